@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The README's two jobs. Each installs what is missing, configures and builds.
+#   ./build.sh demo   run the demo host on the bundled samples
+#   ./build.sh test   build and pass every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+JOBS=$(nproc 2>/dev/null || echo 2)
+PACKAGES=(cmake make g++ pkg-config qtbase5-dev qttools5-dev-tools libboost-dev
+          libgtest-dev libbenchmark-dev)
+
+install_missing() {
+    local missing=()
+    for package in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# configure_and_build DIR [CMAKE ARGS...]
+configure_and_build() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" "$@"
+    cmake --build "$dir" -j "$JOBS"
+}
+
+run_tests() {
+    configure_and_build build
+    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
+}
+
+run_demo() {
+    configure_and_build build
+    QT_QPA_PLATFORM=offscreen ./build/examples/minimal-host/minimal-host
+}
+
+case "${1:-}" in
+    test) install_missing; run_tests ;;
+    demo) install_missing; run_demo ;;
+    *) echo "usage: $0 demo|test" >&2; exit 2 ;;
+esac

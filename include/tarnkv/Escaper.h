@@ -1,0 +1,31 @@
+#ifndef TARNKV_ESCAPER_H
+#define TARNKV_ESCAPER_H
+
+#include <tarnkv/tarnkv_export.h>
+
+#include <QObject>
+
+namespace Velmora::Tarn::Kv {
+
+class Command;
+
+/**
+ * The gate in front of the command pipes, defined by the host.
+ *
+ * escape() answers for the command at the head of pipe pipeId:
+ * 0 drop it, 1 run it, 2 set it aside, any other value leave it for now.
+ */
+class TARNKV_EXPORT Escaper : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Escaper(QObject* parent = nullptr);
+    ~Escaper() override;
+
+    virtual int escape(int pipeId, Command* command) = 0;
+};
+
+} // namespace Velmora::Tarn::Kv
+
+#endif

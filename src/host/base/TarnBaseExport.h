@@ -1,0 +1,6 @@
+#ifndef TARN_BASE_EXPORT_H
+#define TARN_BASE_EXPORT_H
+
+#define TARN_BASE_EXPORT __attribute__((visibility("default")))
+
+#endif

@@ -1,0 +1,301 @@
+#include "TestCommand.h"
+
+#include <tarnkv/CommandPipe.h>
+
+#include <StandInControl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Velmora::Tarn;
+using namespace Velmora::Tarn::Kv;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+const Calls errorScopeOfLine = {"attachName(Line)", "attachLabel(0)", "ErrorFlush(0,Line)", "exec",
+                                "~ErrorFlush",      "detachLabel(0)", "detachName(Line)"};
+
+class CommandPipeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        StandIn::Control::reset();
+        StandIn::Control::setRecording(true);
+    }
+    void TearDown() override { StandIn::Control::reset(); }
+
+    // A command owned by the test unless deletable.
+    TestCommand* make(const QString& name, int flags = 0)
+    {
+        return new TestCommand(name, &log, flags);
+    }
+
+    CommandLog log;
+    CommandPipe pipe{3};
+};
+
+} // namespace
+
+TEST_F(CommandPipeTest, anEmptyPipeAsksNoEscaper)
+{
+    ScriptedEscaper escaper(1);
+    QString name = QStringLiteral("untouched");
+
+    EXPECT_FALSE(pipe.process(&escaper));
+    EXPECT_TRUE(escaper.askedAbout.isEmpty());
+    EXPECT_FALSE(pipe.topCommand(name));
+    EXPECT_FALSE(pipe.popCommand(name));
+    EXPECT_EQ(name, QStringLiteral("untouched"));
+    EXPECT_TRUE(StandIn::Control::calls().empty());
+}
+
+TEST_F(CommandPipeTest, aPostedCommandRunsInsideTheErrorScope)
+{
+    TestCommand command(QStringLiteral("Line"), &log);
+    Calls callsWhenExecuted;
+    command.onExecute = [&] { callsWhenExecuted = StandIn::Control::calls(); };
+    pipe.postCommand(&command);
+
+    EXPECT_TRUE(pipe.process(nullptr));
+    EXPECT_EQ(log.executed, 1);
+    EXPECT_EQ(StandIn::Control::calls(), errorScopeOfLine);
+    EXPECT_EQ(callsWhenExecuted, Calls(errorScopeOfLine.begin(), errorScopeOfLine.begin() + 4));
+    QString name;
+    EXPECT_FALSE(pipe.topCommand(name));
+    EXPECT_EQ(log.destroyed, 0);
+}
+
+TEST_F(CommandPipeTest, theErrorScopeIsNamedInHostText)
+{
+    StandIn::Control::setFunction(Ap::Function::ToHostText,
+                                  reinterpret_cast<Ap::Function::Pointer>(+[](const QString& text) {
+                                      return QByteArray("cmd:") + text.toUtf8();
+                                  }));
+    TestCommand command(QStringLiteral("Line"), &log);
+    pipe.postCommand(&command);
+
+    pipe.process(nullptr);
+    const Calls calls = StandIn::Control::calls();
+    ASSERT_EQ(calls.size(), 7u);
+    EXPECT_EQ(calls.front(), "attachName(cmd:Line)");
+    EXPECT_EQ(calls.back(), "detachName(cmd:Line)");
+}
+
+TEST_F(CommandPipeTest, theEscaperDecidesWhatHappensToThePostedHead)
+{
+    struct Row
+    {
+        int answer;
+        bool result;
+        int executed;
+        bool held;   // the command waits in the held queue afterwards
+        bool queued; // the command is still on the pipe afterwards
+    };
+    const Row rows[] = {
+        {0, false, 0, false, false},
+        {1, true, 1, false, false},
+        {2, false, 0, true, true},
+        {3, false, 0, false, true},
+        {-1, false, 0, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.answer);
+        CommandLog rowLog;
+        CommandPipe rowPipe(7);
+        TestCommand first(QStringLiteral("First"), &rowLog);
+        TestCommand second(QStringLiteral("Second"), &rowLog);
+        rowPipe.postCommand(&first);
+        rowPipe.postCommand(&second);
+        ScriptedEscaper escaper(row.answer);
+
+        EXPECT_EQ(rowPipe.process(&escaper), row.result);
+        EXPECT_EQ(escaper.askedPipes, QList<int>{7});
+        EXPECT_EQ(escaper.askedAbout, QStringList{QStringLiteral("First")});
+        EXPECT_EQ(rowLog.executed, row.executed);
+
+        QString name;
+        ASSERT_TRUE(rowPipe.topCommand(name));
+        EXPECT_EQ(name, row.queued ? QStringLiteral("First") : QStringLiteral("Second"));
+
+        // Only a held command runs without the error scope.
+        StandIn::Control::reset();
+        StandIn::Control::setRecording(true);
+        escaper.answer = 1;
+        EXPECT_TRUE(rowPipe.process(&escaper));
+        EXPECT_EQ(StandIn::Control::calls().empty(), row.held);
+        EXPECT_EQ(rowLog.destroyed, 0);
+    }
+}
+
+TEST_F(CommandPipeTest, aHeldCommandRunsWithoutErrorScope)
+{
+    TestCommand* command = make(QStringLiteral("Line"), TestCommand::Deletable);
+    pipe.postCommand(command);
+    ScriptedEscaper escaper(2);
+
+    EXPECT_FALSE(pipe.process(&escaper));
+    EXPECT_TRUE(StandIn::Control::calls().empty());
+    escaper.answer = 1;
+    EXPECT_TRUE(pipe.process(&escaper));
+    EXPECT_EQ(log.executed, 1);
+    EXPECT_EQ(log.destroyed, 1);
+    EXPECT_TRUE(StandIn::Control::calls().empty());
+}
+
+TEST_F(CommandPipeTest, aWaitingHeldHeadBlocksThePostedQueue)
+{
+    TestCommand held(QStringLiteral("Held"), &log);
+    TestCommand posted(QStringLiteral("Posted"), &log);
+    pipe.postCommand(&held);
+    ScriptedEscaper escaper(2);
+    pipe.process(&escaper);
+    pipe.postCommand(&posted);
+
+    for (int answer : {2, 5, 2}) {
+        escaper.answer = answer;
+        EXPECT_FALSE(pipe.process(&escaper));
+    }
+    EXPECT_EQ(escaper.askedAbout.count(QStringLiteral("Posted")), 0);
+
+    escaper.answer = 0;
+    EXPECT_FALSE(pipe.process(&escaper));
+    escaper.answer = 1;
+    EXPECT_TRUE(pipe.process(&escaper));
+    EXPECT_EQ(escaper.askedAbout.last(), QStringLiteral("Posted"));
+    EXPECT_EQ(log.executed, 1);
+}
+
+TEST_F(CommandPipeTest, aNonInvokableCommandIsTakenOffWithoutRunning)
+{
+    pipe.postCommand(make(QStringLiteral("Posted"), TestCommand::Deletable | TestCommand::NotInvokable));
+    EXPECT_TRUE(pipe.process(nullptr));
+    EXPECT_EQ(log.executed, 0);
+    EXPECT_EQ(log.destroyed, 1);
+
+    ScriptedEscaper escaper(2);
+    pipe.postCommand(make(QStringLiteral("Held"), TestCommand::Deletable | TestCommand::NotInvokable));
+    pipe.process(&escaper);
+    escaper.answer = 1;
+    EXPECT_TRUE(pipe.process(&escaper));
+    EXPECT_EQ(log.executed, 0);
+    EXPECT_EQ(log.destroyed, 2);
+}
+
+TEST_F(CommandPipeTest, aFailingErrorScopeReportsFailureAfterTheCommandRan)
+{
+    StandIn::Control::setExecResult(4);
+    pipe.postCommand(make(QStringLiteral("Line"), TestCommand::Deletable));
+
+    EXPECT_FALSE(pipe.process(nullptr));
+    EXPECT_EQ(log.executed, 1);
+    EXPECT_EQ(log.destroyed, 1);
+    QString name;
+    EXPECT_FALSE(pipe.topCommand(name));
+}
+
+TEST_F(CommandPipeTest, aCommandIsDeletedExactlyWhenDeletable)
+{
+    ScriptedEscaper drop(0);
+    pipe.postCommand(make(QStringLiteral("Dropped"), TestCommand::Deletable));
+    TestCommand kept(QStringLiteral("Kept"), &log);
+    pipe.postCommand(&kept);
+
+    pipe.process(&drop);
+    EXPECT_EQ(log.destroyed, 1);
+    pipe.process(&drop);
+    EXPECT_EQ(log.destroyed, 1);
+    EXPECT_EQ(log.executed, 0);
+}
+
+TEST_F(CommandPipeTest, popTakesTheCandidateOffWithoutRunningIt)
+{
+    TestCommand plain(QStringLiteral("Plain"), &log);
+    pipe.postCommand(make(QStringLiteral("Deletable"), TestCommand::Deletable));
+    pipe.postCommand(&plain);
+    ScriptedEscaper setAside(2);
+    pipe.process(&setAside);
+
+    QString name;
+    EXPECT_TRUE(pipe.topCommand(name));
+    EXPECT_EQ(name, QStringLiteral("Deletable"));
+    EXPECT_TRUE(pipe.popCommand(name));
+    EXPECT_EQ(name, QStringLiteral("Deletable"));
+    EXPECT_EQ(log.destroyed, 1);
+    EXPECT_TRUE(pipe.popCommand(name));
+    EXPECT_EQ(name, QStringLiteral("Plain"));
+    EXPECT_EQ(log.destroyed, 1);
+    EXPECT_EQ(log.executed, 0);
+    EXPECT_FALSE(pipe.popCommand(name));
+}
+
+TEST_F(CommandPipeTest, sendRunsAnInvokableCommandAtOnce)
+{
+    EXPECT_FALSE(pipe.sendCommand(nullptr));
+
+    TestCommand* idle = make(QStringLiteral("Idle"), TestCommand::Deletable | TestCommand::NotInvokable);
+    EXPECT_FALSE(pipe.sendCommand(idle));
+    EXPECT_EQ(log.destroyed, 0);
+    delete idle;
+
+    EXPECT_TRUE(pipe.sendCommand(make(QStringLiteral("Line"), TestCommand::Deletable)));
+    EXPECT_EQ(log.executed, 1);
+    EXPECT_EQ(log.destroyed, 2);
+    EXPECT_TRUE(StandIn::Control::calls().empty());
+
+    TestCommand plain(QStringLiteral("Plain"), &log);
+    EXPECT_TRUE(pipe.sendCommand(&plain));
+    EXPECT_EQ(log.executed, 2);
+    EXPECT_EQ(log.destroyed, 2);
+}
+
+TEST_F(CommandPipeTest, postRejectsNullOnly)
+{
+    TestCommand command(QStringLiteral("Line"), &log);
+    EXPECT_FALSE(pipe.postCommand(nullptr));
+    EXPECT_TRUE(pipe.postCommand(&command));
+    EXPECT_TRUE(pipe.postCommand(&command));
+    EXPECT_TRUE(pipe.process(nullptr));
+    EXPECT_TRUE(pipe.process(nullptr));
+    EXPECT_EQ(log.executed, 2);
+}
+
+TEST_F(CommandPipeTest, anExceptionFromAPostedCommandPassesAfterTheDetachPair)
+{
+    pipe.postCommand(make(QStringLiteral("Line"), TestCommand::Deletable | TestCommand::Throws));
+
+    EXPECT_THROW(pipe.process(nullptr), std::runtime_error);
+    EXPECT_EQ(StandIn::Control::calls(), errorScopeOfLine);
+    EXPECT_EQ(log.destroyed, 1);
+    QString name;
+    EXPECT_FALSE(pipe.topCommand(name));
+}
+
+TEST_F(CommandPipeTest, anExceptionLeavesANonDeletableCommandToItsOwner)
+{
+    TestCommand command(QStringLiteral("Line"), &log, TestCommand::Throws);
+    pipe.postCommand(&command);
+
+    EXPECT_THROW(pipe.process(nullptr), std::runtime_error);
+    EXPECT_EQ(log.destroyed, 0);
+    QString name;
+    EXPECT_FALSE(pipe.topCommand(name));
+}
+
+TEST_F(CommandPipeTest, anExceptionFromAHeldOrSentCommandDeletesADeletableOne)
+{
+    ScriptedEscaper escaper(2);
+    pipe.postCommand(make(QStringLiteral("Held"), TestCommand::Deletable | TestCommand::Throws));
+    pipe.process(&escaper);
+    escaper.answer = 1;
+    EXPECT_THROW(pipe.process(&escaper), std::runtime_error);
+    EXPECT_EQ(log.destroyed, 1);
+
+    EXPECT_THROW(pipe.sendCommand(make(QStringLiteral("Sent"), TestCommand::Deletable | TestCommand::Throws)),
+                 std::runtime_error);
+    EXPECT_EQ(log.destroyed, 2);
+    EXPECT_EQ(log.executed, 2);
+}
