@@ -1,0 +1,43 @@
+#ifndef TARNKV_ACTIONIMPL_H
+#define TARNKV_ACTIONIMPL_H
+
+#include <tarnkv/Action.h>
+#include <tarnkv/Impl.h>
+
+#include <QString>
+
+namespace Velmora::Tarn::Kv {
+
+class ActionMapper;
+class WidgetMapper;
+
+class ActionImpl : public Impl<Action>
+{
+public:
+    using Impl::Impl;
+
+    // True only while onChanged() copies a clone's state, so that the clones'
+    // echo of that copy is not copied back.
+    bool syncing = false;
+    QString type;
+    QString help;
+    QString desc;
+    QString hint;
+    QString form;
+    QString script;
+    QString widget;
+    QString mapper;
+    QString options;
+    QString iconName;
+    QString ribbonText;
+    QString menuText;
+    QString condition;
+    // Neither mapper is owned through these pointers: a widget mapper is made
+    // with the action as its parent.
+    ActionMapper* actionMapper = nullptr;
+    WidgetMapper* widgetMapper = nullptr;
+};
+
+} // namespace Velmora::Tarn::Kv
+
+#endif
