@@ -1,0 +1,208 @@
+#include <tarnkv/Parameter.h>
+
+#include "host/HostText.h"
+#include "template/PropertyReader.h"
+#include "template/PropertyText.h"
+#include "template/ReaderError.h"
+#include "template/TemplateFormat.h"
+
+#include <tarnkv/Impl.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace Velmora::Tarn::Kv {
+
+using namespace TemplateFormat;
+
+namespace {
+
+// The number that atoi reads, kept within int where atoi's result is undefined.
+int leadingInt(const char* text)
+{
+    const long number = std::strtol(text, nullptr, 10);
+    return static_cast<int>(qBound<long>(INT_MIN, number, INT_MAX));
+}
+
+} // namespace
+
+class ParameterImpl : public Impl<Parameter>
+{
+public:
+    using Impl::Impl;
+
+    QString translate(const QString& text) const;
+    void readAttributes(QXmlStreamReader& reader);
+    void store(const LoadedProperty& property);
+    void storeSwitch(const QByteArray& name, const QString& value);
+
+    int luid = 1;
+    int switchid = 0;
+    int type = Parameter::NullType;
+    bool checker = false;
+    bool trigger = false;
+    std::string description;
+    PropertyText propertyText;
+};
+
+// The template, as the parent, names the context, so that the application's
+// translations of that command apply; without one the context is empty.
+QString ParameterImpl::translate(const QString& text) const
+{
+    const QObject* const parent = q->parent();
+    const QByteArray context = parent ? parent->objectName().toLocal8Bit() : QByteArray();
+    return QCoreApplication::translate(context.constData(), text.toUtf8().constData());
+}
+
+void ParameterImpl::readAttributes(QXmlStreamReader& reader)
+{
+    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+        const QStringRef name = attribute.name();
+        const QStringRef value = attribute.value();
+        if (name == LuidAttribute)
+            luid = value.toInt();
+        else if (name == TypeAttribute)
+            type = parameterType(value).value_or(Parameter::NullType);
+        else if (name == DescriptionAttribute)
+            description = translate(value.toString()).toLocal8Bit().toStdString();
+        else if (name == TriggerAttribute)
+            trigger = value == TrueValue;
+        else if (name == CheckerAttribute)
+            checker = value == TrueValue;
+        else
+            raiseUnexpectedAttribute(reader, name);
+    }
+}
+
+void ParameterImpl::store(const LoadedProperty& property)
+{
+    const QByteArray name = property.name.toUtf8();
+    const QString& value = property.value;
+    const Storage storage = property.format ? property.format->storage : Storage::Value;
+
+    if (storage == Storage::Integer) {
+        q->setProperty(name.constData(), value.toUtf8().toInt());
+        return;
+    }
+    if (value == TrueValue || value == FalseValue) {
+        q->setProperty(name.constData(), value == TrueValue);
+        return;
+    }
+    switch (storage) {
+    case Storage::Translated:
+        q->setProperty(name.constData(), toHostText(translate(value)));
+        break;
+    case Storage::SwitchParts:
+        storeSwitch(name, value);
+        break;
+    default:
+        q->setProperty(name.constData(), value.toUtf8());
+        break;
+    }
+}
+
+void ParameterImpl::storeSwitch(const QByteArray& name, const QString& value)
+{
+    const QStringList parts = value.split(QLatin1Char(SwitchSeparator));
+    if (parts.size() < 2)
+        return;
+    switchid = parts.at(0).toUtf8().toInt();
+    q->setProperty(name.constData(), parts.at(1).toUtf8());
+}
+
+Parameter::Parameter()
+    : d(new ParameterImpl(this))
+{
+}
+
+Parameter::Parameter(const char* luid, const char* type, const char* description, const char* trigger)
+    : d(new ParameterImpl(this))
+{
+    d->luid = leadingInt(luid);
+    d->type = str2Typ(type);
+    d->description = description;
+    d->trigger = std::strcmp(trigger, TrueValue.latin1()) == 0;
+}
+
+Parameter::~Parameter()
+{
+    delete d;
+}
+
+int Parameter::luid() const
+{
+    return d->luid;
+}
+
+int Parameter::switchid() const
+{
+    return d->switchid;
+}
+
+Parameter::Type Parameter::type() const
+{
+    return static_cast<Type>(d->type);
+}
+
+bool Parameter::isChecker() const
+{
+    return d->checker;
+}
+
+bool Parameter::isTrigger() const
+{
+    return d->trigger;
+}
+
+const char* Parameter::description() const
+{
+    return d->description.c_str();
+}
+
+const char* Parameter::textProperty(const char* name) const
+{
+    return d->propertyText.text(*this, name);
+}
+
+int Parameter::inteProperty(const char* name) const
+{
+    return property(name).toInt();
+}
+
+void Parameter::load(QXmlStreamReader& reader)
+{
+    d->readAttributes(reader);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (reader.name() == PropertyElement) {
+                if (const std::optional<LoadedProperty> property = readProperty(reader, &parameterProperty))
+                    d->store(*property);
+            } else {
+                raiseUnexpectedElement(reader);
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            return;
+        default:
+            break;
+        }
+    }
+}
+
+const char* Parameter::typ2Str(Type type)
+{
+    return typeName(type).latin1();
+}
+
+Parameter::Type Parameter::str2Typ(const std::string& text)
+{
+    return parameterType(std::string_view(text)).value_or(NullType);
+}
+
+} // namespace Velmora::Tarn::Kv

@@ -1,0 +1,82 @@
+#include "PropertyReader.h"
+
+#include "template/ReaderError.h"
+
+#include <QXmlStreamReader>
+
+namespace Velmora::Tarn::Kv {
+
+using namespace TemplateFormat;
+
+namespace {
+
+// One string item, up to its end tag; its attributes are not examined.
+QString readItem(QXmlStreamReader& reader)
+{
+    QString item;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::Characters:
+            if (!reader.isWhitespace())
+                item = reader.text().toString();
+            break;
+        case QXmlStreamReader::StartElement:
+            raiseUnexpectedElement(reader);
+            break;
+        case QXmlStreamReader::EndElement:
+            return item;
+        default:
+            break;
+        }
+    }
+    return item;
+}
+
+void appendItem(QString& value, const QString& item)
+{
+    if (value.isEmpty()) {
+        value = item;
+        return;
+    }
+    value += QLatin1Char(ItemSeparator);
+    value += item;
+}
+
+} // namespace
+
+std::optional<LoadedProperty> readProperty(QXmlStreamReader& reader, PropertyVocabulary vocabulary)
+{
+    LoadedProperty property;
+    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+        if (attribute.name() == NameAttribute)
+            property.name = attribute.value().toString();
+        else
+            raiseUnexpectedAttribute(reader, attribute.name());
+    }
+    property.format = vocabulary(property.name);
+    const bool takesItems = property.format && property.format->kind == ValueKind::TextOrItems;
+
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::Characters:
+            if (!reader.isWhitespace())
+                property.value = reader.text().toString();
+            break;
+        case QXmlStreamReader::StartElement:
+            if (takesItems && reader.name() == StringElement)
+                appendItem(property.value, readItem(reader));
+            else
+                raiseUnexpectedElement(reader);
+            break;
+        case QXmlStreamReader::EndElement:
+            if (property.name.isEmpty() || property.value.isEmpty())
+                return std::nullopt;
+            return property;
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace Velmora::Tarn::Kv

@@ -1,0 +1,33 @@
+#ifndef TARNKV_PROPERTYREADER_H
+#define TARNKV_PROPERTYREADER_H
+
+#include "template/TemplateFormat.h"
+
+#include <QString>
+
+#include <optional>
+
+class QXmlStreamReader;
+
+namespace Velmora::Tarn::Kv {
+
+// A property element of a template file, read and ready to be stored.
+struct LoadedProperty
+{
+    QString name;
+    QString value;
+    // The name's entry in the vocabulary; null for a name outside it.
+    const TemplateFormat::PropertyFormat* format = nullptr;
+};
+
+using PropertyVocabulary = const TemplateFormat::PropertyFormat* (*)(QStringView name);
+
+// Reads the property element the reader stands on, up to its end tag. Its
+// value is its last text that is not pure white space, or, for a name that
+// the vocabulary lets take items, its string items joined. None when there is
+// nothing to store: after a reader error, or without a name or a value.
+std::optional<LoadedProperty> readProperty(QXmlStreamReader& reader, PropertyVocabulary vocabulary);
+
+} // namespace Velmora::Tarn::Kv
+
+#endif

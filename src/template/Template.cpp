@@ -1,0 +1,168 @@
+#include <tarnkv/Template.h>
+
+#include "template/PropertyReader.h"
+#include "template/PropertyText.h"
+#include "template/ReaderError.h"
+#include "template/TemplateFormat.h"
+
+#include <tarnkv/Impl.h>
+#include <tarnkv/Parameter.h>
+
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace Velmora::Tarn::Kv {
+
+using namespace TemplateFormat;
+
+class TemplateImpl : public Impl<Template>
+{
+public:
+    using Impl::Impl;
+
+    void setName(const QString& text);
+    void store(const LoadedProperty& property);
+    void readParameters(QXmlStreamReader& reader);
+
+    std::string name;
+    std::vector<Parameter*> parameters;
+    PropertyText propertyText;
+};
+
+// The pool finds a template by either name, so both change together.
+void TemplateImpl::setName(const QString& text)
+{
+    name = text.toUtf8().toStdString();
+    q->setObjectName(text);
+}
+
+void TemplateImpl::store(const LoadedProperty& property)
+{
+    const QByteArray key = property.name.toUtf8();
+    const QString& value = property.value;
+    const Storage storage = property.format ? property.format->storage : Storage::Value;
+
+    if (storage == Storage::Integer)
+        q->setProperty(key.constData(), value.toInt());
+    else if (storage == Storage::LastTpl)
+        q->setProperty(LastTplProperty.latin1(), value != FalseValue);
+    else if (value == TrueValue || value == OnValue)
+        q->setProperty(key.constData(), true);
+    else if (value == FalseValue || value == OffValue)
+        q->setProperty(key.constData(), false);
+    else
+        q->setProperty(key.constData(), value.toUtf8());
+}
+
+// A parameter is appended also when its reading failed: what was read before
+// an error stays in the template.
+void TemplateImpl::readParameters(QXmlStreamReader& reader)
+{
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (reader.name() == ParameterElement) {
+                auto* parameter = new Parameter;
+                // Before the reading: the parent is the context of its translations.
+                parameter->setParent(q);
+                parameter->load(reader);
+                parameters.push_back(parameter);
+            } else {
+                raiseUnexpectedElement(reader);
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            return;
+        default:
+            break;
+        }
+    }
+}
+
+Template::Template()
+    : d(new TemplateImpl(this))
+{
+    setProperty(LastTplProperty.latin1(), true);
+}
+
+Template::Template(const char* name)
+    : d(new TemplateImpl(this))
+{
+    d->name = name;
+    setObjectName(QString::fromUtf8(name));
+    setProperty(LastTplProperty.latin1(), true);
+}
+
+Template::~Template()
+{
+    delete d;
+}
+
+const char* Template::name() const
+{
+    return d->name.c_str();
+}
+
+const char* Template::textProperty(const char* name) const
+{
+    return d->propertyText.text(*this, name);
+}
+
+int Template::inteProperty(const char* name) const
+{
+    return property(name).toInt();
+}
+
+const std::vector<Parameter*>& Template::parameters() const
+{
+    return d->parameters;
+}
+
+bool Template::appendParameter(Parameter* parameter)
+{
+    if (!parameter || std::find(d->parameters.begin(), d->parameters.end(), parameter) != d->parameters.end())
+        return false;
+    parameter->setParent(this);
+    d->parameters.push_back(parameter);
+    return true;
+}
+
+bool Template::removeParameter(Parameter* parameter)
+{
+    const auto listed = std::find(d->parameters.begin(), d->parameters.end(), parameter);
+    if (!parameter || listed == d->parameters.end())
+        return false;
+    d->parameters.erase(listed);
+    return true;
+}
+
+void Template::load(QXmlStreamReader& reader)
+{
+    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+        if (attribute.name() == NameAttribute)
+            d->setName(attribute.value().toString());
+        else
+            raiseUnexpectedAttribute(reader, attribute.name());
+    }
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (reader.name() == PropertyElement) {
+                if (const std::optional<LoadedProperty> property = readProperty(reader, &templateProperty))
+                    d->store(*property);
+            } else if (reader.name() == ParametersElement) {
+                d->readParameters(reader);
+            } else {
+                raiseUnexpectedElement(reader);
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            return;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace Velmora::Tarn::Kv

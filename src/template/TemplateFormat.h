@@ -1,0 +1,110 @@
+#ifndef TARNKV_TEMPLATEFORMAT_H
+#define TARNKV_TEMPLATEFORMAT_H
+
+#include "AutotestExport.h"
+
+#include <tarnkv/Parameter.h>
+
+#include <QByteArray>
+#include <QLatin1String>
+#include <QStringView>
+
+#include <optional>
+#include <string_view>
+
+// The names of the template file format (".tcmd"), shared by everything that
+// reads those files: element and attribute names, the property vocabularies
+// with the value kind of each name, and the parameter type names. Names are
+// compared case-sensitively; all of them are ASCII, so comparing UTF-16 text
+// with them gives the same answer as comparing its UTF-8 bytes.
+namespace Velmora::Tarn::Kv::TemplateFormat {
+
+template<int Size>
+constexpr QLatin1String literal(const char (&text)[Size])
+{
+    return QLatin1String(text, Size - 1);
+}
+
+// Elements.
+inline constexpr QLatin1String TemplatesElement = literal("templates");
+inline constexpr QLatin1String TemplateElement = literal("template");
+inline constexpr QLatin1String PropertyElement = literal("property");
+inline constexpr QLatin1String ParametersElement = literal("parameters");
+inline constexpr QLatin1String ParameterElement = literal("parameter");
+inline constexpr QLatin1String StringElement = literal("string");
+
+// Attributes: name of template and property; the rest of parameter.
+inline constexpr QLatin1String NameAttribute = literal("name");
+inline constexpr QLatin1String LuidAttribute = literal("luid");
+inline constexpr QLatin1String TypeAttribute = literal("type");
+inline constexpr QLatin1String DescriptionAttribute = literal("description");
+inline constexpr QLatin1String TriggerAttribute = literal("trigger");
+inline constexpr QLatin1String CheckerAttribute = literal("checker");
+
+// Keywords of boolean and switch values.
+inline constexpr QLatin1String TrueValue = literal("true");
+inline constexpr QLatin1String FalseValue = literal("false");
+inline constexpr QLatin1String OnValue = literal("on");
+inline constexpr QLatin1String OffValue = literal("off");
+
+// Joins the string items of a property that takes them.
+inline constexpr char ItemSeparator = '@';
+// Splits a switch value into its number and its text.
+inline constexpr char SwitchSeparator = ',';
+
+// The template property that every template carries.
+inline constexpr QLatin1String LastTplProperty = literal("last_tpl");
+
+// What a property's value must look like in a valid file.
+enum class ValueKind {
+    Text,        // any non-empty text
+    Integer,     // isInteger()
+    Boolean,     // isBoolean()
+    Switch,      // isSwitch()
+    Parsed,      // judged by the parse function of the parameter's type
+    TextOrItems  // text, or string elements joined with ItemSeparator
+};
+
+// How the loader stores a property's value. By the general rule a value that
+// is exactly a boolean keyword is stored as a bool (for template properties
+// "on" and "off" count as well) and any other value as its UTF-8 bytes.
+// Translated and SwitchParts serve parameter properties, LastTpl a template's.
+enum class Storage {
+    Value,       // the general rule
+    Integer,     // a base-10 int, 0 when the value is no number, whatever the value
+    Translated,  // the general rule for keywords, else translated and in host text
+    SwitchParts, // the general rule for keywords, else "number,text": the number
+                 // becomes the switchid and the text is stored; less stores nothing
+    LastTpl      // nothing under its own name: LastTplProperty becomes false for
+                 // "false" and true for any other value
+};
+
+struct PropertyFormat
+{
+    QLatin1String name;
+    ValueKind kind;
+    Storage storage;
+};
+
+// The entry of a template property or parameter property; null for a name
+// outside the vocabulary.
+TARNKV_AUTOTEST_EXPORT const PropertyFormat* templateProperty(QStringView name);
+TARNKV_AUTOTEST_EXPORT const PropertyFormat* parameterProperty(QStringView name);
+
+// The type named exactly name; none for any other text, the empty one included.
+TARNKV_AUTOTEST_EXPORT std::optional<Parameter::Type> parameterType(QStringView name);
+TARNKV_AUTOTEST_EXPORT std::optional<Parameter::Type> parameterType(std::string_view utf8);
+// The name of type; "null" for a number outside the types.
+TARNKV_AUTOTEST_EXPORT QLatin1String typeName(Parameter::Type type);
+
+// The value checks of the kinds Integer, Boolean and Switch.
+// A base-10 int as QByteArray::toInt reads it, white space around it allowed.
+TARNKV_AUTOTEST_EXPORT bool isInteger(const QByteArray& value);
+// Exactly "true" or "false".
+TARNKV_AUTOTEST_EXPORT bool isBoolean(const QByteArray& value);
+// Exactly "on" or "off".
+TARNKV_AUTOTEST_EXPORT bool isSwitch(const QByteArray& value);
+
+} // namespace Velmora::Tarn::Kv::TemplateFormat
+
+#endif
