@@ -1,6 +1,7 @@
 #include <tarnkv/Action.h>
 
 #include "ActionImpl.h"
+#include "CloneProperties.h"
 #include "IconLookup.h"
 #include "host/HostText.h"
 
@@ -341,8 +342,8 @@ void Action::onTriggered()
 {
     // The host may turn a clone into the issuer of a command of its own.
     const QObject* clone = sender();
-    if (clone && clone->property("Dynamic").toBool())
-        d->script = clone->property("command").toString();
+    if (clone && clone->property(CloneProperty::dynamic).toBool())
+        d->script = clone->property(CloneProperty::command).toString();
     Q_EMIT triggered(this);
 }
 
