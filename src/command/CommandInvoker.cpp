@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QMutexLocker>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -49,6 +48,39 @@ private:
     QList<QEventLoop*>* const m_loops;
 };
 
+// Holds the lock of a record's mutex.
+class RecordLock
+{
+public:
+    explicit RecordLock(Runnable* runnable)
+        : m_runnable(runnable)
+    {
+        m_runnable->mutex.lock();
+        syncAcquire(&m_runnable->mutex);
+    }
+    ~RecordLock()
+    {
+        syncRelease(&m_runnable->mutex);
+        m_runnable->mutex.unlock();
+    }
+
+    RecordLock(const RecordLock&) = delete;
+    RecordLock& operator=(const RecordLock&) = delete;
+
+    // A wake-up that came before the wait is not lost, and a spurious one does not end it.
+    void waitUntilReleased()
+    {
+        while (!m_runnable->released) {
+            syncRelease(&m_runnable->mutex);
+            m_runnable->condition.wait(&m_runnable->mutex);
+            syncAcquire(&m_runnable->mutex);
+        }
+    }
+
+private:
+    Runnable* const m_runnable;
+};
+
 // Runs the work on the calling thread and lets go of the record; the party that lets go last
 // deletes it. An exception of the work leaves before the record is touched.
 int runHere(Runnable* runnable)
@@ -57,12 +89,11 @@ int runHere(Runnable* runnable)
     const int value = runnable->function();
     bool wasReleased = false;
     {
-        QMutexLocker locker(&runnable->mutex);
+        const RecordLock lock(runnable);
         runnable->result = value;
         wasReleased = runnable->released;
         runnable->released = true;
         runnable->condition.wakeOne();
-        syncRelease(runnable);
     }
     if (wasReleased)
         delete runnable;
@@ -118,11 +149,12 @@ public:
 int CommandInvokerImpl::waitForMainThread(Runnable* runnable)
 {
     {
-        QMutexLocker locker(&runnable->mutex);
+        const RecordLock lock(runnable);
         runnable->released = false;
         keepExceptionForWorker(runnable);
-        syncRelease(runnable);
     }
+    // The queued call orders all that before the main thread takes the record.
+    syncRelease(runnable);
     if (!QMetaObject::invokeMethod(q, "runOnMainThread", Qt::QueuedConnection,
                                    Q_ARG(Runnable*, runnable))) {
         // Nobody would ever wake this thread.
@@ -134,10 +166,8 @@ int CommandInvokerImpl::waitForMainThread(Runnable* runnable)
     int value = 0;
     std::exception_ptr failure;
     {
-        QMutexLocker locker(&runnable->mutex);
-        while (!runnable->released)
-            runnable->condition.wait(&runnable->mutex);
-        syncAcquire(runnable);
+        RecordLock lock(runnable);
+        lock.waitUntilReleased();
         value = runnable->result;
         failure = runnable->exception;
     }

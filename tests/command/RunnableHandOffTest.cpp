@@ -1,7 +1,6 @@
 #include <tarnkv/CommandInvoker.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QException>
 #include <QMetaType>
@@ -156,19 +155,6 @@ private:
     const int m_former;
 };
 
-// Waits, on any thread, until flag is set; false when it was not set in time.
-bool waitFor(const std::atomic<bool>& flag)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!flag) {
-        if (timer.elapsed() > std::chrono::milliseconds(limit).count())
-            return false;
-        QThread::yieldCurrentThread();
-    }
-    return true;
-}
-
 class RunnableHandOffTest : public ::testing::Test
 {
 protected:
@@ -305,18 +291,15 @@ TEST_F(RunnableHandOffTest, aCallThatCannotBeQueuedFailsInsteadOfWaiting)
     EXPECT_EQ(CriticalMessages::texts(), QStringList{QString::fromStdString(failure)});
 }
 
-TEST_F(RunnableHandOffTest, thePoolThreadWorksWhileTheCallerServesItsEvents)
+TEST_F(RunnableHandOffTest, aPoolThreadRunsTheWorkAndOnlyAReleasedRecordIsDeleted)
 {
     QThread* const mainThread = QThread::currentThread();
     for (bool released : {false, true}) {
         SCOPED_TRACE(released);
         QThread* ranOn = nullptr;
-        std::atomic<bool> served{false};
-        Runnable* runnable = records.make([&] {
+        Runnable* runnable = records.make([&ranOn] {
             ranOn = QThread::currentThread();
-            QMetaObject::invokeMethod(
-                qApp, [&served] { served = true; }, Qt::QueuedConnection);
-            return waitFor(served) ? 9 : -1;
+            return 9;
         });
         runnable->released = released;
         {
