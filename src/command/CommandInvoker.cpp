@@ -263,8 +263,6 @@ int CommandInvoker::runOnWorkThread(Runnable* runnable)
 
     // Qt refuses a parent in another thread, with a warning.
     QEventLoop loop(QThread::currentThread() == thread() ? this : nullptr);
-    int value = 0;
-    std::exception_ptr failure;
     {
         const LoopListEntry entry(d->eventLoops, &loop);
         // Busy on purpose: the events of this thread, among them runOnMainThread() calls
@@ -277,6 +275,8 @@ int CommandInvoker::runOnWorkThread(Runnable* runnable)
     }
     // The result is fetched before the record may go: fetching it is what orders the task's
     // last use of the record before this thread's.
+    int value = 0;
+    std::exception_ptr failure;
     try {
         value = task.result();
     } catch (...) {

@@ -1,4 +1,5 @@
-# Run by CTest: install, configure, build and run the consumer project.
+# Run by CTest: install, configure, build and run the consumer project, built
+# with CONSUMER_FLAGS (the sanitizers of the library, if any).
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 
