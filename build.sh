@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The README's two jobs. Each installs what is missing, configures and builds.
 #   ./build.sh demo   run the demo host on the bundled samples
-#   ./build.sh test   build and pass every test
+#   ./build.sh test   build and pass every test, then again under sanitizers
+# JOBS=N limits the parallel jobs (default: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 PACKAGES=(cmake make g++ pkg-config qtbase5-dev qttools5-dev-tools libboost-dev
           libgtest-dev libbenchmark-dev)
 
@@ -36,13 +37,23 @@ run_tests() {
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
 }
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, then the
+# tests labelled "thread" under ThreadSanitizer (only their programs are built).
+run_sanitizer_tests() {
+    configure_and_build build-asan -DTARNKV_SANITIZE=address,undefined
+    (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
+    cmake -S . -B build-tsan -DTARNKV_SANITIZE=thread
+    cmake --build build-tsan -j "$JOBS" --target tarnkv_thread_tests
+    (cd build-tsan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS" -L thread)
+}
+
 run_demo() {
     configure_and_build build
     QT_QPA_PLATFORM=offscreen ./build/examples/minimal-host/minimal-host
 }
 
 case "${1:-}" in
-    test) install_missing; run_tests ;;
+    test) install_missing; run_tests; run_sanitizer_tests ;;
     demo) install_missing; run_demo ;;
     *) echo "usage: $0 demo|test" >&2; exit 2 ;;
 esac

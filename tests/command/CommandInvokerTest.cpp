@@ -1,0 +1,203 @@
+#include "TestCommand.h"
+
+#include <tarnkv/CommandInvoker.h>
+#include <tarnkv/CommandPipe.h>
+#include <tarnkv/EscaperPipe.h>
+
+#include <StandInControl.h>
+
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace Velmora::Tarn;
+using namespace Velmora::Tarn::Kv;
+
+namespace {
+
+class CommandInvokerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { StandIn::Control::reset(); }
+    void TearDown() override { StandIn::Control::reset(); }
+
+    bool pipeIsEmpty(int index)
+    {
+        QString name;
+        return !invoker.commandPipe(index)->topCommand(name);
+    }
+
+    CommandLog log;
+    CommandInvoker invoker;
+};
+
+// On its first question it puts another escaper in force on the same escaper pipe.
+class ReplacingEscaper : public ScriptedEscaper
+{
+public:
+    ReplacingEscaper(int answer, EscaperPipe* pipe, Escaper* next)
+        : ScriptedEscaper(answer)
+        , m_pipe(pipe)
+        , m_next(next)
+    {
+    }
+
+    int escape(int pipeId, Command* command) override
+    {
+        if (askedPipes.isEmpty())
+            m_pipe->postEscaper(m_next);
+        return ScriptedEscaper::escape(pipeId, command);
+    }
+
+private:
+    EscaperPipe* const m_pipe;
+    Escaper* const m_next;
+};
+
+} // namespace
+
+TEST_F(CommandInvokerTest, startsEnabledWithoutASuccess)
+{
+    EXPECT_TRUE(invoker.isInvokeEnabled());
+    EXPECT_TRUE(invoker.isEscapeEnabled());
+    EXPECT_FALSE(invoker.isInvokeSucceed());
+}
+
+TEST_F(CommandInvokerTest, asksTheEscaperOfPipeZeroForEveryPipeInIdOrder)
+{
+    ScriptedEscaper leave(5);
+    invoker.escaperPipe(0)->postEscaper(&leave);
+    std::vector<std::unique_ptr<TestCommand>> commands;
+    for (int index = 4; index >= 0; --index) {
+        commands.push_back(std::make_unique<TestCommand>(QString::number(index), &log));
+        invoker.commandPipe(index)->postCommand(commands.back().get());
+    }
+
+    EXPECT_FALSE(invoker.invoke());
+    EXPECT_EQ(leave.askedPipes, (QList<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(leave.askedAbout, (QStringList{"0", "1", "2", "3", "4"}));
+    EXPECT_FALSE(invoker.isInvokeSucceed());
+}
+
+TEST_F(CommandInvokerTest, destroyingItDeletesThePipesButNoCommandOrEscaper)
+{
+    ScriptedEscaper escaper(5);
+    QPointer<CommandPipe> commandPipe;
+    QPointer<EscaperPipe> escaperPipe;
+    auto* left = new TestCommand(QStringLiteral("Left"), &log, TestCommand::Deletable);
+    {
+        CommandInvoker doomed;
+        commandPipe = doomed.commandPipe(4);
+        escaperPipe = doomed.escaperPipe(4);
+        doomed.commandPipe(4)->postCommand(left);
+        for (int index = 0; index < 5; ++index)
+            doomed.escaperPipe(index)->postEscaper(&escaper);
+    }
+    EXPECT_TRUE(commandPipe.isNull());
+    EXPECT_TRUE(escaperPipe.isNull());
+    EXPECT_EQ(log.destroyed, 0);
+    delete left;
+}
+
+TEST_F(CommandInvokerTest, aLowerPipeRunsFirstAndOneCommandRunsPerCall)
+{
+    TestCommand late(QStringLiteral("Late"), &log);
+    TestCommand early(QStringLiteral("Early"), &log);
+    invoker.commandPipe(3)->postCommand(&late);
+    invoker.commandPipe(0)->postCommand(&early);
+    QStringList order;
+    early.onExecute = [&] { order.append(QStringLiteral("Early")); };
+    late.onExecute = [&] { order.append(QStringLiteral("Late")); };
+
+    EXPECT_TRUE(invoker.invoke());
+    EXPECT_TRUE(invoker.isInvokeSucceed());
+    EXPECT_EQ(order, QStringList{QStringLiteral("Early")});
+    EXPECT_TRUE(invoker.invoke());
+    EXPECT_EQ(order, (QStringList{QStringLiteral("Early"), QStringLiteral("Late")}));
+
+    EXPECT_FALSE(invoker.invoke());
+    EXPECT_FALSE(invoker.isInvokeSucceed());
+}
+
+TEST_F(CommandInvokerTest, aPipeWhoseErrorScopeFailsLetsTheNextPipeRun)
+{
+    StandIn::Control::setExecResult(4);
+    TestCommand first(QStringLiteral("First"), &log);
+    TestCommand second(QStringLiteral("Second"), &log);
+    invoker.commandPipe(1)->postCommand(&first);
+    invoker.commandPipe(2)->postCommand(&second);
+
+    EXPECT_FALSE(invoker.invoke());
+    EXPECT_EQ(log.executed, 2);
+    EXPECT_FALSE(invoker.isInvokeSucceed());
+}
+
+TEST_F(CommandInvokerTest, aDisabledInvokerTouchesNoPipe)
+{
+    ScriptedEscaper run(1);
+    invoker.escaperPipe(0)->postEscaper(&run);
+    TestCommand first(QStringLiteral("First"), &log);
+    TestCommand second(QStringLiteral("Second"), &log);
+    invoker.commandPipe(0)->postCommand(&first);
+    invoker.commandPipe(0)->postCommand(&second);
+    ASSERT_TRUE(invoker.invoke());
+
+    invoker.setInvokeEnabled(false);
+    EXPECT_FALSE(invoker.isInvokeEnabled());
+    EXPECT_FALSE(invoker.invoke());
+    EXPECT_FALSE(invoker.isInvokeSucceed());
+    EXPECT_EQ(run.askedAbout, QStringList{QStringLiteral("First")});
+    EXPECT_EQ(log.executed, 1);
+    EXPECT_FALSE(pipeIsEmpty(0));
+
+    invoker.setInvokeEnabled(true);
+    EXPECT_TRUE(invoker.invoke());
+    EXPECT_EQ(log.executed, 2);
+}
+
+TEST_F(CommandInvokerTest, withEscapingDisabledEveryPipeRunsItsHead)
+{
+    ScriptedEscaper drop(0);
+    invoker.escaperPipe(0)->postEscaper(&drop);
+    invoker.setEscapeEnabled(false);
+    EXPECT_FALSE(invoker.isEscapeEnabled());
+    TestCommand command(QStringLiteral("Line"), &log);
+    invoker.commandPipe(2)->postCommand(&command);
+
+    EXPECT_TRUE(invoker.invoke());
+    EXPECT_EQ(log.executed, 1);
+    EXPECT_TRUE(drop.askedAbout.isEmpty());
+}
+
+TEST_F(CommandInvokerTest, escaperPipesOtherThanZeroAreNeverAsked)
+{
+    ScriptedEscaper drop(0);
+    for (int index = 1; index < 5; ++index)
+        invoker.escaperPipe(index)->postEscaper(&drop);
+    TestCommand command(QStringLiteral("Line"), &log);
+    invoker.commandPipe(2)->postCommand(&command);
+
+    EXPECT_TRUE(invoker.invoke());
+    EXPECT_EQ(log.executed, 1);
+    EXPECT_TRUE(drop.askedAbout.isEmpty());
+}
+
+TEST_F(CommandInvokerTest, theEscaperInForceIsFetchedAgainForEveryPipe)
+{
+    ScriptedEscaper run(1);
+    ReplacingEscaper drop(0, invoker.escaperPipe(0), &run);
+    invoker.escaperPipe(0)->postEscaper(&drop);
+    invoker.commandPipe(0)->postCommand(new TestCommand(QStringLiteral("Dropped"), &log, TestCommand::Deletable));
+    TestCommand second(QStringLiteral("Second"), &log);
+    invoker.commandPipe(1)->postCommand(&second);
+
+    EXPECT_TRUE(invoker.invoke());
+    EXPECT_EQ(drop.askedAbout, QStringList{QStringLiteral("Dropped")});
+    EXPECT_EQ(run.askedPipes, QList<int>{1});
+    EXPECT_EQ(log.executed, 1);
+    EXPECT_EQ(log.destroyed, 1);
+    EXPECT_TRUE(pipeIsEmpty(0));
+}
