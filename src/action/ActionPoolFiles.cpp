@@ -1,0 +1,70 @@
+#include <tarnkv/ActionPool.h>
+
+#include "ActionFileReader.h"
+#include "ActionFileWriter.h"
+#include "host/HostText.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace Velmora::Tarn::Kv {
+
+bool ActionPool::load(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QXmlStreamReader reader(&file);
+    readActionDocument(reader, *this);
+    if (!reader.hasError())
+        return true;
+    qDebug() << "An error has occurred while loading " << QFileInfo(fileName).fileName() << " at line "
+             << reader.lineNumber() << ", column " << reader.columnNumber() << ": " << reader.errorString();
+    return false;
+}
+
+bool ActionPool::load(const char* fileName)
+{
+    return load(fromHostText(fileName));
+}
+
+// The previous file is replaced only by a complete new one, so a failed save
+// loses nothing.
+bool ActionPool::save(const QString& fileName)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QXmlStreamWriter writer(&file);
+    writeActionDocument(writer, actions());
+    // commit() misses a failure to write the buffered tail and would put a
+    // truncated file in place, so the tail is flushed here first.
+    if (writer.hasError() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool ActionPool::save(const char* fileName)
+{
+    return save(fromHostText(fileName));
+}
+
+ActionPool* ActionPool::fromFolder(const QString& dir)
+{
+    auto* pool = new ActionPool;
+    const QFileInfoList files = QDir(dir).entryInfoList(
+        {QStringLiteral("*.tqrb")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // A file that fails keeps what it gave before its error and stops no other.
+    for (const QFileInfo& file : files)
+        pool->load(file.absoluteFilePath());
+    return pool;
+}
+
+} // namespace Velmora::Tarn::Kv

@@ -1,0 +1,706 @@
+#include <tarnkv/Action.h>
+#include <tarnkv/ActionPool.h>
+
+#include <StandInControl.h>
+
+#include <QChildEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+// Readable failure messages.
+static void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+using namespace Velmora::Tarn;
+using Kv::Action;
+using Kv::ActionPool;
+
+namespace {
+
+bool readEverything(const QString&)
+{
+    return false;
+}
+
+QStringList& askedIds()
+{
+    static QStringList ids;
+    return ids;
+}
+
+bool skipLine(const QString& id)
+{
+    askedIds().append(id);
+    return id == QLatin1String("LINE");
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(content), content.size());
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// Everything an action holds that a file can give it.
+QStringList snapshot(const Action* action)
+{
+    return {action->name(), action->type(), action->form(), action->ribbonText(), action->menuText(),
+            action->iconName(), action->hint(), action->help(), action->desc(), action->script(),
+            action->widget(), action->mapper(), action->options(), action->condition(),
+            action->isCheckable() ? QStringLiteral("checkable") : QString(),
+            action->isChecked() ? QStringLiteral("checked") : QString()};
+}
+
+QList<QStringList> snapshots(const ActionPool& pool)
+{
+    QList<QStringList> all;
+    for (const Action* action : pool.actions())
+        all.append(snapshot(action));
+    return all;
+}
+
+QByteArray oneAction(const char* name, const char* script)
+{
+    return QStringLiteral(R"(<Actions><Action name="%1"><Script>%2</Script></Action></Actions>)")
+        .arg(QLatin1String(name), QLatin1String(script))
+        .toUtf8();
+}
+
+// "name=script" of every action in the table.
+QStringList scripts(const ActionPool& pool)
+{
+    QStringList entries;
+    for (const Action* action : pool.actions())
+        entries.append(action->name() + QLatin1Char('=') + action->script());
+    return entries;
+}
+
+// Collects Qt's messages while it lives; messages of another kind than debug
+// are marked as such.
+class MessageLog
+{
+public:
+    MessageLog()
+        : previous(qInstallMessageHandler(&collect))
+    {
+        lines().clear();
+    }
+
+    ~MessageLog() { qInstallMessageHandler(previous); }
+
+    static QStringList& lines()
+    {
+        static QStringList collected;
+        return collected;
+    }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        lines().append(type == QtDebugMsg ? text : QStringLiteral("(not debug) ") + text);
+    }
+
+    const QtMessageHandler previous;
+};
+
+// Hears the checkedChanged() of the actions that load() makes. An action is
+// whole, and can be connected to, once its name is set.
+class WatchedPool : public ActionPool
+{
+public:
+    QList<bool> checkedSignals;
+
+protected:
+    void childEvent(QChildEvent* event) override
+    {
+        if (event->added()) {
+            QObject* child = event->child();
+            connect(child, &QObject::objectNameChanged, this, [this, child] {
+                if (auto* action = qobject_cast<Action*>(child)) {
+                    connect(action, &Action::checkedChanged, this,
+                            [this](bool checked) { checkedSignals.append(checked); });
+                }
+            });
+        }
+        ActionPool::childEvent(event);
+    }
+};
+
+// Translates every text to "[context] source" and records how it was asked.
+class RecordingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
+    {
+        calls.append(QStringLiteral("%1|%2|%3|%4")
+                         .arg(QString::fromLocal8Bit(context), QString::fromUtf8(sourceText),
+                              disambiguation ? QStringLiteral("disambiguation") : QString(), QString::number(n)));
+        return QStringLiteral("[%1] %2").arg(QString::fromLocal8Bit(context), QString::fromUtf8(sourceText));
+    }
+
+    bool isEmpty() const override { return false; }
+
+    mutable QStringList calls;
+};
+
+#ifdef Q_OS_UNIX
+// Files of this process cannot grow beyond the limit while it lives; writing
+// beyond it fails, also for root.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+        : previousHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit previous {};
+    void (*const previousHandler)(int);
+};
+#endif
+
+QString& hostDirectory()
+{
+    static QString dir;
+    return dir;
+}
+
+QString inHostDirectory(const char* text)
+{
+    return hostDirectory() + QLatin1Char('/') + QString::fromLatin1(text);
+}
+
+class ActionPoolFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ActionPool::setActionFilter(&readEverything);
+    }
+
+    void TearDown() override
+    {
+        ActionPool::setActionFilter(nullptr);
+        Action::setIconDirList({});
+    }
+
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QString write(const char* name, const QByteArray& content) const
+    {
+        writeFile(path(name), content);
+        return path(name);
+    }
+
+    QTemporaryDir dir;
+};
+
+const char tools[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Actions name="Tarn" version="1700">
+    <Action name="ID_LINE" type="">
+        <Form>Draw</Form>
+        <Text>
+            <Ribbon>Line</Ribbon>
+            <Menu>&amp;Line</Menu>
+        </Text>
+        <Icon>open</Icon>
+        <Hint>Draws a line</Hint>
+        <Help>line.html</Help>
+        <Desc>From &lt;p1&gt; to "p2", Ø 2</Desc>
+        <Script>Line</Script>
+        <condition>hasDocument</condition>
+    </Action>
+    <Action name="ID_GRID" type="toggle">
+        <Text><Menu>Grid</Menu><Ribbon>Grid</Ribbon></Text>
+        <Script>Grid</Script>
+        <Checked>true</Checked>
+        <Options>snap 10</Options>
+    </Action>
+    <Action name="ID_LAYER" type="widget">
+        <Script>Layer</Script>
+        <Widget>LayerBox</Widget>
+        <Mapper>LayerMapper</Mapper>
+    </Action>
+    <Action name="ID_ORTHO" type="check_box">
+        <Script>Ortho</Script>
+        <Checked>true</Checked>
+        <Options>ignored</Options>
+        <Widget>ignored</Widget>
+    </Action>
+</Actions>
+)";
+
+} // namespace
+
+TEST_F(ActionPoolFiles, aSavedPoolReadsBackAsItWasExceptForTheCondition)
+{
+    QImage icon(1, 1, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    ASSERT_TRUE(icon.save(path("open.png")));
+    Action::setIconDirList({dir.path()});
+    QList<QStringList> expected = {
+        {"ID_GRID", "toggle", "", "Grid", "Grid", "", "", "", "", "Grid", "", "", "snap 10", "", "checkable",
+         "checked"},
+        {"ID_LAYER", "widget", "", "", "", "", "", "", "", "Layer", "LayerBox", "LayerMapper", "", "", "", ""},
+        {"ID_LINE", "", "Draw", "Line", "&Line", "open", "Draws a line", "line.html",
+         QString::fromUtf8("From <p1> to \"p2\", \u00d8 2"), "Line", "", "", "", "hasDocument", "", ""},
+        {"ID_ORTHO", "check_box", "", "", "", "", "", "", "", "Ortho", "", "", "", "", "checkable", ""},
+    };
+
+    ActionPool pool;
+    ASSERT_TRUE(pool.load(write("tools.tqrb", tools)));
+    EXPECT_EQ(snapshots(pool), expected);
+    EXPECT_FALSE(pool.action(QStringLiteral("ID_LINE"))->icon().isNull());
+
+    ASSERT_TRUE(pool.save(path("copy.tqrb")));
+    ActionPool copy;
+    ASSERT_TRUE(copy.load(path("copy.tqrb")));
+    expected[2][13].clear(); // the condition of ID_LINE
+    EXPECT_EQ(snapshots(copy), expected);
+}
+
+TEST_F(ActionPoolFiles, theWrittenDocumentHasAFixedLayout)
+{
+    ActionPool empty;
+    ASSERT_TRUE(empty.save(path("empty.tqrb")));
+    EXPECT_EQ(readFile(path("empty.tqrb")),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Actions name=\"Tarn\" version=\"1700\"/>\n");
+
+    ActionPool pool;
+    Action* toggle = pool.insertAction(QStringLiteral("ID_B"));
+    toggle->setType(QStringLiteral("toggle"));
+    toggle->setForm(QStringLiteral("View"));
+    toggle->setRibbonText(QStringLiteral("Grid"));
+    toggle->setScript(QStringLiteral("Grid"));
+    toggle->setOptions(QStringLiteral("snap"));
+    toggle->setWidget(QStringLiteral("not for a toggle"));
+    toggle->setCondition(QStringLiteral("never written"));
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+    Action* widget = pool.insertAction(QStringLiteral("ID_A"));
+    widget->setType(QStringLiteral("widget"));
+    widget->setMenuText(QStringLiteral("Layer & <more>"));
+    widget->setWidget(QStringLiteral("LayerBox"));
+    widget->setMapper(QStringLiteral("LayerMapper"));
+    widget->setOptions(QStringLiteral("not for a widget"));
+    Action* checkBox = pool.insertAction(QStringLiteral("ID_C"));
+    checkBox->setType(QStringLiteral("check_box"));
+    checkBox->setCheckable(true);
+    checkBox->setChecked(true);
+    pool.insertAction(QStringLiteral("ID_D"))->setType(QStringLiteral("toggle"));
+
+    ASSERT_TRUE(pool.save(path("pool.tqrb")));
+    EXPECT_EQ(readFile(path("pool.tqrb")), R"(<?xml version="1.0" encoding="UTF-8"?>
+<Actions name="Tarn" version="1700">
+    <Action name="ID_A" type="widget">
+        <Form></Form>
+        <Text>
+            <Ribbon></Ribbon>
+            <Menu>Layer &amp; &lt;more&gt;</Menu>
+        </Text>
+        <Icon></Icon>
+        <Hint></Hint>
+        <Help></Help>
+        <Desc></Desc>
+        <Script></Script>
+        <Widget>LayerBox</Widget>
+        <Mapper>LayerMapper</Mapper>
+    </Action>
+    <Action name="ID_B" type="toggle">
+        <Form>View</Form>
+        <Text>
+            <Ribbon>Grid</Ribbon>
+            <Menu></Menu>
+        </Text>
+        <Icon></Icon>
+        <Hint></Hint>
+        <Help></Help>
+        <Desc></Desc>
+        <Script>Grid</Script>
+        <Checked>true</Checked>
+        <Options>snap</Options>
+    </Action>
+    <Action name="ID_C" type="check_box">
+        <Form></Form>
+        <Text>
+            <Ribbon></Ribbon>
+            <Menu></Menu>
+        </Text>
+        <Icon></Icon>
+        <Hint></Hint>
+        <Help></Help>
+        <Desc></Desc>
+        <Script></Script>
+    </Action>
+    <Action name="ID_D" type="toggle">
+        <Form></Form>
+        <Text>
+            <Ribbon></Ribbon>
+            <Menu></Menu>
+        </Text>
+        <Icon></Icon>
+        <Hint></Hint>
+        <Help></Help>
+        <Desc></Desc>
+        <Script></Script>
+        <Checked>false</Checked>
+        <Options></Options>
+    </Action>
+</Actions>
+)");
+}
+
+TEST_F(ActionPoolFiles, userTextsAreTranslatedInTheContextOfTheActionName)
+{
+    const QString file = write("texts.tqrb", R"(<Actions>
+    <Action name="ID_LINE">
+        <Text><Ribbon>Line</Ribbon><Menu>Line menu</Menu></Text>
+        <Hint>Draws</Hint>
+        <Desc>Kreis Ø</Desc>
+        <Help>help</Help>
+        <Form>form</Form>
+        <Script>script</Script>
+    </Action>
+    <Action name="ID_ARC">
+        <Text><Ribbon>Arc</Ribbon><Menu>Arc menu</Menu></Text>
+        <Hint>Bends</Hint>
+        <Desc>Bogen</Desc>
+    </Action>
+</Actions>)");
+    RecordingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    translator.calls.clear();
+    ActionPool pool;
+
+    const bool loaded = pool.load(file);
+    QCoreApplication::removeTranslator(&translator);
+
+    ASSERT_TRUE(loaded);
+    Action* line = pool.action(QStringLiteral("ID_LINE"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->ribbonText(), QStringLiteral("[ID_LINE] Line"));
+    EXPECT_EQ(line->menuText(), QStringLiteral("[ID_LINE] Line menu"));
+    EXPECT_EQ(line->hint(), QStringLiteral("[ID_LINE] Draws"));
+    EXPECT_EQ(line->desc(), QString::fromUtf8("[ID_LINE] Kreis \u00d8"));
+    EXPECT_EQ(line->help(), QStringLiteral("help"));
+    EXPECT_EQ(line->form(), QStringLiteral("form"));
+    EXPECT_EQ(line->script(), QStringLiteral("script"));
+    EXPECT_EQ(pool.action(QStringLiteral("ID_ARC"))->hint(), QStringLiteral("[ID_ARC] Bends"));
+
+    QStringList calls = translator.calls;
+    calls.sort();
+    QStringList expected = {
+        "ID_ARC|Arc menu||-1", "ID_ARC|Arc||-1",          "ID_ARC|Bends||-1", "ID_ARC|Bogen||-1",
+        "ID_LINE|Draws||-1",   "ID_LINE|Line menu||-1",   "ID_LINE|Line||-1",
+        QString::fromUtf8("ID_LINE|Kreis \u00d8||-1"),
+    };
+    expected.sort();
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(ActionPoolFiles, withoutAFilterNoActionIsRead)
+{
+    ActionPool::setActionFilter(nullptr);
+    ActionPool pool;
+    MessageLog log;
+
+    EXPECT_TRUE(pool.load(write("tools.tqrb", tools)));
+
+    EXPECT_TRUE(pool.actions().isEmpty());
+    EXPECT_TRUE(pool.children().isEmpty());
+    EXPECT_TRUE(log.lines().isEmpty());
+}
+
+TEST_F(ActionPoolFiles, theFilterIsAskedWithoutTheFirstThreeCharactersAndSkipsWhatItRejects)
+{
+    ActionPool::setActionFilter(&skipLine);
+    askedIds().clear();
+    const QString file = write("filtered.tqrb", R"(<Actions>
+    <Action name="ID_LINE"><Script>skipped <b>with what it holds</b></Script></Action>
+    <Action name="IDxLINE"><Script>skipped</Script></Action>
+    <Action name="ID_ARC"><Script>Arc</Script></Action>
+    <Action name="AB"><Script>Short</Script></Action>
+</Actions>)");
+    ActionPool pool;
+
+    EXPECT_TRUE(pool.load(file));
+
+    EXPECT_EQ(askedIds(), (QStringList{"LINE", "LINE", "ARC", ""}));
+    EXPECT_EQ(scripts(pool), (QStringList{"AB=Short", "ID_ARC=Arc"}));
+    EXPECT_EQ(pool.children().size(), 2);
+}
+
+TEST_F(ActionPoolFiles, onlyATogglesExactTrueChecksItAndOnlyTogglesAndCheckBoxesAreCheckable)
+{
+    struct Case
+    {
+        const char* type;
+        const char* checked;
+        bool checkable;
+        bool isChecked;
+        QList<bool> checkedSignals;
+        const char* options;
+    };
+    const Case cases[] = {
+        {"toggle", "true", true, true, {true}, "snap"},
+        {"toggle", "True", true, false, {false}, "snap"},
+        {"toggle", "1", true, false, {false}, "snap"},
+        {"check_box", "true", true, false, {}, ""},
+        {"", "true", false, false, {}, ""},
+        {"Toggle", "true", false, false, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + "/" + c.checked);
+        const QString file = write("kind.tqrb", QStringLiteral(R"(<Actions><Action name="ID_A" type="%1">
+            <Checked>%2</Checked><Options>snap</Options></Action></Actions>)")
+                                                    .arg(QString::fromLatin1(c.type), QString::fromLatin1(c.checked))
+                                                    .toUtf8());
+        WatchedPool pool;
+
+        ASSERT_TRUE(pool.load(file));
+
+        const Action* action = pool.action(QStringLiteral("ID_A"));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->isCheckable(), c.checkable);
+        EXPECT_EQ(action->isChecked(), c.isChecked);
+        EXPECT_EQ(pool.checkedSignals, c.checkedSignals);
+        EXPECT_EQ(action->options(), QString::fromLatin1(c.options));
+    }
+}
+
+TEST_F(ActionPoolFiles, elementsOutsideTheFormatAreSkippedWithWhatTheyHold)
+{
+    const QString file = write("extra.tqrb", R"(<?xml version="1.0"?>
+<!-- a comment -->
+<Actions name="Other" version="1">
+    text between actions
+    <Action name="ID_A" type="widget" extra="x">
+        <Condition>upper case</Condition>
+        <condition>first</condition>
+        <Ribbon>not inside Text</Ribbon>
+        <Extra><Script>nested</Script><Hint>with <b/> an element</Hint></Extra>
+        <Text><Tip>t</Tip><Ribbon>first</Ribbon><Ribbon>Ribbon</Ribbon><Icon>inside Text</Icon></Text>
+        <Script>Layer</Script>
+        <condition>last</condition>
+    </Action>
+    <Action/>
+</Actions>)");
+    ActionPool pool;
+    MessageLog log;
+
+    EXPECT_TRUE(pool.load(file));
+
+    EXPECT_TRUE(log.lines().isEmpty());
+    const QList<QStringList> expected = {
+        {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""},
+        {"ID_A", "widget", "", "Ribbon", "", "", "", "", "", "Layer", "", "", "", "last", "", ""},
+    };
+    EXPECT_EQ(snapshots(pool), expected);
+}
+
+TEST_F(ActionPoolFiles, theWrongRootIsAnErrorReportedOnceWithThePlaceAndTheFileName)
+{
+    const QString file = write("wrong.tqrb", R"(<?xml version="1.0"?>
+<Action name="ID_A"><Script>Line</Script></Action>
+)");
+    ActionPool pool;
+    MessageLog log;
+
+    EXPECT_FALSE(pool.load(file));
+
+    EXPECT_TRUE(pool.children().isEmpty());
+    const QString message = QStringLiteral(R"(An error has occurred while loading  "wrong.tqrb"  at line  2 , )"
+                                           R"(column  20 :  "Unexpected element: Action")");
+    EXPECT_EQ(log.lines(), QStringList{message});
+}
+
+TEST_F(ActionPoolFiles, aReadErrorStopsTheLoadAndKeepsWhatWasReadUpToIt)
+{
+    struct Case
+    {
+        const char* what;
+        const char* content;
+        QStringList actions;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"another element among the actions",
+         R"(<Actions><Action name="ID_A"><Script>Line</Script></Action><Command/><Action name="ID_B"/></Actions>)",
+         {"ID_A=Line"}, "Unexpected element: Command"},
+        {"an element inside a text element",
+         R"(<Actions><Action name="ID_A"><Script>Line</Script><Hint>a<b/>c</Hint><Form>f</Form></Action>
+            <Action name="ID_B"/></Actions>)",
+         {"ID_A=Line"}, nullptr},
+        {"an element inside Ribbon",
+         R"(<Actions><Action name="ID_A"><Script>Arc</Script><Text><Ribbon>R<i/></Ribbon></Text></Action></Actions>)",
+         {"ID_A=Arc"}, nullptr},
+        {"a malformed document", R"(<Actions><Action name="ID_A"><Script>Line</Script></Actions>)", {"ID_A=Line"},
+         nullptr},
+        {"an empty file", "", {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActionPool pool;
+        MessageLog log;
+
+        EXPECT_FALSE(pool.load(write("broken.tqrb", c.content)));
+
+        EXPECT_EQ(scripts(pool), c.actions);
+        EXPECT_EQ(pool.children().size(), c.actions.size());
+        ASSERT_EQ(log.lines().size(), 1);
+        const QString message = log.lines().constFirst();
+        const QLatin1String place(R"(An error has occurred while loading  "broken.tqrb"  at line  )");
+        EXPECT_TRUE(message.startsWith(place)) << message.toStdString();
+        if (c.error) {
+            EXPECT_TRUE(message.endsWith(QStringLiteral(":  \"%1\"").arg(QLatin1String(c.error))))
+                << message.toStdString();
+        }
+    }
+}
+
+TEST_F(ActionPoolFiles, aNameDefinedAgainKeepsBothActionsAndTheTableTheLastOne)
+{
+    ActionPool pool;
+    ASSERT_TRUE(pool.load(write("first.tqrb", oneAction("ID_A", "first"))));
+    ASSERT_TRUE(pool.load(write("again.tqrb", oneAction("ID_A", "again"))));
+
+    EXPECT_EQ(scripts(pool), QStringList{"ID_A=again"});
+    const QList<Action*> children = pool.findChildren<Action*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(children.size(), 2);
+    EXPECT_EQ(children.at(0)->script(), QStringLiteral("first"));
+    EXPECT_EQ(children.at(0)->name(), QStringLiteral("ID_A"));
+}
+
+TEST_F(ActionPoolFiles, aFolderIsReadFileByFileInNameOrderIgnoringCase)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("folder/sub.tqrb")));
+    write("folder/B.tqrb", oneAction("ID_X", "B"));
+    write("folder/a.tqrb", oneAction("ID_X", "a"));
+    write("folder/a2.tqrb", R"(<Actions><Action name="ID_BROKEN"><Script>b</Script></Action><Command/></Actions>)");
+    write("folder/c.TQRB", oneAction("ID_C", "c"));
+    write("folder/.hidden.tqrb", oneAction("ID_HIDDEN", "h"));
+    write("folder/notes.xml", oneAction("ID_NOTES", "n"));
+    MessageLog log;
+
+    const std::unique_ptr<ActionPool> pool(ActionPool::fromFolder(path("folder")));
+
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->parent(), nullptr);
+    EXPECT_EQ(scripts(*pool), (QStringList{"ID_BROKEN=b", "ID_C=c", "ID_X=B"}));
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines().constFirst().contains(QLatin1String("\"a2.tqrb\"")))
+        << log.lines().constFirst().toStdString();
+
+    const std::unique_ptr<ActionPool> none(ActionPool::fromFolder(path("missing")));
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(none->actions().isEmpty());
+}
+
+TEST_F(ActionPoolFiles, aFailedSaveLeavesThePreviousFileAsItWas)
+{
+    const QByteArray previous = "<Actions><Action name=\"ID_OLD\"/></Actions>";
+    const QString file = write("tools.tqrb", previous);
+    const auto expectPreviousFileOnly = [&] {
+        EXPECT_EQ(readFile(file), previous);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"tools.tqrb"});
+    };
+
+    {
+        SCOPED_TRACE("text the writer cannot encode");
+        ActionPool pool;
+        pool.insertAction(QStringLiteral("ID_A"))->setScript(QString(QChar(0xd800)));
+        EXPECT_FALSE(pool.save(file));
+        expectPreviousFileOnly();
+    }
+#ifdef Q_OS_UNIX
+    {
+        SCOPED_TRACE("a device that fails to take the whole document");
+        ActionPool pool;
+        pool.insertAction(QStringLiteral("ID_A"))->setScript(QString(1000, QLatin1Char('x')));
+        bool saved = true;
+        {
+            const FileSizeLimit limit(200);
+            saved = pool.save(file);
+        }
+        EXPECT_FALSE(saved);
+        expectPreviousFileOnly();
+    }
+#endif
+
+    ActionPool pool;
+    pool.insertAction(QStringLiteral("ID_NEW"));
+    EXPECT_TRUE(pool.save(file));
+    EXPECT_TRUE(readFile(file).contains("<Action name=\"ID_NEW\" type=\"\">"));
+}
+
+TEST_F(ActionPoolFiles, unopenableFilesFailWithoutAMessage)
+{
+    write("plain", "a file, not a directory");
+    ActionPool pool;
+    MessageLog log;
+
+    EXPECT_FALSE(pool.load(path("missing.tqrb")));
+    EXPECT_FALSE(pool.load(dir.path()));
+    EXPECT_FALSE(pool.save(dir.path()));
+    EXPECT_FALSE(pool.save(path("plain/tools.tqrb")));
+    EXPECT_FALSE(pool.save(path("missing/tools.tqrb")));
+
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(readFile(path("plain")), "a file, not a directory");
+}
+
+TEST_F(ActionPoolFiles, hostTextFileNamesAreConverted)
+{
+    hostDirectory() = dir.path();
+    StandIn::Control::setFunction(Ap::Function::FromHostText,
+                                  reinterpret_cast<Ap::Function::Pointer>(&inHostDirectory));
+    ActionPool pool;
+    pool.insertAction(QStringLiteral("ID_A"))->setScript(QStringLiteral("Line"));
+
+    const bool saved = pool.save("host.tqrb");
+    ActionPool copy;
+    const bool loaded = copy.load("host.tqrb");
+    StandIn::Control::reset();
+
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(QFile::exists(path("host.tqrb")));
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(scripts(copy), QStringList{"ID_A=Line"});
+}
