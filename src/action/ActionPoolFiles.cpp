@@ -2,13 +2,13 @@
 
 #include "ActionFileReader.h"
 #include "ActionFileWriter.h"
+#include "AtomicFile.h"
 #include "host/HostText.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -37,18 +37,12 @@ bool ActionPool::load(const char* fileName)
 // loses nothing.
 bool ActionPool::save(const QString& fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    AtomicFile file(fileName);
+    if (!file.open())
         return false;
-    QXmlStreamWriter writer(&file);
+    QXmlStreamWriter writer(file.device());
     writeActionDocument(writer, actions());
-    // commit() misses a failure to write the buffered tail and would put a
-    // truncated file in place, so the tail is flushed here first.
-    if (writer.hasError() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return file.commit(!writer.hasError());
 }
 
 bool ActionPool::save(const char* fileName)
