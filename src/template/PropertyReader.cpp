@@ -44,6 +44,38 @@ void appendItem(QString& value, const QString& item)
 
 } // namespace
 
+QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format, const QString& emptyItemError)
+{
+    const bool takesItems = format && format->kind == ValueKind::TextOrItems;
+    QString value;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::Characters:
+            if (!reader.isWhitespace())
+                value = reader.text().toString();
+            break;
+        case QXmlStreamReader::StartElement:
+            if (takesItems && reader.name() == StringElement) {
+                const QString item = readItem(reader);
+                if (reader.hasError())
+                    break;
+                if (item.isEmpty() && !emptyItemError.isEmpty())
+                    reader.raiseError(emptyItemError);
+                else
+                    appendItem(value, item);
+            } else {
+                raiseUnexpectedElement(reader);
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            return value;
+        default:
+            break;
+        }
+    }
+    return value;
+}
+
 std::optional<LoadedProperty> readProperty(QXmlStreamReader& reader, PropertyVocabulary vocabulary)
 {
     LoadedProperty property;
@@ -54,29 +86,10 @@ std::optional<LoadedProperty> readProperty(QXmlStreamReader& reader, PropertyVoc
             raiseUnexpectedAttribute(reader, attribute.name());
     }
     property.format = vocabulary(property.name);
-    const bool takesItems = property.format && property.format->kind == ValueKind::TextOrItems;
-
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::Characters:
-            if (!reader.isWhitespace())
-                property.value = reader.text().toString();
-            break;
-        case QXmlStreamReader::StartElement:
-            if (takesItems && reader.name() == StringElement)
-                appendItem(property.value, readItem(reader));
-            else
-                raiseUnexpectedElement(reader);
-            break;
-        case QXmlStreamReader::EndElement:
-            if (property.name.isEmpty() || property.value.isEmpty())
-                return std::nullopt;
-            return property;
-        default:
-            break;
-        }
-    }
-    return std::nullopt;
+    property.value = readPropertyValue(reader, property.format);
+    if (reader.hasError() || property.name.isEmpty() || property.value.isEmpty())
+        return std::nullopt;
+    return property;
 }
 
 } // namespace Velmora::Tarn::Kv

@@ -22,6 +22,15 @@ struct LoadedProperty
 
 using PropertyVocabulary = const TemplateFormat::PropertyFormat* (*)(QStringView name);
 
+// Reads the content of the property element the reader stands on, from after
+// its start tag up to its end tag or a reader error. The value is its last
+// text that is not pure white space; for a format that lets the value take
+// items, each string element gives one, joined to the value. Any other child
+// element raises "Unexpected element: ". A string item without text raises
+// emptyItemError, unless that is empty: then the item is joined as it is.
+QString readPropertyValue(QXmlStreamReader& reader, const TemplateFormat::PropertyFormat* format,
+                          const QString& emptyItemError = QString());
+
 // Reads the property element the reader stands on, up to its end tag. Its
 // value is its last text that is not pure white space, or, for a name that
 // the vocabulary lets take items, its string items joined. None when there is

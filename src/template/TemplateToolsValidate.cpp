@@ -1,0 +1,68 @@
+#include <tarnkv/TemplateTools.h>
+
+#include "host/HostText.h"
+#include "template/TemplateToolsImpl.h"
+#include "template/TemplateValidator.h"
+
+#include <Utility.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace Velmora::Tarn::Kv {
+
+void TemplateTools::setParseFunction(int index, ParseFunction fn)
+{
+    if (index < 0 || index >= TemplateToolsImpl::ParseTableSize)
+        return;
+    d->parseTable[index] = fn ? fn : &TemplateToolsImpl::acceptAnyValue;
+}
+
+bool TemplateTools::validateTemplate(const QString& file)
+{
+    d->lastViolation = Violation();
+
+    QFile device(file);
+    if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const QString error = device.errorString();
+        std::printf("Can not read file %s: %s\n", file.toLocal8Bit().constData(), error.toLocal8Bit().constData());
+        d->lastViolation = {file, 0, 0, error};
+        return false;
+    }
+
+    QXmlStreamReader reader(&device);
+    TemplateValidator(reader, *d).check();
+    if (!reader.hasError())
+        return true;
+
+    // The check stops at the violation, so the reader still stands where it was found.
+    d->lastViolation = {file, reader.lineNumber(), reader.columnNumber(), reader.errorString()};
+    const Violation& violation = d->lastViolation;
+    std::printf("An error has occurred while loading %s at line %lld, column %lld: %s\n",
+                QFileInfo(file).fileName().toLocal8Bit().constData(), static_cast<long long>(violation.line),
+                static_cast<long long>(violation.column), violation.text.toLocal8Bit().constData());
+    return false;
+}
+
+// Every file is validated and reports for itself, so the results are not collected.
+bool TemplateTools::validateTemplates(const QString& dir)
+{
+    const QByteArray hostDir = toHostText(dir);
+    std::vector<std::string> files;
+    TqCu::Utility::Ls(hostDir.constData(), files, 2, true, "*.tcmd");
+    for (const std::string& file : files)
+        validateTemplate(fromHostText(file.c_str()));
+    return true;
+}
+
+TemplateTools::Violation TemplateTools::lastViolation() const
+{
+    return d->lastViolation;
+}
+
+} // namespace Velmora::Tarn::Kv

@@ -1,0 +1,200 @@
+#include "TemplateValidator.h"
+
+#include "template/ReaderError.h"
+#include "template/TemplateFormat.h"
+#include "template/TemplateToolsImpl.h"
+
+#include <QXmlStreamReader>
+
+#include <optional>
+
+namespace Velmora::Tarn::Kv {
+
+using namespace TemplateFormat;
+
+// Every raise below follows a token read without error, so it is the first
+// error of the reading and stops it.
+
+TemplateValidator::TemplateValidator(QXmlStreamReader& reader, TemplateToolsImpl& tools)
+    : m_reader(reader)
+    , m_tools(tools)
+{
+}
+
+void TemplateValidator::check()
+{
+    forEachChild([this] {
+        if (m_reader.name() == TemplatesElement)
+            checkTemplates();
+        else
+            raiseUnexpectedElementNoColon();
+    });
+}
+
+// Everything between child elements (text, comments, processing
+// instructions) is skipped.
+template<typename CheckChild>
+void TemplateValidator::forEachChild(CheckChild checkChild)
+{
+    while (!m_reader.atEnd()) {
+        switch (m_reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            checkChild();
+            break;
+        case QXmlStreamReader::EndElement:
+            return;
+        default:
+            break;
+        }
+    }
+}
+
+void TemplateValidator::checkTemplates()
+{
+    forEachChild([this] {
+        if (m_reader.name() == TemplateElement)
+            checkTemplate();
+        else
+            raiseUnexpectedElementNoColon();
+    });
+}
+
+void TemplateValidator::checkTemplate()
+{
+    if (!hasOnlyNameAttribute())
+        return;
+    forEachChild([this] {
+        if (m_reader.name() == PropertyElement)
+            checkProperty(&templateProperty, QLatin1String("Unknown template property: "));
+        else if (m_reader.name() == ParametersElement)
+            checkParameters();
+        else
+            raiseUnexpectedElement(m_reader);
+    });
+}
+
+void TemplateValidator::checkParameters()
+{
+    forEachChild([this] {
+        if (m_reader.name() == ParameterElement)
+            checkParameter();
+        else
+            raiseUnexpectedElement(m_reader);
+    });
+}
+
+void TemplateValidator::checkParameter()
+{
+    m_tools.currentType = Parameter::NullType;
+    checkParameterAttributes();
+    forEachChild([this] {
+        if (m_reader.name() == PropertyElement)
+            checkProperty(&parameterProperty, QLatin1String("Unknown parameter property: "));
+        else
+            raiseUnexpectedElement(m_reader);
+    });
+}
+
+// In document order; the first wrong value or unknown name ends the check.
+void TemplateValidator::checkParameterAttributes()
+{
+    for (const QXmlStreamAttribute& attribute : m_reader.attributes()) {
+        const QStringRef name = attribute.name();
+        const QStringRef value = attribute.value();
+        bool valid = true;
+        if (name == LuidAttribute) {
+            valid = isInteger(value.toUtf8());
+        } else if (name == TypeAttribute) {
+            const std::optional<Parameter::Type> type = parameterType(value);
+            valid = type.has_value();
+            if (valid)
+                m_tools.currentType = *type;
+        } else if (name == TriggerAttribute || name == CheckerAttribute) {
+            valid = isBoolean(value.toUtf8());
+        } else if (name != DescriptionAttribute) {
+            raiseUnexpectedAttribute(m_reader, name);
+            return;
+        }
+        if (!valid) {
+            // The element is named, not the attribute.
+            m_reader.raiseError(QStringLiteral("property value error: ") + m_reader.name());
+            return;
+        }
+    }
+}
+
+// The value is tested before the name, so an unknown name without a value is
+// reported for the missing value.
+void TemplateValidator::checkProperty(PropertyVocabulary vocabulary, QLatin1String unknownNamePrefix)
+{
+    if (!hasOnlyNameAttribute())
+        return;
+    const QString name = m_reader.attributes().value(NameAttribute).toString();
+    const PropertyFormat* const format = vocabulary(name);
+    const QString emptyValueError = QStringLiteral("empty value for property: ") + name;
+    const QString value = readPropertyValue(m_reader, format, emptyValueError);
+    if (m_reader.hasError())
+        return;
+    if (name.isEmpty())
+        m_reader.raiseError(QStringLiteral("empty property"));
+    else if (value.isEmpty())
+        m_reader.raiseError(emptyValueError);
+    else if (!format)
+        m_reader.raiseError(unknownNamePrefix + name);
+    else
+        checkValue(*format, value);
+}
+
+void TemplateValidator::checkValue(const PropertyFormat& format, const QString& value)
+{
+    bool valid = true;
+    switch (format.kind) {
+    case ValueKind::Integer:
+        valid = isInteger(value.toUtf8());
+        break;
+    case ValueKind::Boolean:
+        valid = isBoolean(value.toUtf8());
+        break;
+    case ValueKind::Switch:
+        valid = isSwitch(value.toUtf8());
+        break;
+    case ValueKind::Parsed:
+        if (!isParsed(value))
+            m_reader.raiseError(QStringLiteral("options parsing error"));
+        return;
+    case ValueKind::Text:
+    case ValueKind::TextOrItems:
+        break;
+    }
+    if (!valid)
+        m_reader.raiseError(QStringLiteral("property value error: ") + value);
+}
+
+// "optgroup" has no entry of its own in the parse table: its values pass.
+bool TemplateValidator::isParsed(const QString& value) const
+{
+    if (m_tools.currentType >= TemplateToolsImpl::ParseTableSize)
+        return true;
+    return m_tools.parseTable[m_tools.currentType](value.toUtf8().constData());
+}
+
+bool TemplateValidator::hasOnlyNameAttribute()
+{
+    const QXmlStreamAttributes attributes = m_reader.attributes();
+    if (attributes.size() != 1) {
+        m_reader.raiseError(QStringLiteral("Attributes size error"));
+        return false;
+    }
+    if (attributes.first().name() != NameAttribute) {
+        raiseUnexpectedAttribute(m_reader, attributes.first().name());
+        return false;
+    }
+    return true;
+}
+
+void TemplateValidator::raiseUnexpectedElementNoColon()
+{
+    m_reader.raiseError(QStringLiteral("Unexpected element ") + m_reader.name());
+}
+
+} // namespace Velmora::Tarn::Kv

@@ -1,0 +1,484 @@
+#include <tarnkv/TemplateTools.h>
+
+#include <StandInControl.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace Velmora::Tarn;
+using Kv::TemplateTools;
+
+namespace {
+
+// Everything printf writes to the standard output between construction and text().
+class StdoutCapture
+{
+public:
+    StdoutCapture()
+        : m_file(std::tmpfile())
+    {
+        std::fflush(stdout);
+        m_saved = dup(fileno(stdout));
+        dup2(fileno(m_file), fileno(stdout));
+    }
+
+    ~StdoutCapture()
+    {
+        restore();
+        std::fclose(m_file);
+    }
+
+    StdoutCapture(const StdoutCapture&) = delete;
+    StdoutCapture& operator=(const StdoutCapture&) = delete;
+
+    // Ends the capture.
+    QByteArray text()
+    {
+        restore();
+        std::rewind(m_file);
+        QByteArray result;
+        char buffer[4096];
+        std::size_t size = 0;
+        while ((size = std::fread(buffer, 1, sizeof buffer, m_file)) > 0)
+            result.append(buffer, static_cast<int>(size));
+        return result;
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stdout);
+        dup2(m_saved, fileno(stdout));
+        close(m_saved);
+        m_saved = -1;
+    }
+
+    std::FILE* m_file;
+    int m_saved = -1;
+};
+
+struct Outcome
+{
+    bool valid = false;
+    TemplateTools::Violation violation;
+    QByteArray printed;
+};
+
+Outcome validate(TemplateTools& tools, const QString& file)
+{
+    Outcome outcome;
+    StdoutCapture capture;
+    outcome.valid = tools.validateTemplate(file);
+    outcome.printed = capture.text();
+    outcome.violation = tools.lastViolation();
+    return outcome;
+}
+
+QByteArray loadingError(const char* fileName, qint64 line, qint64 column, const QString& text)
+{
+    return QStringLiteral("An error has occurred while loading %1 at line %2, column %3: %4\n")
+        .arg(QString::fromUtf8(fileName))
+        .arg(line)
+        .arg(column)
+        .arg(text)
+        .toLocal8Bit();
+}
+
+// A template whose body starts on line 3.
+QByteArray inTemplate(const QByteArray& body)
+{
+    return "<templates>\n<template name=\"T\">\n" + body + "\n</template>\n</templates>\n";
+}
+
+// A parameter whose start tag, with these attributes, stands on line 4 and whose body starts on line 5.
+QByteArray inParameter(const QByteArray& attributes, const QByteArray& body = QByteArray())
+{
+    return inTemplate("<parameters>\n<parameter" + attributes + ">\n" + body + "\n</parameter>\n</parameters>");
+}
+
+QByteArray property(const QByteArray& name, const QByteArray& value)
+{
+    return "<property name=\"" + name + "\">" + value + "</property>";
+}
+
+// The parameter types in the order of their numbers.
+const char* const typeNames[] = {"null", "string", "number", "distance", "angle", "point", "entity",
+                                 "option", "continue", "form", "window", "command", "pin", "optgroup"};
+
+bool rejectAll(const char*)
+{
+    return false;
+}
+
+std::vector<std::string>& judgedValues()
+{
+    static std::vector<std::string> values;
+    return values;
+}
+
+bool recordValue(const char* value)
+{
+    judgedValues().push_back(value);
+    return true;
+}
+
+QStringList& conversions()
+{
+    static QStringList list;
+    return list;
+}
+
+QString recordFromHostText(const char* text)
+{
+    conversions().append(QStringLiteral("from:") + QString::fromLocal8Bit(text));
+    return QString::fromLocal8Bit(text);
+}
+
+QByteArray recordToHostText(const QString& text)
+{
+    conversions().append(QStringLiteral("to:") + text);
+    return text.toLocal8Bit();
+}
+
+class TemplateToolsValidateTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        StandIn::Control::reset();
+        judgedValues().clear();
+        conversions().clear();
+    }
+
+    QString write(const QString& name, const QByteArray& content)
+    {
+        const QString path = dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+        file.write(content);
+        return path;
+    }
+
+    QTemporaryDir dir;
+    TemplateTools tools;
+};
+
+} // namespace
+
+TEST_F(TemplateToolsValidateTest, everyRuleOfTheFormatIsChecked)
+{
+    const struct {
+        QByteArray content;
+        const char* error; // null: valid
+        qint64 line;
+    } rows[] = {
+        // The document and its structure.
+        {"", "Premature end of document.", 1},
+        {"<templates/>", nullptr, 0},
+        {"<?xml version=\"1.0\"?>\n<!-- none yet -->\n<templates version=\"2\">\n</templates>\n", nullptr, 0},
+        {"<template name=\"T\"/>", "Unexpected element template", 1},
+        {"<Templates/>", "Unexpected element Templates", 1},
+        {"<templates>\n<Template name=\"T\"/>\n</templates>", "Unexpected element Template", 2},
+        {"<templates>\n<property name=\"echo\">e</property>\n</templates>", "Unexpected element property", 2},
+        {inTemplate("<parameter/>"), "Unexpected element: parameter", 3},
+        {inTemplate("<parameters>\n<property name=\"prompt\">p</property>\n</parameters>"),
+         "Unexpected element: property", 4},
+        {inParameter("", "<parameter/>"), "Unexpected element: parameter", 5},
+        {inTemplate(property("echo", "a<b/>")), "Unexpected element: b", 3},
+        {inTemplate(property("echo", "<string>a</string>")), "Unexpected element: string", 3},
+        {inParameter("", property("prompt", "<string>a</string>")), "Unexpected element: string", 5},
+        {inParameter("", property("dim", "<string>a<b/></string>")), "Unexpected element: b", 5},
+        {"<templates>\n<template name=\"T\">\n</templates>", "Opening and ending tag mismatch.", 3},
+        {"<templates/>\n<templates/>", "Extra content at end of document.", 2},
+        // Text, comments and processing instructions between elements pass, and
+        // the attributes of templates and parameters are not examined.
+        {"<templates>\nloose\n<template name=\"T\">stray<?pi x?><parameters x=\"1\">text<parameter>more<!-- c -->"
+         "<property name=\"prompt\">p</property>tail</parameter></parameters></template>\n</templates>",
+         nullptr, 0},
+        // Neither the template's name nor the presence of anything is tested.
+        {"<templates><template name=\"\"/><template name=\"T\"><parameters><parameter/></parameters>"
+         "<parameters/></template></templates>",
+         nullptr, 0},
+
+        // The single name attribute of template and property.
+        {"<templates>\n<template>\n</template>\n</templates>", "Attributes size error", 2},
+        {"<templates>\n<template name=\"T\" id=\"1\">\n</template>\n</templates>", "Attributes size error", 2},
+        {"<templates>\n<template id=\"T\">\n</template>\n</templates>", "Unexpected attribute: id", 2},
+        {"<templates>\n<template Name=\"T\">\n</template>\n</templates>", "Unexpected attribute: Name", 2},
+        {inTemplate("<property>e</property>"), "Attributes size error", 3},
+        {inTemplate("<property name=\"echo\" lang=\"en\">e</property>"), "Attributes size error", 3},
+        {inParameter("", "<property key=\"prompt\">p</property>"), "Unexpected attribute: key", 5},
+
+        // Parameter attributes, in document order.
+        {inParameter(" luid=\"-3\" type=\"point\" description=\"\" trigger=\"true\" checker=\"false\""), nullptr, 0},
+        {inParameter(" luid=\" 7 \" type=\"optgroup\" trigger=\"false\" checker=\"true\""), nullptr, 0},
+        {inParameter(" luid=\"12abc\""), "property value error: parameter", 4},
+        {inParameter(" luid=\"2147483648\""), "property value error: parameter", 4},
+        {inParameter(" type=\"Point\""), "property value error: parameter", 4},
+        {inParameter(" type=\"\""), "property value error: parameter", 4},
+        {inParameter(" trigger=\"yes\""), "property value error: parameter", 4},
+        {inParameter(" trigger=\"TRUE\""), "property value error: parameter", 4},
+        {inParameter(" checker=\" false\""), "property value error: parameter", 4},
+        {inParameter(" name=\"p\""), "Unexpected attribute: name", 4},
+        {inParameter(" luid=\"x\" colour=\"red\""), "property value error: parameter", 4},
+        {inParameter(" colour=\"red\" luid=\"x\""), "Unexpected attribute: colour", 4},
+
+        // Names and values: the value is tested before the name.
+        {inTemplate("<property name=\"\">e</property>"), "empty property", 3},
+        {inTemplate("<property name=\"\"></property>"), "empty property", 3},
+        {inTemplate(property("echo", "")), "empty value for property: echo", 3},
+        {inTemplate(property("echo", "  \n  ")), "empty value for property: echo", 4},
+        {inTemplate(property("colour", "")), "empty value for property: colour", 3},
+        {inTemplate(property("colour", "red")), "Unknown template property: colour", 3},
+        {inTemplate(property("Echo", "e")), "Unknown template property: Echo", 3},
+        {inTemplate(property("prompt", "p")), "Unknown template property: prompt", 3},
+        {inParameter("", property("colour", "red")), "Unknown parameter property: colour", 5},
+        {inParameter("", property("repeatable", "true")), "Unknown parameter property: repeatable", 5},
+        {inParameter("", property("colour", "")), "empty value for property: colour", 5},
+        // Only the first of two violations counts.
+        {inTemplate(property("colour", "red") + "\n" + property("form_id", "x")),
+         "Unknown template property: colour", 3},
+
+        // Template property values by kind.
+        {inTemplate(property("echo", "anything at all") + property("form_id", "12") + property("icon_id", " 12 ")
+                    + property("level", "-2147483648") + property("scope", "2147483647")
+                    + property("no_ftr", "1") + property("no_nest", "0") + property("child", "true")
+                    + property("last_tpl", "false") + property("auto_repeat", "on")
+                    + property("auto_repeat", "off")),
+         nullptr, 0},
+        {inTemplate(property("form_id", "2147483648")), "property value error: 2147483648", 3},
+        {inTemplate(property("ref_id", "-2147483649")), "property value error: -2147483649", 3},
+        {inTemplate(property("level", "12a")), "property value error: 12a", 3},
+        {inTemplate(property("no_nest", "true")), "property value error: true", 3},
+        {inTemplate(property("no_ftr", "true")), "property value error: true", 3},
+        {inTemplate(property("child", " true")), "property value error:  true", 3},
+        {inTemplate(property("lookup", "True")), "property value error: True", 3},
+        {inTemplate(property("repeatable", "on")), "property value error: on", 3},
+        {inTemplate(property("auto_repeat", "true")), "property value error: true", 3},
+        {inTemplate(property("auto_repeat", "ON")), "property value error: ON", 3},
+        // The reader stands behind the end tag; the value is given as written.
+        {inTemplate("<property name=\"form_id\">\n12a\n</property>"), "property value error: \n12a\n", 5},
+        // The last text piece that is not pure white space is the value.
+        {inTemplate(property("form_id", "x<!-- c -->12<!-- d -->  ")), nullptr, 0},
+        {inTemplate(property("form_id", "x<![CDATA[12]]>")), nullptr, 0},
+        {inTemplate(property("form_id", "12<!-- c -->x")), "property value error: x", 3},
+
+        // Parameter property values by kind.
+        {inParameter("", property("list", "3") + property("disable_hi", "false") + property("prompt", "true")
+                             + property("dim", "a") + property("dim", "<string>a</string>\n<string>b</string>")
+                             + property("options", "x") + property("switch", "3,Yes")),
+         nullptr, 0},
+        {inParameter("", property("list", "x")), "property value error: x", 5},
+        {inParameter("", property("disable_hi", "1")), "property value error: 1", 5},
+        {inParameter("", property("mod_entity", "yes")), "property value error: yes", 5},
+        // A dim item without text is a missing value.
+        {inParameter("", property("dim", "<string>a</string><string/>")), "empty value for property: dim", 5},
+        {inParameter("", property("dim", "<string>  </string>")), "empty value for property: dim", 5},
+        {inParameter("", property("dim", "<string>\n</string>\n<string>b</string>")),
+         "empty value for property: dim", 6},
+    };
+
+    // One object for all: a failed validation leaves it usable.
+    int number = 0;
+    for (const auto& row : rows) {
+        const QByteArray fileName = "row" + QByteArray::number(++number) + ".tcmd";
+        const QString file = write(QStringLiteral("rows/") + QString::fromLatin1(fileName), row.content);
+        const Outcome outcome = validate(tools, file);
+        SCOPED_TRACE(row.content.constData());
+
+        EXPECT_EQ(outcome.valid, row.error == nullptr);
+        if (row.error) {
+            EXPECT_EQ(outcome.violation.text, QString::fromUtf8(row.error));
+            EXPECT_EQ(outcome.violation.file, file);
+            EXPECT_EQ(outcome.violation.line, row.line);
+            EXPECT_EQ(outcome.printed, loadingError(fileName.constData(), outcome.violation.line,
+                                                    outcome.violation.column, outcome.violation.text));
+        } else {
+            EXPECT_TRUE(outcome.violation.isEmpty());
+            EXPECT_EQ(outcome.violation.file, QString());
+            EXPECT_EQ(outcome.printed, QByteArray());
+        }
+    }
+}
+
+TEST_F(TemplateToolsValidateTest, theViolationIsPlacedWhereTheReaderStoodWhenItWasFound)
+{
+    const struct {
+        QByteArray content;
+        qint64 line;
+        qint64 column;
+    } rows[] = {
+        // Behind the start tag for an element or attribute.
+        {"<templates>\n  <template id=\"T\">\n</template>\n</templates>", 2, 19},
+        // Behind the end tag for a property's name or value.
+        {inTemplate("  " + property("colour", "red")), 3, 40},
+        {inTemplate("<property name=\"echo\">\n\n</property>"), 5, 11},
+        // Behind the string item without text.
+        {inParameter("", property("dim", "<string/>")), 5, 30},
+    };
+    for (const auto& row : rows) {
+        const Outcome outcome = validate(tools, write(QStringLiteral("placed.tcmd"), row.content));
+        SCOPED_TRACE(row.content.constData());
+        EXPECT_FALSE(outcome.valid);
+        EXPECT_EQ(outcome.violation.line, row.line);
+        EXPECT_EQ(outcome.violation.column, row.column);
+        EXPECT_EQ(outcome.printed, loadingError("placed.tcmd", row.line, row.column, outcome.violation.text));
+    }
+}
+
+TEST_F(TemplateToolsValidateTest, anUnreadableFileIsNamedAsPassed)
+{
+    const QString missing = dir.path() + QStringLiteral("/sub/../missing.tcmd");
+    const Outcome outcome = validate(tools, missing);
+
+    EXPECT_FALSE(outcome.valid);
+    EXPECT_EQ(outcome.printed, "Can not read file " + missing.toLocal8Bit() + ": No such file or directory\n");
+    EXPECT_EQ(outcome.violation.file, missing);
+    EXPECT_EQ(outcome.violation.line, 0);
+    EXPECT_EQ(outcome.violation.column, 0);
+    EXPECT_EQ(outcome.violation.text, QStringLiteral("No such file or directory"));
+
+    // The next validation answers for itself.
+    EXPECT_TRUE(validate(tools, write(QStringLiteral("good.tcmd"), "<templates/>")).violation.isEmpty());
+}
+
+TEST_F(TemplateToolsValidateTest, theParseFunctionOfTheParameterTypeJudgesOptionsAndSwitch)
+{
+    tools.setParseFunction(7, &rejectAll);
+
+    const struct {
+        QByteArray content;
+        bool valid;
+    } rows[] = {
+        {inParameter(" type=\"option\"", property("options", "a|b")), false},
+        {inParameter(" type=\"option\"", property("switch", "3,Yes")), false},
+        {inParameter("", property("options", "a|b")), true},
+        {inParameter(" type=\"point\"", property("options", "a|b")), true},
+        // A parameter without a type is of type "null" again.
+        {inTemplate("<parameters>\n<parameter type=\"option\"/>\n<parameter>" + property("options", "a|b")
+                    + "</parameter>\n</parameters>"),
+         true},
+        // Other properties of such a parameter are not given to it.
+        {inParameter(" type=\"option\"", property("prompt", "p") + property("dim", "d")), true},
+    };
+    for (const auto& row : rows) {
+        const Outcome outcome = validate(tools, write(QStringLiteral("parsed.tcmd"), row.content));
+        SCOPED_TRACE(row.content.constData());
+        EXPECT_EQ(outcome.valid, row.valid);
+        if (!row.valid) {
+            EXPECT_EQ(outcome.violation.text, QStringLiteral("options parsing error"));
+            EXPECT_EQ(outcome.violation.line, 5);
+        }
+    }
+}
+
+TEST_F(TemplateToolsValidateTest, eachTypeUpToPinHasItsOwnEntry)
+{
+    QStringList files;
+    for (const char* type : typeNames)
+        files.append(write(QString::fromLatin1(type) + QStringLiteral(".tcmd"),
+                           inParameter(QByteArray(" type=\"") + type + "\"", property("options", "x"))));
+
+    for (int entry = 0; entry < 13; ++entry) {
+        TemplateTools judged;
+        judged.setParseFunction(entry, &rejectAll);
+        for (int type = 0; type < files.size(); ++type) {
+            StdoutCapture quiet;
+            EXPECT_EQ(judged.validateTemplate(files.at(type)), type != entry) << "entry " << entry << ", type " << type;
+        }
+    }
+}
+
+TEST_F(TemplateToolsValidateTest, theParseFunctionGetsTheValueAsUtf8)
+{
+    tools.setParseFunction(0, &recordValue);
+    const QString file = write(QStringLiteral("utf8.tcmd"),
+                               inParameter("", property("options", "L&#xe4;nge") + property("switch", "3,Yes")));
+
+    EXPECT_TRUE(validate(tools, file).valid);
+    EXPECT_EQ(judgedValues(), (std::vector<std::string>{"L\xc3\xa4nge", "3,Yes"}));
+}
+
+TEST_F(TemplateToolsValidateTest, onlyEntriesUpToPinCanBeSetAndNullRestoresTheDefault)
+{
+    tools.setParseFunction(-1, &rejectAll);
+    tools.setParseFunction(13, &rejectAll);
+    tools.setParseFunction(14, &rejectAll);
+    for (const char* type : typeNames) {
+        const QString file = write(QStringLiteral("range.tcmd"),
+                                   inParameter(QByteArray(" type=\"") + type + "\"", property("options", "x")));
+        EXPECT_TRUE(validate(tools, file).valid) << type;
+    }
+
+    const QString option =
+        write(QStringLiteral("option.tcmd"), inParameter(" type=\"option\"", property("options", "x")));
+    tools.setParseFunction(7, &rejectAll);
+    EXPECT_FALSE(validate(tools, option).valid);
+    tools.setParseFunction(7, nullptr);
+    EXPECT_TRUE(validate(tools, option).valid);
+}
+
+TEST_F(TemplateToolsValidateTest, optgroupHasNoEntryAndItsValuesPass)
+{
+    for (int entry = 0; entry < 13; ++entry)
+        tools.setParseFunction(entry, &rejectAll);
+    const QString file = write(QStringLiteral("optgroup.tcmd"),
+                               inParameter(" type=\"optgroup\"", property("options", "x") + property("switch", "1,a")));
+
+    EXPECT_TRUE(validate(tools, file).valid);
+}
+
+TEST_F(TemplateToolsValidateTest, parseFunctionsBelongToTheirObject)
+{
+    tools.setParseFunction(7, &rejectAll);
+    const QString file = write(QStringLiteral("own.tcmd"), inParameter(" type=\"option\"", property("options", "x")));
+
+    TemplateTools other;
+    EXPECT_TRUE(validate(other, file).valid);
+    EXPECT_FALSE(validate(tools, file).valid);
+}
+
+TEST_F(TemplateToolsValidateTest, aDirectoryIsValidatedFileByFileInListingOrder)
+{
+    write(QStringLiteral("set/b.tcmd"), "<template name=\"b\"/>");
+    write(QStringLiteral("set/A.tcmd"), "");
+    write(QStringLiteral("set/c.tcmd"), "<templates/>");
+    write(QStringLiteral("set/d.tcmd"), "<templates>\n<template name=\"d\">\n<property name=\"x\">1</property>");
+    write(QStringLiteral("set/notes.txt"), "not a template");
+    const QString set = dir.filePath(QStringLiteral("set"));
+    StandIn::Control::setRecording(true);
+    StandIn::Control::setFunction(Ap::Function::FromHostText,
+                                  reinterpret_cast<Ap::Function::Pointer>(&recordFromHostText));
+    StandIn::Control::setFunction(Ap::Function::ToHostText,
+                                  reinterpret_cast<Ap::Function::Pointer>(&recordToHostText));
+
+    StdoutCapture capture;
+    const bool result = tools.validateTemplates(set);
+    const QByteArray printed = capture.text();
+
+    EXPECT_TRUE(result);
+    EXPECT_EQ(printed, loadingError("A.tcmd", 1, 0, QStringLiteral("Premature end of document."))
+                           + loadingError("b.tcmd", 1, 20, QStringLiteral("Unexpected element template"))
+                           + loadingError("d.tcmd", 3, 31, QStringLiteral("Unknown template property: x")));
+    EXPECT_EQ(StandIn::Control::calls(), std::vector<std::string>{"ls(" + set.toStdString() + ",*.tcmd)"});
+    const QStringList listed = {set + QStringLiteral("/A.tcmd"), set + QStringLiteral("/b.tcmd"),
+                                set + QStringLiteral("/c.tcmd"), set + QStringLiteral("/d.tcmd")};
+    QStringList expectedConversions = {QStringLiteral("to:") + set};
+    for (const QString& file : listed)
+        expectedConversions.append(QStringLiteral("from:") + file);
+    EXPECT_EQ(conversions(), expectedConversions);
+    EXPECT_EQ(tools.lastViolation().file, listed.last());
+}
