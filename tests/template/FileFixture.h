@@ -28,6 +28,24 @@ inline QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// Makes dir the working directory while it lives.
+class CurrentDirectory
+{
+public:
+    explicit CurrentDirectory(const QString& dir)
+        : m_saved(QDir::currentPath())
+    {
+        EXPECT_TRUE(QDir::setCurrent(dir));
+    }
+    ~CurrentDirectory() { QDir::setCurrent(m_saved); }
+
+    CurrentDirectory(const CurrentDirectory&) = delete;
+    CurrentDirectory& operator=(const CurrentDirectory&) = delete;
+
+private:
+    const QString m_saved;
+};
+
 // While it lives, the calling thread is held to file permissions even when it
 // runs as root, so that a file can be made unreadable or a directory
 // unwritable. Tests check that it worked before they rely on it.

@@ -43,24 +43,6 @@ std::string markOf(const Template* tpl)
     return tpl ? tpl->textProperty("mark") : "null";
 }
 
-// Restores the working directory that a test changes.
-class CurrentDirectory
-{
-public:
-    explicit CurrentDirectory(const QString& dir)
-        : m_saved(QDir::currentPath())
-    {
-        EXPECT_TRUE(QDir::setCurrent(dir));
-    }
-    ~CurrentDirectory() { QDir::setCurrent(m_saved); }
-
-    CurrentDirectory(const CurrentDirectory&) = delete;
-    CurrentDirectory& operator=(const CurrentDirectory&) = delete;
-
-private:
-    const QString m_saved;
-};
-
 QString hostNameOfCommand(const char* text)
 {
     return QStringLiteral("Cmd_") + QString::fromLatin1(text);

@@ -41,24 +41,6 @@ QByteArray templateFile(std::initializer_list<const char*> names)
     return content + "</templates>\n";
 }
 
-// Restores the working directory that a test changes.
-class CurrentDirectory
-{
-public:
-    explicit CurrentDirectory(const QString& dir)
-        : m_saved(QDir::currentPath())
-    {
-        EXPECT_TRUE(QDir::setCurrent(dir));
-    }
-    ~CurrentDirectory() { QDir::setCurrent(m_saved); }
-
-    CurrentDirectory(const CurrentDirectory&) = delete;
-    CurrentDirectory& operator=(const CurrentDirectory&) = delete;
-
-private:
-    const QString m_saved;
-};
-
 // Keeps the files this process writes below limit bytes while it lives.
 class FileSizeLimit
 {
