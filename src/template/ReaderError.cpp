@@ -19,6 +19,11 @@ void raiseUnexpectedElement(QXmlStreamReader& reader)
     raiseFirst(reader, QStringLiteral("Unexpected element: ") + reader.name().toString());
 }
 
+void raiseUnexpectedElementNoColon(QXmlStreamReader& reader)
+{
+    raiseFirst(reader, QStringLiteral("Unexpected element ") + reader.name().toString());
+}
+
 void raiseUnexpectedAttribute(QXmlStreamReader& reader, QStringView name)
 {
     raiseFirst(reader, QStringLiteral("Unexpected attribute: ") + name.toString());

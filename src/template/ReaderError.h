@@ -12,6 +12,9 @@ namespace Velmora::Tarn::Kv {
 
 // "Unexpected element: " and the name of the element the reader stands on.
 void raiseUnexpectedElement(QXmlStreamReader& reader);
+// The same with "Unexpected element " (no colon), as the file-level readers
+// word a misplaced element.
+void raiseUnexpectedElementNoColon(QXmlStreamReader& reader);
 // "Unexpected attribute: " and name.
 void raiseUnexpectedAttribute(QXmlStreamReader& reader, QStringView name);
 

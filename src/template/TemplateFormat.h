@@ -25,6 +25,9 @@ constexpr QLatin1String literal(const char (&text)[Size])
     return QLatin1String(text, Size - 1);
 }
 
+// The extension of template files.
+inline constexpr QLatin1String FileExtension = literal(".tcmd");
+
 // Elements.
 inline constexpr QLatin1String TemplatesElement = literal("templates");
 inline constexpr QLatin1String TemplateElement = literal("template");

@@ -1,0 +1,236 @@
+#include <tarnkv/TemplatePool.h>
+
+#include "host/HostText.h"
+#include "template/TemplateFormat.h"
+
+#include <tarnkv/Impl.h>
+#include <tarnkv/Template.h>
+#include <tarnkv/TemplateTools.h>
+
+#include <QDir>
+#include <QHash>
+
+#include <set>
+
+namespace Velmora::Tarn::Kv {
+
+namespace {
+
+// Directories are listed and compared in this form.
+QString normalForm(const QString& dir)
+{
+    return QDir(dir).absolutePath();
+}
+
+QString keyOf(const Template* tpl)
+{
+    return QString::fromUtf8(tpl->name());
+}
+
+} // namespace
+
+class TemplatePoolImpl : public Impl<TemplatePool>
+{
+public:
+    using Impl::Impl;
+
+    QString fileDefining(const QString& name);
+    Template* read(const QString& name);
+    void watch(Template* tpl);
+    void forget(const Template* tpl);
+
+    QStringList directories;
+    QStringList loadedDirectories;
+    QHash<QString, Template*> templates;
+    QHash<QString, QString> templateMap;
+    Template* lastTemplate = nullptr;
+    std::set<QString> missingNames;
+};
+
+// The map first, then a file named after the template; empty when there is
+// none, and the name is then not searched for again until directories change.
+QString TemplatePoolImpl::fileDefining(const QString& name)
+{
+    const auto mapped = templateMap.constFind(name);
+    if (mapped != templateMap.cend())
+        return *mapped;
+    if (missingNames.count(name))
+        return QString();
+    const QString fileName = name + TemplateFormat::FileExtension;
+    for (const QString& dir : qAsConst(directories)) {
+        const QDir directory(dir);
+        if (directory.exists(fileName))
+            return directory.filePath(fileName);
+    }
+    missingNames.insert(name);
+    return QString();
+}
+
+// Reads the file that defines name and keeps all of its templates; a file
+// with an error leaves the pool as it was.
+Template* TemplatePoolImpl::read(const QString& name)
+{
+    const QString file = fileDefining(name);
+    if (file.isEmpty())
+        return nullptr;
+    QList<Template*> loaded;
+    if (!TemplateTools().loadTemplate(file, loaded)) {
+        qDeleteAll(loaded);
+        return nullptr;
+    }
+    // A later twin in the file destroys the earlier one.
+    for (Template* tpl : qAsConst(loaded))
+        q->insertTemplate(tpl);
+    // Null when the file does not define name; its templates stay all the same.
+    Template* const found = templates.value(name);
+    if (found)
+        lastTemplate = found;
+    return found;
+}
+
+// A template that a caller destroys while it is held leaves the pool with it.
+void TemplatePoolImpl::watch(Template* tpl)
+{
+    QObject::disconnect(tpl, &QObject::destroyed, q, nullptr);
+    QObject::connect(tpl, &QObject::destroyed, q, [this, tpl] { forget(tpl); });
+}
+
+// Only compares the pointer: the template is being destroyed. Every entry is
+// searched, since a template renamed after its insertion may stand under more
+// than one name; a held template is seldom destroyed (by a caller, or when
+// another replaces it).
+void TemplatePoolImpl::forget(const Template* tpl)
+{
+    if (lastTemplate == tpl)
+        lastTemplate = nullptr;
+    for (auto entry = templates.begin(); entry != templates.end();) {
+        if (*entry == tpl)
+            entry = templates.erase(entry);
+        else
+            ++entry;
+    }
+}
+
+TemplatePool::TemplatePool()
+    : d(new TemplatePoolImpl(this))
+{
+}
+
+// The templates are children and outlive d: their destruction must not reach
+// it, whatever order QObject's destructor keeps.
+TemplatePool::~TemplatePool()
+{
+    d->lastTemplate = nullptr;
+    for (QObject* child : children())
+        disconnect(child, &QObject::destroyed, this, nullptr);
+    delete d;
+}
+
+bool TemplatePool::appendDirectory(const QString& dir)
+{
+    // A new or restored directory may hold what was missing.
+    d->missingNames.clear();
+    const QString normal = normalForm(dir);
+    if (d->directories.contains(normal))
+        return true;
+    if (!QDir(normal).exists())
+        return false;
+    d->directories.append(normal);
+    return true;
+}
+
+void TemplatePool::appendDirectoryList(const QStringList& dirs)
+{
+    for (const QString& dir : dirs)
+        appendDirectory(dir);
+}
+
+bool TemplatePool::removeDirectory(const QString& dir)
+{
+    const QString normal = normalForm(dir);
+    if (!d->directories.removeOne(normal))
+        return false;
+    d->loadedDirectories.removeOne(normal);
+    return true;
+}
+
+void TemplatePool::removeDirectoryList(const QStringList& dirs)
+{
+    for (const QString& dir : dirs)
+        removeDirectory(dir);
+}
+
+// A directory whose map failed counts as loaded all the same, so that it is
+// not tried again until it is removed.
+bool TemplatePool::load(const QString& dir)
+{
+    const QString normal = normalForm(dir);
+    if (d->loadedDirectories.contains(normal) || !appendDirectory(normal))
+        return false;
+    TemplateTools tools;
+    const bool loaded = TemplateTools::isMapExist(normal) ? tools.loadMap(TemplateTools::mapFile(normal), d->templateMap)
+                                                          : tools.buildMap(normal, d->templateMap);
+    d->loadedDirectories.append(normal);
+    return loaded;
+}
+
+bool TemplatePool::load()
+{
+    const QStringList dirs = d->directories;
+    bool loaded = false;
+    for (const QString& dir : dirs)
+        loaded = load(dir) || loaded;
+    return loaded;
+}
+
+bool TemplatePool::load(const QString& file, QList<Template*>& templates)
+{
+    return TemplateTools().loadTemplate(file, templates);
+}
+
+Template* TemplatePool::getTemplate(const QString& name)
+{
+    if (d->lastTemplate && d->lastTemplate->objectName() == name)
+        return d->lastTemplate;
+    if (Template* const held = d->templates.value(name))
+        return held;
+    return d->read(name);
+}
+
+Template* TemplatePool::getTemplate(const char* name)
+{
+    return getTemplate(fromHostText(name));
+}
+
+bool TemplatePool::insertTemplate(Template* tpl)
+{
+    if (!tpl)
+        return false;
+    Template*& held = d->templates[keyOf(tpl)];
+    if (held == tpl)
+        return true;
+    Template* const replaced = held;
+    held = tpl;
+    if (replaced && d->lastTemplate == replaced)
+        d->lastTemplate = tpl;
+    tpl->setParent(this);
+    d->watch(tpl);
+    delete replaced;
+    return true;
+}
+
+bool TemplatePool::removeTemplate(Template* tpl)
+{
+    if (!tpl)
+        return false;
+    const auto entry = d->templates.find(keyOf(tpl));
+    if (entry == d->templates.end())
+        return false;
+    // The entry goes by name, so lastTemplate goes too when it is that entry.
+    if (d->lastTemplate == tpl || d->lastTemplate == *entry)
+        d->lastTemplate = nullptr;
+    d->templates.erase(entry);
+    return true;
+}
+
+} // namespace Velmora::Tarn::Kv

@@ -1,0 +1,76 @@
+#include <tarnkv/TemplateTools.h>
+
+#include "template/LoadMessages.h"
+#include "template/ReaderError.h"
+#include "template/TemplateFormat.h"
+
+#include <tarnkv/Template.h>
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+namespace Velmora::Tarn::Kv {
+
+using namespace TemplateFormat;
+
+namespace {
+
+// Reads the children of the templates element up to its end tag. A template
+// whose reading failed is dropped; the ones before it stay in templates.
+void readTemplateList(QXmlStreamReader& reader, QList<Template*>& templates)
+{
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (reader.name() == TemplateElement) {
+                auto tpl = std::make_unique<Template>();
+                tpl->load(reader);
+                if (!reader.hasError())
+                    templates.append(tpl.release());
+            } else {
+                raiseUnexpectedElementNoColon(reader);
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            return;
+        default:
+            break;
+        }
+    }
+}
+
+// Reads to the end of the document, so that the reader itself rejects
+// anything after the root element.
+void readDocument(QXmlStreamReader& reader, QList<Template*>& templates)
+{
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == TemplatesElement)
+            readTemplateList(reader, templates);
+        else
+            raiseUnexpectedElementNoColon(reader);
+    }
+}
+
+} // namespace
+
+bool TemplateTools::loadTemplate(const QString& file, QList<Template*>& templates)
+{
+    QFile device(file);
+    if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        logUnreadableFile(device);
+        return false;
+    }
+    QXmlStreamReader reader(&device);
+    readDocument(reader, templates);
+    if (reader.hasError()) {
+        logLoadError(device, reader);
+        return false;
+    }
+    return true;
+}
+
+} // namespace Velmora::Tarn::Kv

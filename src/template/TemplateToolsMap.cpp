@@ -1,0 +1,231 @@
+#include <tarnkv/TemplateTools.h>
+
+#include "AtomicFile.h"
+#include "template/LoadMessages.h"
+#include "template/ReaderError.h"
+#include "template/TemplateFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Velmora::Tarn::Kv {
+
+namespace {
+
+using TemplateFormat::literal;
+
+// The names of the map file format.
+constexpr QLatin1String MapFileName = literal(".map");
+constexpr QLatin1String MapsElement = literal("maps");
+constexpr QLatin1String MapElement = literal("map");
+constexpr QLatin1String KeyAttribute = literal("key");
+constexpr QLatin1String ValueAttribute = literal("value");
+constexpr QLatin1String NameAttribute = literal("name");
+constexpr QLatin1String VersionAttribute = literal("version");
+constexpr QLatin1String NameValue = literal("Tarn");
+constexpr QLatin1String VersionValue = literal("Tarn 23.00");
+
+// The templates named on the template lines of a file, in file order. The
+// start tag of a template stands on one line, with its name as the line's
+// first double-quoted text; a line that breaks that ends the scan.
+QStringList templateNames(QFile& file)
+{
+    const QByteArray templateLine = QByteArray("<") + TemplateFormat::TemplateElement.latin1() + ' ';
+    QStringList names;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (!line.startsWith(templateLine))
+            continue;
+        const int open = line.indexOf('"');
+        const int close = open < 0 ? -1 : line.indexOf('"', open + 1);
+        if (close < 0) {
+            std::printf("template name is not defined\n");
+            break;
+        }
+        if (close == open + 1) {
+            std::printf("template name is empty\n");
+            break;
+        }
+        names.append(QString::fromUtf8(line.mid(open + 1, close - open - 1)));
+    }
+    return names;
+}
+
+// A single template named like its file is found by the file name alone.
+bool isFoundByFileName(const QStringList& names, const QFileInfo& file)
+{
+    return names.size() == 1 && names.first() == file.completeBaseName();
+}
+
+struct MapEntry
+{
+    QString key;
+    QString value;
+};
+
+MapEntry readEntry(QXmlStreamReader& reader)
+{
+    MapEntry entry;
+    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+        if (attribute.name() == KeyAttribute)
+            entry.key = attribute.value().toString();
+        else if (attribute.name() == ValueAttribute)
+            entry.value = attribute.value().toString();
+        else
+            raiseUnexpectedAttribute(reader, attribute.name());
+    }
+    // A map element is empty: whatever it holds is passed over.
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::EndElement) {
+    }
+    return entry;
+}
+
+// Reads the children of the maps element up to its end tag; false when the
+// reading is to stop, at an error or at an entry without key or value.
+bool readEntries(QXmlStreamReader& reader, const QDir& dir, QHash<QString, QString>& templateMap)
+{
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (reader.name() != MapElement) {
+                raiseUnexpectedElementNoColon(reader);
+                return false;
+            }
+            const MapEntry entry = readEntry(reader);
+            if (reader.hasError() || entry.key.isEmpty() || entry.value.isEmpty())
+                return false;
+            // Relative to the map's own directory, so that a moved directory keeps a valid map.
+            templateMap.insert(entry.key, dir.absoluteFilePath(entry.value));
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+void readMapDocument(QXmlStreamReader& reader, const QDir& dir, QHash<QString, QString>& templateMap)
+{
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() != MapsElement) {
+            raiseUnexpectedElement(reader);
+            return;
+        }
+        if (!readEntries(reader, dir, templateMap))
+            return;
+    }
+}
+
+void writeMapDocument(QXmlStreamWriter& writer, const QHash<QString, QString>& templateMap)
+{
+    QStringList keys = templateMap.keys();
+    std::sort(keys.begin(), keys.end());
+
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(4);
+    writer.writeStartDocument();
+    writer.writeStartElement(MapsElement);
+    writer.writeAttribute(NameAttribute, NameValue);
+    writer.writeAttribute(VersionAttribute, VersionValue);
+    for (const QString& key : qAsConst(keys)) {
+        writer.writeEmptyElement(MapElement);
+        writer.writeAttribute(KeyAttribute, key);
+        // Only the file name: the map stays valid when its directory moves.
+        writer.writeAttribute(ValueAttribute, QFileInfo(templateMap.value(key)).fileName());
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+}
+
+void printUnwritable(const QString& file, const QString& error)
+{
+    std::printf("Can not write to file %s: %s\n", qPrintable(QFileInfo(file).fileName()), qPrintable(error));
+}
+
+} // namespace
+
+QString TemplateTools::mapFile(const QString& dir)
+{
+    if (!QFileInfo(dir).isDir())
+        return QString();
+    return QDir(dir).absoluteFilePath(MapFileName);
+}
+
+bool TemplateTools::isMapExist(const QString& dir)
+{
+    const QString file = mapFile(dir);
+    return !file.isEmpty() && QFile::exists(file);
+}
+
+bool TemplateTools::buildMap(const QString& dir, QHash<QString, QString>& templateMap)
+{
+    // Like mapFile(): a path that names no directory, the empty one included, has no templates.
+    if (!QFileInfo(dir).isDir())
+        return true;
+    const QStringList nameFilter{QLatin1Char('*') + TemplateFormat::FileExtension};
+    const QFileInfoList files = QDir(dir).entryInfoList(nameFilter, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& info : files) {
+        const QString path = info.absoluteFilePath();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            std::printf("Can not read file %s: %s\n", qPrintable(info.fileName()), qPrintable(file.errorString()));
+            return false;
+        }
+        const QStringList names = templateNames(file);
+        if (isFoundByFileName(names, info))
+            continue;
+        for (const QString& name : names) {
+            const auto earlier = templateMap.constFind(name);
+            if (earlier != templateMap.cend())
+                std::printf("There is a same template name in %s\n", qPrintable(*earlier));
+            templateMap.insert(name, path);
+        }
+    }
+    return true;
+}
+
+bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& templateMap)
+{
+    QFile device(file);
+    if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        logUnreadableFile(device);
+        return false;
+    }
+    QXmlStreamReader reader(&device);
+    readMapDocument(reader, QFileInfo(file).absoluteDir(), templateMap);
+    if (reader.hasError()) {
+        logLoadError(device, reader);
+        return false;
+    }
+    return true;
+}
+
+bool TemplateTools::saveMap(const QString& file, const QHash<QString, QString>& templateMap)
+{
+    AtomicFile target(file);
+    if (!target.open()) {
+        printUnwritable(file, target.errorString());
+        return false;
+    }
+    QXmlStreamWriter writer(target.device());
+    writeMapDocument(writer, templateMap);
+    if (!target.commit(!writer.hasError())) {
+        printUnwritable(file, target.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace Velmora::Tarn::Kv

@@ -1,0 +1,413 @@
+#include "CapturedOutput.h"
+#include "FileFixture.h"
+#include "QtPrinters.h"
+
+#include <tarnkv/Template.h>
+#include <tarnkv/TemplatePool.h>
+
+#include <StandInControl.h>
+
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+using namespace Velmora::Tarn;
+using Kv::Template;
+using Kv::TemplatePool;
+
+namespace {
+
+using Definitions = std::initializer_list<std::pair<const char*, const char*>>;
+
+// A template file with templates of these names, each marked with its text,
+// so that a test can tell which reading of the file a template comes from.
+QByteArray templateFile(Definitions definitions)
+{
+    QByteArray content("<templates>\n");
+    for (const auto& [name, mark] : definitions) {
+        content += QByteArray("    <template name=\"") + name + "\">\n"
+            + "        <property name=\"mark\">" + mark + "</property>\n"
+            + "    </template>\n";
+    }
+    return content + "</templates>\n";
+}
+
+std::string markOf(const Template* tpl)
+{
+    return tpl ? tpl->textProperty("mark") : "null";
+}
+
+QString hostNameOfCommand(const char* text)
+{
+    return QStringLiteral("Cmd_") + QString::fromLatin1(text);
+}
+
+class TemplatePoolTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { StandIn::Control::reset(); }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void write(const QString& name, Definitions definitions) { writeFile(path(name), templateFile(definitions)); }
+
+    Template* get(const QString& name) { return pool.getTemplate(name); }
+    std::string mark(const QString& name) { return markOf(get(name)); }
+    int templateCount() const { return pool.findChildren<Template*>().size(); }
+
+    QTemporaryDir dir;
+    TemplatePool pool;
+};
+
+} // namespace
+
+TEST_F(TemplatePoolTest, aDirectoryIsListedOnceInItsAbsoluteCleanForm)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("sub"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("never"));
+    const CurrentDirectory current(dir.path());
+
+    EXPECT_TRUE(pool.appendDirectory("sub"));
+    EXPECT_TRUE(pool.appendDirectory(path("sub")));
+    EXPECT_TRUE(pool.appendDirectory(path("never/../sub/")));
+    EXPECT_TRUE(pool.removeDirectory("./sub"));
+    EXPECT_FALSE(pool.removeDirectory(path("sub")));
+
+    EXPECT_FALSE(pool.appendDirectory("missing"));
+    EXPECT_FALSE(pool.removeDirectory("missing"));
+    EXPECT_FALSE(pool.removeDirectory("never"));
+
+    // Loaded once, whatever the spelling, until it is removed.
+    EXPECT_TRUE(pool.load("sub"));
+    EXPECT_FALSE(pool.load(path("sub")));
+    EXPECT_TRUE(pool.removeDirectory(path("sub")));
+    EXPECT_TRUE(pool.load(path("sub/.")));
+
+    // A listed directory that is gone stays listed.
+    ASSERT_TRUE(QDir(path("sub")).removeRecursively());
+    EXPECT_TRUE(pool.appendDirectory("sub"));
+    EXPECT_FALSE(pool.load(path("missing")));
+}
+
+TEST_F(TemplatePoolTest, directoryListsAppendAndRemoveEachEntry)
+{
+    writeFile(path("a/A.tcmd"), templateFile({{"A", "a"}}));
+    writeFile(path("b/B.tcmd"), templateFile({{"B", "b"}}));
+    writeFile(path("c/C.tcmd"), templateFile({{"C", "c"}}));
+
+    pool.appendDirectoryList({path("a"), path("missing"), path("b")});
+    EXPECT_EQ(mark("A"), "a");
+    EXPECT_EQ(mark("B"), "b");
+    pool.removeDirectoryList({path("a"), path("b")});
+    EXPECT_EQ(mark("C"), "null");
+    EXPECT_FALSE(pool.removeDirectory(path("a")));
+    EXPECT_FALSE(pool.removeDirectory(path("b")));
+}
+
+TEST_F(TemplatePoolTest, aTemplateNamedLikeItsFileIsFoundWithoutLoadingTheDirectory)
+{
+    write("Line.tcmd", {{"Line", "1"}});
+    EXPECT_EQ(get("Line"), nullptr);
+    EXPECT_TRUE(pool.appendDirectory(dir.path()));
+
+    Template* const line = get("Line");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(markOf(line), "1");
+    EXPECT_EQ(line->parent(), &pool);
+    EXPECT_EQ(get("Line"), line);
+    EXPECT_EQ(pool.getTemplate("Line"), line);
+}
+
+TEST_F(TemplatePoolTest, aFileIsReadOnceWhileItsTemplatesStayInThePool)
+{
+    write("Pair.tcmd", {{"Pair", "1"}, {"Other", "1"}});
+    pool.appendDirectory(dir.path());
+    Template* const pair = get("Pair");
+    ASSERT_NE(pair, nullptr);
+    const QPointer<Template> firstOther = get("Other");
+    EXPECT_EQ(markOf(firstOther), "1");
+
+    write("Pair.tcmd", {{"Pair", "2"}, {"Other", "2"}});
+    EXPECT_EQ(get("Pair"), pair);
+    EXPECT_EQ(get("Other"), firstOther);
+    ASSERT_TRUE(QFile::remove(path("Pair.tcmd")));
+    EXPECT_EQ(mark("Pair"), "1");
+    EXPECT_EQ(mark("Other"), "1");
+
+    // Without its template, the file is read again; what it defines replaces what was held.
+    write("Pair.tcmd", {{"Pair", "2"}, {"Other", "2"}});
+    const QPointer<Template> removed = pair;
+    EXPECT_TRUE(pool.removeTemplate(pair));
+    EXPECT_EQ(mark("Pair"), "2");
+    EXPECT_EQ(mark("Other"), "2");
+    ASSERT_FALSE(removed.isNull());
+    EXPECT_EQ(removed->parent(), &pool);
+    EXPECT_TRUE(firstOther.isNull());
+    EXPECT_EQ(templateCount(), 3);
+}
+
+TEST_F(TemplatePoolTest, aMissingNameIsNotSearchedAgainUntilTheDirectoriesChange)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("later"));
+    pool.appendDirectory(dir.path());
+
+    // Forgotten by appending a directory, even a known one.
+    EXPECT_EQ(get("First"), nullptr);
+    write("First.tcmd", {{"First", "1"}});
+    EXPECT_EQ(get("First"), nullptr);
+    pool.appendDirectoryList({});
+    EXPECT_FALSE(pool.removeDirectory(path("later")));
+    EXPECT_EQ(get("First"), nullptr);
+    EXPECT_TRUE(pool.appendDirectory(dir.path()));
+    EXPECT_EQ(mark("First"), "1");
+
+    // Forgotten by appending a directory that does not exist.
+    EXPECT_EQ(get("Second"), nullptr);
+    write("Second.tcmd", {{"Second", "2"}});
+    EXPECT_EQ(get("Second"), nullptr);
+    EXPECT_FALSE(pool.appendDirectory(path("missing")));
+    EXPECT_EQ(mark("Second"), "2");
+
+    // Forgotten by loading a directory for the first time, not again.
+    EXPECT_EQ(get("Third"), nullptr);
+    write("Third.tcmd", {{"Third", "3"}});
+    EXPECT_TRUE(pool.load(dir.path()));
+    EXPECT_EQ(mark("Third"), "3");
+    EXPECT_EQ(get("Fourth"), nullptr);
+    write("Fourth.tcmd", {{"Fourth", "4"}});
+    EXPECT_FALSE(pool.load(dir.path()));
+    EXPECT_FALSE(pool.load());
+    EXPECT_EQ(get("Fourth"), nullptr);
+
+    // Forgotten when load() finds a directory not loaded before.
+    pool.appendDirectory(path("later"));
+    EXPECT_EQ(get("Fifth"), nullptr);
+    write("Fifth.tcmd", {{"Fifth", "5"}});
+    EXPECT_TRUE(pool.load());
+    EXPECT_EQ(mark("Fifth"), "5");
+    EXPECT_FALSE(pool.load());
+}
+
+TEST_F(TemplatePoolTest, theMapFindsTheTemplatesThatTheirFileNamesCannot)
+{
+    write("shapes.tcmd", {{"Circle", "c"}, {"Square", "s"}});
+    write("misc.tcmd", {{"Arc", "a"}});
+    write("Line.tcmd", {{"Line", "l"}, {"Ray", "r"}});
+    pool.appendDirectory(dir.path());
+    EXPECT_EQ(get("Circle"), nullptr);
+    EXPECT_EQ(get("Arc"), nullptr);
+
+    EXPECT_TRUE(pool.load(dir.path()));
+    EXPECT_EQ(mark("Circle"), "c");
+    EXPECT_EQ(mark("Square"), "s");
+    EXPECT_EQ(mark("Arc"), "a");
+    EXPECT_EQ(mark("Ray"), "r");
+    EXPECT_EQ(mark("Line"), "l");
+}
+
+TEST_F(TemplatePoolTest, aMapFileIsTrustedAsItIs)
+{
+    write("Hidden.tcmd", {{"Hidden", "h"}, {"Unmapped", "u"}});
+    write("real.tcmd", {{"Real", "r"}});
+    writeFile(path(".map"),
+        "<maps>\n"
+        "    <map key=\"Alias\" value=\"real.tcmd\"/>\n"
+        "    <map key=\"Gone\" value=\"gone.tcmd\"/>\n"
+        "</maps>\n");
+    EXPECT_TRUE(pool.load(dir.path()));
+
+    EXPECT_EQ(get("Unmapped"), nullptr);
+    EXPECT_EQ(mark("Hidden"), "h");
+    EXPECT_EQ(mark("Unmapped"), "u");
+
+    // A mapped file that lacks the name still gives its templates; the name is not remembered as missing.
+    EXPECT_EQ(get("Alias"), nullptr);
+    EXPECT_EQ(mark("Real"), "r");
+    write("real.tcmd", {{"Alias", "a"}});
+    EXPECT_EQ(mark("Alias"), "a");
+
+    EXPECT_EQ(loggedBy([&] { EXPECT_EQ(get("Gone"), nullptr); }),
+        QStringList{"Can not read file gone.tcmd: No such file or directory"});
+
+    // A malformed map counts as loaded.
+    writeFile(path("bad/.map"), "<maps><entry/></maps>");
+    EXPECT_EQ(loggedBy([&] { EXPECT_FALSE(pool.load(path("bad"))); }),
+        QStringList{"An error has occurred while loading .map at line 1, column 14: Unexpected element entry"});
+    EXPECT_EQ(loggedBy([&] { EXPECT_FALSE(pool.load(path("bad"))); }), QStringList());
+}
+
+TEST_F(TemplatePoolTest, aNameDefinedTwiceInAFileKeepsTheLaterDefinition)
+{
+    write("Twice.tcmd", {{"Twice", "1"}, {"Twice", "2"}});
+    pool.appendDirectory(dir.path());
+    EXPECT_EQ(mark("Twice"), "2");
+    EXPECT_EQ(templateCount(), 1);
+}
+
+TEST_F(TemplatePoolTest, aFileThatFailsLeavesThePoolAsItWas)
+{
+    pool.appendDirectory(dir.path());
+    write("Kept.tcmd", {{"Kept", "k"}});
+    Template* const kept = get("Kept");
+
+    const struct {
+        QByteArray content;
+        const char* ending;
+    } cases[] = {
+        {"<templates>\n<template name=\"Broken\"/>\n<template name=\"Kept\" id=\"2\"/>\n</templates>",
+            ": Unexpected attribute: id"},
+        {"<templates>\n<template name=\"Kept\"/>\n<template name=\"Broken\">\n", ": Premature end of document."},
+        {"<commands/>", ": Unexpected element commands"},
+        {"", ": Premature end of document."},
+    };
+    for (const auto& failing : cases) {
+        SCOPED_TRACE(failing.content.toStdString());
+        writeFile(path("Broken.tcmd"), failing.content);
+        const QStringList logged = loggedBy([&] { EXPECT_EQ(get("Broken"), nullptr); });
+        ASSERT_EQ(logged.size(), 1);
+        EXPECT_TRUE(logged.first().startsWith("An error has occurred while loading Broken.tcmd at line "));
+        EXPECT_TRUE(logged.first().endsWith(failing.ending)) << logged.first().toStdString();
+        EXPECT_EQ(templateCount(), 1);
+        EXPECT_EQ(get("Kept"), kept);
+    }
+
+    write("Broken.tcmd", {{"Broken", "fixed"}});
+    EXPECT_EQ(mark("Broken"), "fixed");
+}
+
+TEST_F(TemplatePoolTest, insertingReplacesTheTemplateOfTheSameName)
+{
+    EXPECT_FALSE(pool.insertTemplate(nullptr));
+
+    auto* const first = new Template("A");
+    EXPECT_TRUE(pool.insertTemplate(first));
+    EXPECT_EQ(first->parent(), &pool);
+    EXPECT_TRUE(pool.insertTemplate(first));
+    EXPECT_EQ(get("A"), first);
+    EXPECT_EQ(templateCount(), 1);
+
+    const QPointer<Template> replaced = first;
+    auto* const second = new Template("A");
+    EXPECT_TRUE(pool.insertTemplate(second));
+    EXPECT_TRUE(replaced.isNull());
+    EXPECT_EQ(get("A"), second);
+    EXPECT_EQ(templateCount(), 1);
+
+    // The last template answered is replaced as well.
+    write("Line.tcmd", {{"Line", "read"}});
+    pool.appendDirectory(dir.path());
+    EXPECT_EQ(mark("Line"), "read");
+    auto* const line = new Template("Line");
+    line->setProperty("mark", QVariant(QByteArray("inserted")));
+    EXPECT_TRUE(pool.insertTemplate(line));
+    EXPECT_EQ(get("Line"), line);
+}
+
+TEST_F(TemplatePoolTest, removingTakesTheEntryOfTheNameWithoutDestroyingIt)
+{
+    EXPECT_FALSE(pool.removeTemplate(nullptr));
+    Template stranger("Nobody");
+    EXPECT_FALSE(pool.removeTemplate(&stranger));
+
+    auto* const held = new Template("A");
+    pool.insertTemplate(held);
+    const QPointer<Template> alive = held;
+    Template namesake("A");
+    EXPECT_TRUE(pool.removeTemplate(&namesake));
+    EXPECT_FALSE(pool.removeTemplate(held));
+    EXPECT_EQ(get("A"), nullptr);
+    ASSERT_FALSE(alive.isNull());
+    EXPECT_EQ(held->parent(), &pool);
+
+    // Also when the entry is the last template answered.
+    write("Line.tcmd", {{"Line", "1"}});
+    pool.appendDirectory(dir.path());
+    Template* const line = get("Line");
+    write("Line.tcmd", {{"Line", "2"}});
+    Template lineNamesake("Line");
+    EXPECT_TRUE(pool.removeTemplate(&lineNamesake));
+    EXPECT_EQ(mark("Line"), "2");
+    EXPECT_NE(get("Line"), line);
+
+    // The removed ones go with the pool.
+    QPointer<Template> removed;
+    {
+        TemplatePool doomed;
+        removed = new Template("C");
+        doomed.insertTemplate(removed);
+        doomed.removeTemplate(removed);
+    }
+    EXPECT_TRUE(removed.isNull());
+}
+
+TEST_F(TemplatePoolTest, aTemplateThatACallerDestroysIsForgotten)
+{
+    write("Pair.tcmd", {{"Pair", "1"}, {"Other", "1"}});
+    pool.appendDirectory(dir.path());
+    delete get("Pair");
+    write("Pair.tcmd", {{"Pair", "2"}, {"Other", "2"}});
+    EXPECT_EQ(mark("Pair"), "2");
+
+    // One held, but not the last answered.
+    Template* const other = get("Other");
+    EXPECT_EQ(markOf(other), "2");
+    delete other;
+    EXPECT_EQ(get("Other"), nullptr);
+
+    auto* const inserted = new Template("Inserted");
+    pool.insertTemplate(inserted);
+    delete inserted;
+    EXPECT_EQ(get("Inserted"), nullptr);
+
+    // One removed first, then destroyed, then a namesake inserted.
+    Template* const pair = get("Pair");
+    pool.removeTemplate(pair);
+    delete pair;
+    auto* const namesake = new Template("Pair");
+    pool.insertTemplate(namesake);
+    EXPECT_EQ(get("Pair"), namesake);
+    EXPECT_EQ(templateCount(), 1);
+}
+
+TEST_F(TemplatePoolTest, destroyingThePoolDestroysItsTemplates)
+{
+    write("Pair.tcmd", {{"Pair", "1"}, {"Other", "1"}});
+    QPointer<Template> pair;
+    QPointer<Template> other;
+    {
+        TemplatePool doomed;
+        doomed.appendDirectory(dir.path());
+        pair = doomed.getTemplate(QStringLiteral("Pair"));
+        other = doomed.getTemplate(QStringLiteral("Other"));
+        ASSERT_FALSE(pair.isNull());
+        ASSERT_FALSE(other.isNull());
+    }
+    EXPECT_TRUE(pair.isNull());
+    EXPECT_TRUE(other.isNull());
+}
+
+TEST_F(TemplatePoolTest, aHostTextNameIsConvertedByTheHost)
+{
+    write("Cmd_Line.tcmd", {{"Cmd_Line", "host"}});
+    pool.appendDirectory(dir.path());
+    StandIn::Control::setFunction(Ap::Function::FromHostText, reinterpret_cast<Ap::Function::Pointer>(&hostNameOfCommand));
+    EXPECT_EQ(markOf(pool.getTemplate("Line")), "host");
+}
+
+TEST_F(TemplatePoolTest, loadingAFileLeavesThePoolAsItIs)
+{
+    write("Pair.tcmd", {{"Pair", "1"}, {"Other", "1"}});
+    pool.appendDirectory(dir.path());
+    QList<Template*> templates;
+    EXPECT_TRUE(pool.load(path("Pair.tcmd"), templates));
+    ASSERT_EQ(templates.size(), 2);
+    EXPECT_EQ(templates.first()->parent(), nullptr);
+    EXPECT_EQ(templateCount(), 0);
+    EXPECT_NE(get("Pair"), templates.first());
+    qDeleteAll(templates);
+}

@@ -1,0 +1,402 @@
+#include "CapturedOutput.h"
+#include "FileFixture.h"
+#include "QtPrinters.h"
+
+#include <tarnkv/TemplateTools.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+using namespace Velmora::Tarn::Kv;
+
+namespace {
+
+using Map = QHash<QString, QString>;
+
+// The entries as "name=path", sorted, so that a failed comparison shows them.
+QStringList entries(const Map& map)
+{
+    QStringList result;
+    for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
+        result.append(entry.key() + QLatin1Char('=') + entry.value());
+    result.sort();
+    return result;
+}
+
+QByteArray templateFile(std::initializer_list<const char*> names)
+{
+    QByteArray content("<templates>\n");
+    for (const char* name : names)
+        content += QByteArray("    <template name=\"") + name + "\">\n    </template>\n";
+    return content + "</templates>\n";
+}
+
+// Keeps the files this process writes below limit bytes while it lives.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = limit;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved;
+    void (*m_savedHandler)(int);
+};
+
+class TemplateToolsMapTest : public ::testing::Test
+{
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Builds the map of dir into map; what it printed.
+    QByteArray build(const QString& dir, bool expected = true)
+    {
+        bool built = !expected;
+        const QByteArray printed = printedBy([&] { built = TemplateTools().buildMap(dir, map); });
+        EXPECT_EQ(built, expected) << dir.toStdString();
+        return printed;
+    }
+
+    // Loads file into map; what it logged.
+    QStringList load(const QString& file, bool expected)
+    {
+        bool loaded = !expected;
+        const QStringList logged = loggedBy([&] { loaded = TemplateTools().loadMap(file, map); });
+        EXPECT_EQ(loaded, expected) << file.toStdString();
+        return logged;
+    }
+
+    // Saves map to file; what it printed.
+    QByteArray save(const QString& file, bool expected)
+    {
+        bool saved = !expected;
+        const QByteArray printed = printedBy([&] { saved = TemplateTools().saveMap(file, map); });
+        EXPECT_EQ(saved, expected) << file.toStdString();
+        return printed;
+    }
+
+    QTemporaryDir dir;
+    Map map;
+};
+
+const QByteArray emptyMapFile = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                "<maps name=\"Tarn\" version=\"Tarn 23.00\"/>\n";
+
+} // namespace
+
+TEST_F(TemplateToolsMapTest, theMapFileIsNamedOnlyForAnExistingDirectory)
+{
+    writeFile(path("plain"), "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    const CurrentDirectory current(dir.path());
+
+    EXPECT_EQ(TemplateTools::mapFile(path("sub")), path("sub/.map"));
+    EXPECT_EQ(TemplateTools::mapFile("sub"), path("sub/.map"));
+    EXPECT_EQ(TemplateTools::mapFile("sub/../sub/"), path("sub/.map"));
+    for (const QString& noDirectory : {path("plain"), path("missing"), QString()}) {
+        EXPECT_EQ(TemplateTools::mapFile(noDirectory), QString()) << noDirectory.toStdString();
+        EXPECT_FALSE(TemplateTools::isMapExist(noDirectory)) << noDirectory.toStdString();
+    }
+
+    EXPECT_FALSE(TemplateTools::isMapExist("sub"));
+    writeFile(path("sub/.map"), emptyMapFile);
+    EXPECT_TRUE(TemplateTools::isMapExist("sub"));
+}
+
+TEST_F(TemplateToolsMapTest, buildingTakesTheTemplatesThatTheFileNameCannotFind)
+{
+    const struct {
+        const char* title;
+        std::vector<std::pair<const char*, QByteArray>> files;
+        QStringList expected; // name=file
+        QByteArray printed;
+    } cases[] = {
+        {"one template named like each file", {{"Line.tcmd", templateFile({"Line"})}, {"a.b.tcmd", templateFile({"a.b"})}},
+            {}, ""},
+        {"two templates, one named like the file", {{"Line.tcmd", templateFile({"Line", "Arc"})}},
+            {"Arc=Line.tcmd", "Line=Line.tcmd"}, ""},
+        {"a single template named otherwise", {{"shapes.tcmd", templateFile({"Circle"})}}, {"Circle=shapes.tcmd"}, ""},
+        {"a name differing from the file in case", {{"line.tcmd", templateFile({"Line"})}}, {"Line=line.tcmd"}, ""},
+        {"only the last extension goes", {{"a.b.tcmd", templateFile({"a"})}}, {"a=a.b.tcmd"}, ""},
+        {"the extension in any case, no hidden files, no directories",
+            {{"x.TCMD", templateFile({"X"})}, {".h.tcmd", templateFile({"H"})}, {"d.tcmd/e.tcmd", templateFile({"E"})},
+                {"x.xml", templateFile({"Y"})}},
+            {"X=x.TCMD"}, ""},
+        {"the first double-quoted text, whatever its attribute",
+            {{"f.tcmd", "<templates>\n\t <template id=\"7\" name=\"N\">  \n</templates>\n"}}, {"7=f.tcmd"}, ""},
+        {"a start tag over two lines is not seen",
+            {{"f.tcmd", "<templates>\n<template\n name=\"S\"/>\n<template name=\"T\"/>\n</templates>\n"}}, {"T=f.tcmd"},
+            ""},
+        {"single quotes end the file's scan",
+            {{"f.tcmd", "<templates>\n<template name=\"A\"/>\n<template name='Q'/>\n<template name=\"B\"/>\n"}},
+            {"A=f.tcmd"}, "template name is not defined\n"},
+        {"a missing closing quote ends the scan",
+            {{"f.tcmd", "<template name=\"A\"/>\n<template name=\"B/>\n<template name=\"C\"/>\n"}}, {"A=f.tcmd"},
+            "template name is not defined\n"},
+        {"an empty name ends the scan",
+            {{"f.tcmd", "<template name=\"A\"/>\n<template name=\"\"/>\n<template name=\"C\"/>\n"}}, {"A=f.tcmd"},
+            "template name is empty\n"},
+        {"the names before a bad line count as the file's",
+            {{"A.tcmd", "<template name=\"A\"/>\n<template name=\"\"/>\n<template name=\"C\"/>\n"}}, {},
+            "template name is empty\n"},
+        {"a name is UTF-8, references stay as written",
+            {{"f.tcmd", "<template name=\"L\xc3\xa4nge\"/>\n<template name=\"a&amp;b\"/>\n"}},
+            {"L\u00e4nge=f.tcmd", "a&amp;b=f.tcmd"}, ""},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.title);
+        QTemporaryDir scanned;
+        for (const auto& file : expected.files)
+            writeFile(scanned.filePath(file.first), file.second);
+        map.clear();
+        EXPECT_EQ(build(scanned.path()), expected.printed);
+        QStringList wanted;
+        for (const QString& entry : expected.expected)
+            wanted.append(entry.section('=', 0, 0) + '=' + scanned.filePath(entry.section('=', 1)));
+        EXPECT_EQ(entries(map), wanted);
+    }
+}
+
+TEST_F(TemplateToolsMapTest, aNameFoundAgainIsReportedAndTheLaterFileWins)
+{
+    // Name order ignoring case: a.tcmd, then B.tcmd, though "B" < "a".
+    writeFile(path("B.tcmd"), templateFile({"Dup", "Other"}));
+    writeFile(path("a.tcmd"), templateFile({"Dup", "Twice", "Twice"}));
+    map.insert("Other", "/elsewhere/o.tcmd");
+    map.insert("Kept", "/elsewhere/k.tcmd");
+
+    EXPECT_EQ(build(dir.path()),
+        "There is a same template name in " + path("a.tcmd").toLocal8Bit() + "\n"
+        "There is a same template name in " + path("a.tcmd").toLocal8Bit() + "\n"
+        "There is a same template name in /elsewhere/o.tcmd\n");
+    EXPECT_EQ(entries(map), (QStringList{"Dup=" + path("B.tcmd"), "Kept=/elsewhere/k.tcmd",
+                                "Other=" + path("B.tcmd"), "Twice=" + path("a.tcmd")}));
+}
+
+TEST_F(TemplateToolsMapTest, nothingToScanBuildsNothing)
+{
+    writeFile(path("plain"), "x");
+    for (const QString& noTemplates : {dir.path(), path("plain"), path("missing")}) {
+        EXPECT_EQ(build(noTemplates), "") << noTemplates.toStdString();
+        EXPECT_TRUE(map.isEmpty()) << noTemplates.toStdString();
+    }
+    // Not the working directory.
+    const CurrentDirectory current(dir.path());
+    writeFile(path("elsewhere.tcmd"), templateFile({"Here"}));
+    EXPECT_EQ(build(QString()), "");
+    EXPECT_TRUE(map.isEmpty());
+}
+
+TEST_F(TemplateToolsMapTest, anUnreadableFileStopsTheScanAtOnce)
+{
+    writeFile(path("a.tcmd"), templateFile({"A1", "A2"}));
+    writeFile(path("b.tcmd"), templateFile({"B1", "B2"}));
+    writeFile(path("c.tcmd"), templateFile({"C1", "C2"}));
+    ASSERT_TRUE(QFile::setPermissions(path("b.tcmd"), QFileDevice::Permissions()));
+    const FilePermissionsApply permissions;
+    if (QFile(path("b.tcmd")).open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "file permissions do not apply here";
+
+    EXPECT_EQ(build(dir.path(), false), "Can not read file b.tcmd: Permission denied\n");
+    EXPECT_EQ(entries(map), (QStringList{"A1=" + path("a.tcmd"), "A2=" + path("a.tcmd")}));
+}
+
+TEST_F(TemplateToolsMapTest, aSavedMapIsExactlyThisDocument)
+{
+    map.insert("line", path("line2.tcmd"));
+    map.insert("Arc", "/other/dir/shapes.tcmd");
+    map.insert("arc", path("shapes.tcmd"));
+    map.insert("L\u00e4nge", path("a&b.tcmd"));
+    writeFile(path(".map"), "old content that is longer than the new one, to show that it is replaced entirely, "
+                            "not overwritten in part\n");
+
+    EXPECT_EQ(save(path(".map"), true), "");
+    EXPECT_EQ(contentOf(path(".map")),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<maps name=\"Tarn\" version=\"Tarn 23.00\">\n"
+        "    <map key=\"Arc\" value=\"shapes.tcmd\"/>\n"
+        "    <map key=\"L\xc3\xa4nge\" value=\"a&amp;b.tcmd\"/>\n"
+        "    <map key=\"arc\" value=\"shapes.tcmd\"/>\n"
+        "    <map key=\"line\" value=\"line2.tcmd\"/>\n"
+        "</maps>\n");
+
+    map.clear();
+    EXPECT_EQ(save(path(".map"), true), "");
+    EXPECT_EQ(contentOf(path(".map")), emptyMapFile);
+}
+
+TEST_F(TemplateToolsMapTest, aSavedMapLoadsBackIntoItsOwnDirectory)
+{
+    writeFile(path("Pair.tcmd"), templateFile({"Pair", "Two"}));
+    writeFile(path("shapes.tcmd"), templateFile({"Circle"}));
+    build(dir.path());
+    map.insert("Far", "/other/dir/far.tcmd");
+    const QStringList built = entries(map);
+    save(path(".map"), true);
+
+    map.clear();
+    EXPECT_EQ(load(path(".map"), true), QStringList());
+    EXPECT_EQ(entries(map), (QStringList{"Circle=" + path("shapes.tcmd"), "Far=" + path("far.tcmd"),
+                                "Pair=" + path("Pair.tcmd"), "Two=" + path("Pair.tcmd")}));
+    EXPECT_NE(entries(map), built);
+
+    // A moved directory keeps a valid map.
+    const QString moved = dir.path() + "-moved";
+    ASSERT_TRUE(QDir().rename(dir.path(), moved));
+    map.clear();
+    EXPECT_EQ(load(moved + "/.map", true), QStringList());
+    QDir().rename(moved, dir.path());
+    EXPECT_EQ(map.value("Two"), moved + "/Pair.tcmd");
+}
+
+TEST_F(TemplateToolsMapTest, loadingAddsEntriesAndTakesValuesAgainstTheMapsDirectory)
+{
+    writeFile(path("maps/.map"),
+        "<?xml version=\"1.0\"?>\n"
+        "<!-- by hand -->\n"
+        "<maps whatever=\"ignored\">\n"
+        "    <map value=\"sub/../b.tcmd\" key=\"B\"/>\n"
+        "    <map key=\"Abs\" value=\"/abs/a.tcmd\"></map>\n"
+        "    <map key=\"Old\" value=\"new.tcmd\">ignored text</map>\n"
+        "</maps>\n");
+    map.insert("Old", "/old.tcmd");
+    map.insert("Kept", "/kept.tcmd");
+
+    EXPECT_EQ(load(path("maps/.map"), true), QStringList());
+    EXPECT_EQ(entries(map), (QStringList{"Abs=/abs/a.tcmd", "B=" + path("maps/sub/../b.tcmd"),
+                                "Kept=/kept.tcmd", "Old=" + path("maps/new.tcmd")}));
+}
+
+TEST_F(TemplateToolsMapTest, anEntryWithoutKeyOrValueEndsTheMapQuietly)
+{
+    for (const char* incomplete : {"<map key=\"Cut\"/>", "<map value=\"cut.tcmd\"/>", "<map key=\"\" value=\"c.tcmd\"/>",
+             "<map key=\"Cut\" value=\"\"/>"}) {
+        SCOPED_TRACE(incomplete);
+        writeFile(path(".map"),
+            QByteArray("<maps>\n<map key=\"A\" value=\"a.tcmd\"/>\n") + incomplete
+                + "\n<map key=\"C\" value=\"c.tcmd\"/>\n<bad/>\n</maps>\n");
+        map.clear();
+        EXPECT_EQ(load(path(".map"), true), QStringList());
+        EXPECT_EQ(entries(map), QStringList{"A=" + path("a.tcmd")});
+    }
+}
+
+TEST_F(TemplateToolsMapTest, aMalformedMapIsLoggedOnceAndKeepsTheEntriesBeforeTheError)
+{
+    const struct {
+        const char* content;
+        const char* message;
+        QStringList kept;
+    } cases[] = {
+        {"<templates/>", "1, column 12: Unexpected element: templates", {}},
+        {"<maps>\n<map key=\"A\" value=\"a.tcmd\"/>\n<entry/>\n</maps>", "3, column 8: Unexpected element entry",
+            {"A"}},
+        {"<maps>\n<map key=\"A\" value=\"a.tcmd\"/>\n<map key=\"B\" file=\"b.tcmd\"/>\n</maps>",
+            "3, column 28: Unexpected attribute: file", {"A"}},
+        {"", "1, column 0: Premature end of document.", {}},
+        {"<maps>\n<map key=\"A\" value=\"a.tcmd\"/>\n", "3, column 0: Premature end of document.", {"A"}},
+        {"<maps/>\n<maps/>", "2, column 7: Extra content at end of document.", {}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.content);
+        writeFile(path(".map"), expected.content);
+        map.clear();
+        EXPECT_EQ(load(path(".map"), false),
+            QStringList{QStringLiteral("An error has occurred while loading .map at line ") + expected.message});
+        EXPECT_EQ(map.keys(), expected.kept);
+    }
+}
+
+TEST_F(TemplateToolsMapTest, anUnreadableMapIsLogged)
+{
+    EXPECT_EQ(load(path(".map"), false), QStringList{"Can not read file .map: No such file or directory"});
+    EXPECT_TRUE(map.isEmpty());
+}
+
+TEST_F(TemplateToolsMapTest, anUnwritableTargetIsReportedAndLeftAsItWas)
+{
+    writeFile(path("plain"), "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    map.insert("A", path("a.tcmd"));
+    for (const QString& target : {path("plain/.map"), path("missing/.map"), path("folder")}) {
+        SCOPED_TRACE(target.toStdString());
+        const QByteArray printed = save(target, false);
+        EXPECT_TRUE(printed.startsWith("Can not write to file " + QFileInfo(target).fileName().toLocal8Bit() + ": "))
+            << printed.toStdString();
+        EXPECT_TRUE(printed.endsWith("\n"));
+        EXPECT_GT(printed.size(), QByteArray("Can not write to file .map: \n").size());
+    }
+    EXPECT_EQ(contentOf(path("plain")), "x");
+    EXPECT_TRUE(QFileInfo(path("folder")).isDir());
+}
+
+TEST_F(TemplateToolsMapTest, aFailedSaveKeepsThePreviousMap)
+{
+    map.insert("A", path("a.tcmd"));
+    ASSERT_EQ(save(path(".map"), true), "");
+    const QByteArray previous = contentOf(path(".map"));
+    for (int i = 0; i < 200; ++i)
+        map.insert(QStringLiteral("Template%1").arg(i), path("many.tcmd"));
+
+    // The new map does not fit.
+    QByteArray printed;
+    {
+        const FileSizeLimit limit(4096);
+        printed = save(path(".map"), false);
+    }
+    EXPECT_TRUE(printed.startsWith("Can not write to file .map: ")) << printed.toStdString();
+    EXPECT_TRUE(printed.endsWith("\n"));
+    EXPECT_EQ(contentOf(path(".map")), previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".map"});
+
+    // The directory takes no new file.
+    const QFileDevice::Permissions writable = QFile::permissions(dir.path());
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    bool applied = false;
+    {
+        const FilePermissionsApply permissions;
+        applied = !QFile(path("probe")).open(QIODevice::WriteOnly);
+        if (applied)
+            printed = save(path(".map"), false);
+    }
+    QFile::setPermissions(dir.path(), writable);
+    if (!applied)
+        GTEST_SKIP() << "file permissions do not apply here";
+    EXPECT_EQ(printed, "Can not write to file .map: Permission denied\n");
+    EXPECT_EQ(contentOf(path(".map")), previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".map"});
+}
+
+TEST_F(TemplateToolsMapTest, aFullDeviceIsReportedAndNotReplaced)
+{
+    for (int i = 0; i < 2000; ++i)
+        map.insert(QStringLiteral("Template%1").arg(i), path("many.tcmd"));
+    EXPECT_EQ(save("/dev/full", false), "Can not write to file full: No space left on device\n");
+    struct stat status;
+    ASSERT_EQ(stat("/dev/full", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
