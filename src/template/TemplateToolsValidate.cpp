@@ -1,6 +1,7 @@
 #include <tarnkv/TemplateTools.h>
 
 #include "host/HostText.h"
+#include "template/TemplateFormat.h"
 #include "template/TemplateToolsImpl.h"
 #include "template/TemplateValidator.h"
 
@@ -53,8 +54,9 @@ bool TemplateTools::validateTemplate(const QString& file)
 bool TemplateTools::validateTemplates(const QString& dir)
 {
     const QByteArray hostDir = toHostText(dir);
+    const QByteArray pattern = QByteArray("*") + TemplateFormat::FileExtension.latin1();
     std::vector<std::string> files;
-    TqCu::Utility::Ls(hostDir.constData(), files, 2, true, "*.tcmd");
+    TqCu::Utility::Ls(hostDir.constData(), files, 2, true, pattern.constData());
     for (const std::string& file : files)
         validateTemplate(fromHostText(file.c_str()));
     return true;

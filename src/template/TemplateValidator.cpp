@@ -27,7 +27,7 @@ void TemplateValidator::check()
         if (m_reader.name() == TemplatesElement)
             checkTemplates();
         else
-            raiseUnexpectedElementNoColon();
+            raiseUnexpectedElementNoColon(m_reader);
     });
 }
 
@@ -55,7 +55,7 @@ void TemplateValidator::checkTemplates()
         if (m_reader.name() == TemplateElement)
             checkTemplate();
         else
-            raiseUnexpectedElementNoColon();
+            raiseUnexpectedElementNoColon(m_reader);
     });
 }
 
@@ -190,11 +190,6 @@ bool TemplateValidator::hasOnlyNameAttribute()
         return false;
     }
     return true;
-}
-
-void TemplateValidator::raiseUnexpectedElementNoColon()
-{
-    m_reader.raiseError(QStringLiteral("Unexpected element ") + m_reader.name());
 }
 
 } // namespace Velmora::Tarn::Kv

@@ -37,8 +37,6 @@ private:
     void checkValue(const TemplateFormat::PropertyFormat& format, const QString& value);
     bool isParsed(const QString& value) const;
     bool hasOnlyNameAttribute();
-    // The root and the children of templates are named without a colon.
-    void raiseUnexpectedElementNoColon();
 
     QXmlStreamReader& m_reader;
     TemplateToolsImpl& m_tools;

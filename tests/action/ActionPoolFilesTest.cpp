@@ -1,3 +1,6 @@
+#include "CapturedOutput.h"
+#include "QtPrinters.h"
+
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
 
@@ -22,12 +25,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-
-// Readable failure messages.
-static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 using namespace Velmora::Tarn;
 using Kv::Action;
@@ -98,34 +95,6 @@ QStringList scripts(const ActionPool& pool)
         entries.append(action->name() + QLatin1Char('=') + action->script());
     return entries;
 }
-
-// Collects Qt's messages while it lives; messages of another kind than debug
-// are marked as such.
-class MessageLog
-{
-public:
-    MessageLog()
-        : previous(qInstallMessageHandler(&collect))
-    {
-        lines().clear();
-    }
-
-    ~MessageLog() { qInstallMessageHandler(previous); }
-
-    static QStringList& lines()
-    {
-        static QStringList collected;
-        return collected;
-    }
-
-private:
-    static void collect(QtMsgType type, const QMessageLogContext&, const QString& text)
-    {
-        lines().append(type == QtDebugMsg ? text : QStringLiteral("(not debug) ") + text);
-    }
-
-    const QtMessageHandler previous;
-};
 
 // Hears the checkedChanged() of the actions that load() makes. An action is
 // whole, and can be connected to, once its name is set.
@@ -438,13 +407,14 @@ TEST_F(ActionPoolFiles, withoutAFilterNoActionIsRead)
 {
     ActionPool::setActionFilter(nullptr);
     ActionPool pool;
-    MessageLog log;
+    bool loaded = false;
 
-    EXPECT_TRUE(pool.load(write("tools.tqrb", tools)));
+    const QStringList log = loggedBy([&] { loaded = pool.load(write("tools.tqrb", tools)); });
 
+    EXPECT_TRUE(loaded);
     EXPECT_TRUE(pool.actions().isEmpty());
     EXPECT_TRUE(pool.children().isEmpty());
-    EXPECT_TRUE(log.lines().isEmpty());
+    EXPECT_TRUE(log.isEmpty());
 }
 
 TEST_F(ActionPoolFiles, theFilterIsAskedWithoutTheFirstThreeCharactersAndSkipsWhatItRejects)
@@ -522,11 +492,12 @@ TEST_F(ActionPoolFiles, elementsOutsideTheFormatAreSkippedWithWhatTheyHold)
     <Action/>
 </Actions>)");
     ActionPool pool;
-    MessageLog log;
+    bool loaded = false;
 
-    EXPECT_TRUE(pool.load(file));
+    const QStringList log = loggedBy([&] { loaded = pool.load(file); });
 
-    EXPECT_TRUE(log.lines().isEmpty());
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(log.isEmpty());
     const QList<QStringList> expected = {
         {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""},
         {"ID_A", "widget", "", "Ribbon", "", "", "", "", "", "Layer", "", "", "", "last", "", ""},
@@ -540,14 +511,15 @@ TEST_F(ActionPoolFiles, theWrongRootIsAnErrorReportedOnceWithThePlaceAndTheFileN
 <Action name="ID_A"><Script>Line</Script></Action>
 )");
     ActionPool pool;
-    MessageLog log;
+    bool loaded = true;
 
-    EXPECT_FALSE(pool.load(file));
+    const QStringList log = loggedBy([&] { loaded = pool.load(file); });
 
+    EXPECT_FALSE(loaded);
     EXPECT_TRUE(pool.children().isEmpty());
     const QString message = QStringLiteral(R"(An error has occurred while loading  "wrong.tqrb"  at line  2 , )"
                                            R"(column  20 :  "Unexpected element: Action")");
-    EXPECT_EQ(log.lines(), QStringList{message});
+    EXPECT_EQ(log, QStringList{message});
 }
 
 TEST_F(ActionPoolFiles, aReadErrorStopsTheLoadAndKeepsWhatWasReadUpToIt)
@@ -577,14 +549,16 @@ TEST_F(ActionPoolFiles, aReadErrorStopsTheLoadAndKeepsWhatWasReadUpToIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ActionPool pool;
-        MessageLog log;
+        const QString file = write("broken.tqrb", c.content);
+        bool loaded = true;
 
-        EXPECT_FALSE(pool.load(write("broken.tqrb", c.content)));
+        const QStringList log = loggedBy([&] { loaded = pool.load(file); });
 
+        EXPECT_FALSE(loaded);
         EXPECT_EQ(scripts(pool), c.actions);
         EXPECT_EQ(pool.children().size(), c.actions.size());
-        ASSERT_EQ(log.lines().size(), 1);
-        const QString message = log.lines().constFirst();
+        ASSERT_EQ(log.size(), 1);
+        const QString message = log.constFirst();
         const QLatin1String place(R"(An error has occurred while loading  "broken.tqrb"  at line  )");
         EXPECT_TRUE(message.startsWith(place)) << message.toStdString();
         if (c.error) {
@@ -616,16 +590,15 @@ TEST_F(ActionPoolFiles, aFolderIsReadFileByFileInNameOrderIgnoringCase)
     write("folder/c.TQRB", oneAction("ID_C", "c"));
     write("folder/.hidden.tqrb", oneAction("ID_HIDDEN", "h"));
     write("folder/notes.xml", oneAction("ID_NOTES", "n"));
-    MessageLog log;
+    std::unique_ptr<ActionPool> pool;
 
-    const std::unique_ptr<ActionPool> pool(ActionPool::fromFolder(path("folder")));
+    const QStringList log = loggedBy([&] { pool.reset(ActionPool::fromFolder(path("folder"))); });
 
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->parent(), nullptr);
     EXPECT_EQ(scripts(*pool), (QStringList{"ID_BROKEN=b", "ID_C=c", "ID_X=B"}));
-    ASSERT_EQ(log.lines().size(), 1);
-    EXPECT_TRUE(log.lines().constFirst().contains(QLatin1String("\"a2.tqrb\"")))
-        << log.lines().constFirst().toStdString();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log.constFirst().contains(QLatin1String("\"a2.tqrb\""))) << log.constFirst().toStdString();
 
     const std::unique_ptr<ActionPool> none(ActionPool::fromFolder(path("missing")));
     ASSERT_NE(none, nullptr);
@@ -674,15 +647,15 @@ TEST_F(ActionPoolFiles, unopenableFilesFailWithoutAMessage)
 {
     write("plain", "a file, not a directory");
     ActionPool pool;
-    MessageLog log;
+    QList<bool> results;
 
-    EXPECT_FALSE(pool.load(path("missing.tqrb")));
-    EXPECT_FALSE(pool.load(dir.path()));
-    EXPECT_FALSE(pool.save(dir.path()));
-    EXPECT_FALSE(pool.save(path("plain/tools.tqrb")));
-    EXPECT_FALSE(pool.save(path("missing/tools.tqrb")));
+    const QStringList log = loggedBy([&] {
+        results << pool.load(path("missing.tqrb")) << pool.load(dir.path()) << pool.save(dir.path())
+                << pool.save(path("plain/tools.tqrb")) << pool.save(path("missing/tools.tqrb"));
+    });
 
-    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(results, (QList<bool>{false, false, false, false, false}));
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(readFile(path("plain")), "a file, not a directory");
 }
 

@@ -1,3 +1,5 @@
+#include "CapturedOutput.h"
+
 #include <tarnkv/TemplateTools.h>
 
 #include <StandInControl.h>
@@ -10,64 +12,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace Velmora::Tarn;
 using Kv::TemplateTools;
 
 namespace {
-
-// Everything printf writes to the standard output between construction and text().
-class StdoutCapture
-{
-public:
-    StdoutCapture()
-        : m_file(std::tmpfile())
-    {
-        std::fflush(stdout);
-        m_saved = dup(fileno(stdout));
-        dup2(fileno(m_file), fileno(stdout));
-    }
-
-    ~StdoutCapture()
-    {
-        restore();
-        std::fclose(m_file);
-    }
-
-    StdoutCapture(const StdoutCapture&) = delete;
-    StdoutCapture& operator=(const StdoutCapture&) = delete;
-
-    // Ends the capture.
-    QByteArray text()
-    {
-        restore();
-        std::rewind(m_file);
-        QByteArray result;
-        char buffer[4096];
-        std::size_t size = 0;
-        while ((size = std::fread(buffer, 1, sizeof buffer, m_file)) > 0)
-            result.append(buffer, static_cast<int>(size));
-        return result;
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stdout);
-        dup2(m_saved, fileno(stdout));
-        close(m_saved);
-        m_saved = -1;
-    }
-
-    std::FILE* m_file;
-    int m_saved = -1;
-};
 
 struct Outcome
 {
@@ -79,9 +30,7 @@ struct Outcome
 Outcome validate(TemplateTools& tools, const QString& file)
 {
     Outcome outcome;
-    StdoutCapture capture;
-    outcome.valid = tools.validateTemplate(file);
-    outcome.printed = capture.text();
+    outcome.printed = printedBy([&] { outcome.valid = tools.validateTemplate(file); });
     outcome.violation = tools.lastViolation();
     return outcome;
 }
@@ -396,8 +345,9 @@ TEST_F(TemplateToolsValidateTest, eachTypeUpToPinHasItsOwnEntry)
         TemplateTools judged;
         judged.setParseFunction(entry, &rejectAll);
         for (int type = 0; type < files.size(); ++type) {
-            StdoutCapture quiet;
-            EXPECT_EQ(judged.validateTemplate(files.at(type)), type != entry) << "entry " << entry << ", type " << type;
+            bool valid = false;
+            printedBy([&] { valid = judged.validateTemplate(files.at(type)); });
+            EXPECT_EQ(valid, type != entry) << "entry " << entry << ", type " << type;
         }
     }
 }
@@ -465,9 +415,8 @@ TEST_F(TemplateToolsValidateTest, aDirectoryIsValidatedFileByFileInListingOrder)
     StandIn::Control::setFunction(Ap::Function::ToHostText,
                                   reinterpret_cast<Ap::Function::Pointer>(&recordToHostText));
 
-    StdoutCapture capture;
-    const bool result = tools.validateTemplates(set);
-    const QByteArray printed = capture.text();
+    bool result = false;
+    const QByteArray printed = printedBy([&] { result = tools.validateTemplates(set); });
 
     EXPECT_TRUE(result);
     EXPECT_EQ(printed, loadingError("A.tcmd", 1, 0, QStringLiteral("Premature end of document."))

@@ -38,14 +38,17 @@ inline QByteArray printedBy(const std::function<void()>& call)
     return captured.open(QIODevice::ReadOnly) ? captured.readAll() : QByteArray("<unreadable capture>");
 }
 
-// The messages that call sent to Qt's message output, in order.
+// The messages that call sent to Qt's message output, in order; those of
+// another kind than debug are marked "(not debug) ".
 inline QStringList loggedBy(const std::function<void()>& call)
 {
     static QStringList* messages = nullptr;
     QStringList captured;
     messages = &captured;
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& message) { messages->append(message); });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            messages->append(type == QtDebugMsg ? message : QStringLiteral("(not debug) ") + message);
+        });
     call();
     qInstallMessageHandler(previous);
     messages = nullptr;
