@@ -22,6 +22,12 @@ DemoRun runDemoHost(const QStringList& arguments)
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+#ifdef __SANITIZE_ADDRESS__
+    // Full allocation stacks, so that the suppression sees the offscreen
+    // plugin under every allocation of the screen it never deletes.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("fast_unwind_on_malloc=0"));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" TARNKV_DEMO_HOST_LEAKS));
+#endif
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TARNKV_DEMO_HOST), arguments);
     DemoRun run;
