@@ -15,7 +15,6 @@
 #include <memory>
 
 namespace Velmora::Tarn::Kv {
-class Action;
 class ActionPool;
 }
 
