@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-PACKAGES=(cmake make g++ pkg-config qtbase5-dev qttools5-dev-tools libboost-dev
+PACKAGES=(cmake make g++ pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools libboost-dev
           libgtest-dev libbenchmark-dev)
 
 install_missing() {
@@ -47,9 +47,17 @@ run_sanitizer_tests() {
     (cd build-tsan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS" -L thread)
 }
 
+# A scripted session of the demo host: plain actions, toggles (one switched on,
+# one off), a check box, the widget action, and the busy gate, which sets
+# commands aside until it is switched off. Then a screenshot of the window.
+DEMO_SESSION=ID_LINE,ID_ORTHO,ID_GRID,ID_SNAP,ID_BUSY,ID_CIRCLE,ID_FILLET,ID_LAYER_BOX,ID_BUSY
+DEMO_SCREENSHOT=build/demo-host.png
+
 run_demo() {
     configure_and_build build
-    QT_QPA_PLATFORM=offscreen ./build/examples/minimal-host/minimal-host
+    QT_QPA_PLATFORM=offscreen ./build/examples/demo-host/demo-host \
+        --trigger "$DEMO_SESSION" --screenshot "$DEMO_SCREENSHOT"
+    echo "Screenshot of the demo host: $DEMO_SCREENSHOT"
 }
 
 case "${1:-}" in

@@ -1,5 +1,7 @@
-# Run by CTest: install, configure, build and run the consumer project, built
-# with CONSUMER_FLAGS (the sanitizers of the library, if any).
+# Run by CTest: install, then configure, build and run two projects against
+# the installed package, built with CONSUMER_FLAGS (the sanitizers of the
+# library, if any): the small consumer, and the minimal host example on its
+# own, outside the tree.
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 
@@ -11,14 +13,22 @@ function(run)
     set(output "${out}" PARENT_SCOPE)
 endfunction()
 
+# consume(NAME SOURCE_DIR EXPECTED_OUTPUT_REGEX): builds the project in
+# SOURCE_DIR, runs its executable NAME and checks what it prints.
+function(consume name source expected)
+    set(build ${WORK_DIR}/${name})
+    run(${CMAKE_COMMAND} -S ${source} -B ${build} -DCMAKE_PREFIX_PATH=${prefix}
+        "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}")
+    run(${CMAKE_COMMAND} --build ${build})
+    run(${build}/${name})
+    if(NOT output MATCHES "${expected}")
+        message(FATAL_ERROR "unexpected output of ${name}: ${output}")
+    endif()
+endfunction()
+
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/build -DCMAKE_PREFIX_PATH=${prefix}
-    "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}")
-run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
-run(${WORK_DIR}/build/consumer)
-if(NOT output MATCHES "ran Hello")
-    message(FATAL_ERROR "unexpected consumer output: ${output}")
-endif()
+consume(consumer ${CONSUMER_DIR} "ran Hello")
+consume(minimal-host ${MINIMAL_HOST_DIR} "Line:\n  Pick the start point of the line\n")
 
 find_program(PKG_CONFIG pkg-config)
 if(PKG_CONFIG)
@@ -29,4 +39,4 @@ if(PKG_CONFIG)
         message(FATAL_ERROR "pkg-config gives: ${output}")
     endif()
 endif()
-message(STATUS "consumer built and ran against ${prefix}")
+message(STATUS "consumer and minimal host built and ran against ${prefix}")

@@ -1,0 +1,138 @@
+#include "CommandHost.h"
+
+#include "IssuedText.h"
+#include "RoadLog.h"
+
+#include <tarnkv/Action.h>
+#include <tarnkv/ActionPool.h>
+#include <tarnkv/CommandPipe.h>
+#include <tarnkv/EscaperPipe.h>
+#include <tarnkv/TemplateTools.h>
+#include <tarnkv/WidgetMapper.h>
+
+#include <QComboBox>
+#include <QDir>
+
+namespace Velmora::Tarn::DemoHost {
+
+namespace {
+
+const int pipeCount = 5;
+
+// The filter gets the name without "ID_" and answers true to leave an action out.
+bool leavesOutDebugActions(const QString& id)
+{
+    return id.startsWith(QLatin1String("DEBUG_"));
+}
+
+// The issuing action for the road, with the state the host reads from it: a
+// check box's checked state (a toggle's is in its command text), what the
+// widget of a widget action shows.
+QString describe(const Kv::Action* action)
+{
+    if (!action)
+        return QStringLiteral("no action");
+    if (action->type() == QLatin1String("check_box"))
+        return action->name() + (action->isChecked() ? QStringLiteral(" [checked]") : QStringLiteral(" [unchecked]"));
+    const Kv::WidgetMapper* mapper = action->widgetMapper();
+    const auto* box = mapper && !mapper->widgets().isEmpty() ? qobject_cast<QComboBox*>(mapper->widgets().first())
+                                                               : nullptr;
+    return box ? QStringLiteral("%1 [%2]").arg(action->name(), box->currentText()) : action->name();
+}
+
+} // namespace
+
+CommandHost::CommandHost(const QString& samples, RoadLog& log)
+    : m_log(log)
+    , m_escaper(log)
+    , m_busySwitch(QStringLiteral("Busy"), m_escaper, log)
+    , m_factory(m_templates, log)
+{
+    const QDir folder(samples);
+    loadActions(folder.filePath(QStringLiteral("actions")));
+    loadTemplates(folder.filePath(QStringLiteral("templates")));
+
+    m_manager.attachCommand(&m_busySwitch);
+    m_manager.attachCommandFactory(&m_factory);
+    m_invoker.escaperPipe(0)->postEscaper(&m_escaper);
+    connect(m_actions.get(), &Kv::ActionPool::commandIssued, this, &CommandHost::onCommandIssued);
+}
+
+// Queued commands are neither run nor deleted by their pipes: the ones made
+// for one use are deleted here, unrun.
+CommandHost::~CommandHost()
+{
+    QString name;
+    for (int pipe = 0; pipe < pipeCount; ++pipe) {
+        while (m_invoker.commandPipe(pipe)->popCommand(name)) {
+        }
+    }
+}
+
+Kv::ActionPool& CommandHost::actions() const
+{
+    return *m_actions;
+}
+
+BusyEscaper& CommandHost::escaper()
+{
+    return m_escaper;
+}
+
+void CommandHost::loadActions(const QString& folder)
+{
+    Kv::Action::setIconDirList({QDir(folder).filePath(QStringLiteral("icons"))});
+    // Without a filter the pool reads no action at all.
+    Kv::ActionPool::setActionFilter(&leavesOutDebugActions);
+    m_actions.reset(Kv::ActionPool::fromFolder(folder));
+    const int files = QDir(folder).entryList({QStringLiteral("*.tqrb")}, QDir::Files).size();
+    m_log.write(QStringLiteral("actions: %1 from %2 action files, debug actions left out by the filter")
+                    .arg(m_actions->actions().size())
+                    .arg(files));
+}
+
+void CommandHost::loadTemplates(const QString& folder)
+{
+    m_templates.appendDirectory(folder);
+    const bool mapRead = m_templates.load(folder);
+    Kv::TemplateTools tools;
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.tcmd")}, QDir::Files);
+    int valid = 0;
+    for (const QString& file : files)
+        valid += tools.validateTemplate(QDir(folder).filePath(file)) ? 1 : 0;
+    m_log.write(QStringLiteral("templates: %1 files, %2 valid; map %3")
+                    .arg(files.size())
+                    .arg(valid)
+                    .arg(mapRead ? QStringLiteral("read from .map") : QStringLiteral("not read")));
+}
+
+void CommandHost::onCommandIssued(const QString& text)
+{
+    const IssuedText issued = readIssuedText(*m_actions, text);
+    const QString issuer = issued.action ? issued.action->name() : QStringLiteral("an unknown action");
+    auto* command = qobject_cast<RoadCommand*>(m_manager.command(issued.name));
+    if (!command) {
+        m_log.write(QStringLiteral("%1 issued \"%2\": no command and no template named %3")
+                        .arg(issuer, text, issued.name));
+        return;
+    }
+    Road& road = command->road();
+    road = Road();
+    road.action = describe(issued.action);
+    road.text = text;
+    road.state = issued.state;
+    road.pipe = command->pipe();
+    m_log.write(QStringLiteral("%1 issued \"%2\": command %3, posted to pipe %4")
+                    .arg(issuer, text, command->objectName())
+                    .arg(road.pipe));
+    m_invoker.commandPipe(road.pipe)->postCommand(command);
+    invokeAll();
+}
+
+void CommandHost::invokeAll()
+{
+    while (m_invoker.invoke()) {
+    }
+}
+
+} // namespace Velmora::Tarn::DemoHost

@@ -1,0 +1,22 @@
+#ifndef DEMOHOST_DEMOWIDGETFACTORY_H
+#define DEMOHOST_DEMOWIDGETFACTORY_H
+
+#include <tarnkv/Factory.h>
+
+namespace Velmora::Tarn::DemoHost {
+
+// The widgets and mappers that the demo's "widget" actions name: the widget
+// "LayerBox" (a box of the drawing's layers) and the mapper "LayerMapper".
+class DemoWidgetFactory : public Kv::Factory
+{
+    Q_OBJECT
+
+public:
+    QWidget* createWidget(const QString& name, QWidget* parent) override;
+    QObject* createMapper(const QString& name, QObject* parent) override;
+    QObject* createObject(const QString& name, QObject* parent) override;
+};
+
+} // namespace Velmora::Tarn::DemoHost
+
+#endif

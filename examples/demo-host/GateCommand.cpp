@@ -1,0 +1,30 @@
+#include "GateCommand.h"
+
+#include "BusyEscaper.h"
+
+namespace Velmora::Tarn::DemoHost {
+
+GateCommand::GateCommand(const QString& name, BusyEscaper& escaper, RoadLog& log)
+    : RoadCommand(name, log)
+    , m_escaper(escaper)
+{
+}
+
+int GateCommand::pipe() const
+{
+    return 1;
+}
+
+void GateCommand::execute()
+{
+    m_escaper.setBusy(road().state == QLatin1String("On"));
+    writeRoad(m_escaper.isBusy() ? QStringLiteral(": the gate is busy, commands are set aside")
+                                 : QStringLiteral(": the gate is open, held commands run"));
+}
+
+QString GateCommand::origin() const
+{
+    return QStringLiteral("registered command ") + objectName();
+}
+
+} // namespace Velmora::Tarn::DemoHost

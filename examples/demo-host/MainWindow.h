@@ -1,0 +1,42 @@
+#ifndef DEMOHOST_MAINWINDOW_H
+#define DEMOHOST_MAINWINDOW_H
+
+#include <QMainWindow>
+
+class QLabel;
+class QTabWidget;
+
+namespace Velmora::Tarn::Kv {
+class Action;
+class ActionPool;
+}
+
+namespace Velmora::Tarn::DemoHost {
+
+class CommandHost;
+class RoadLog;
+
+// The host's window: a menu bar and a ribbon of action clones, one menu and
+// one ribbon tab per form of the actions, and the log of the command roads.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    MainWindow(CommandHost& host, RoadLog& log);
+
+    // The clone of the action named id in the menus, or null.
+    QAction* menuClone(const QString& id) const;
+
+private:
+    void placeActions(const Kv::ActionPool& actions);
+    void placeClone(QWidget* place, QAction* clone, const Kv::Action& action);
+    void showGate(bool busy);
+
+    QTabWidget* const m_ribbon;
+    QLabel* const m_gate;
+};
+
+} // namespace Velmora::Tarn::DemoHost
+
+#endif
