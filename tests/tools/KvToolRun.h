@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/prctl.h>
+
 inline void PrintTo(const QJsonObject& object, std::ostream* os)
 {
     *os << QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
@@ -37,12 +40,42 @@ struct KvToolRun
     }
 };
 
+// Whether file permissions bind kvtool also when the tests run as root.
+enum class FilePermissions {
+    AsInherited,
+    Applied
+};
+
+// Runs kvtool as a child that, when asked, gives up the capabilities that
+// pass over file permissions, for good, before it starts.
+class KvToolProcess : public QProcess
+{
+public:
+    explicit KvToolProcess(FilePermissions permissions)
+        : m_permissions(permissions)
+    {
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+        if (m_permissions != FilePermissions::Applied)
+            return;
+        prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+        prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+    }
+
+private:
+    const FilePermissions m_permissions;
+};
+
 // Runs kvtool with arguments in workingDirectory; a run that does not end in
 // time is killed and fails the test.
-inline KvToolRun kvtool(const QStringList& arguments, const QString& workingDirectory = QString())
+inline KvToolRun kvtool(const QStringList& arguments, const QString& workingDirectory = QString(),
+                        FilePermissions permissions = FilePermissions::AsInherited)
 {
     KvToolRun run;
-    QProcess process;
+    KvToolProcess process(permissions);
     process.setProgram(QStringLiteral(KVTOOL_PATH));
     process.setArguments(arguments);
     if (!workingDirectory.isEmpty())

@@ -72,8 +72,11 @@ QString whyUnfindable(const TemplateDirectory& directory, const TemplateFile& fi
     if (target.route == Route::None) {
         if (!file.scanned.contains(name))
             return InvisibleTag + QStringLiteral(", and no file is named \"%1.tcmd\"").arg(name);
-        return QStringLiteral("the map builder leaves it to the file name, but a request looks for \"%1.tcmd\"")
-            .arg(name);
+        if (leftToFileName(file, name))
+            return QStringLiteral("the map builder leaves it to the file name, but a request looks for \"%1.tcmd\"")
+                .arg(name);
+        // Seen by the scan, yet not in the map: the map builder stopped before this file.
+        return QStringLiteral("the map builder stops at a file that it cannot read before it reaches this one");
     }
     const TemplateFile* read = directory.file(target.file);
     const QString shown = directory.shown(target.file);
