@@ -118,6 +118,6 @@ TEST_F(KvToolMapTest, whatCannotBeReadOrWrittenExitsWithTwo)
         GTEST_SKIP() << "file permissions do not apply here";
     EXPECT_EQ(unwritable.exitCode, 2);
     EXPECT_EQ(unwritable.out, "arc\ttpl/shapes.tcmd\ncircle\ttpl/shapes.tcmd\n");
-    EXPECT_EQ(unwritable.err, "kvtool: " + dir.filePath("tpl/.map").toUtf8() + ": cannot be written\n");
+    EXPECT_TRUE(unwritable.err.startsWith("kvtool: tpl/.map: Can not write to file .map: ")) << unwritable.err.toStdString();
     EXPECT_FALSE(TemplateTools::isMapExist(dir.filePath("tpl")));
 }

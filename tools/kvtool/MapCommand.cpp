@@ -96,18 +96,22 @@ ExitStatus runMapBuild(const QStringList& arguments)
         return Clean;
 
     const QString mapFile = Kv::TemplateTools::mapFile(dir);
+    const QString shownMapFile = joinPath(dir, QFileInfo(mapFile).fileName());
     bool saved = false;
+    QByteArray printed;
     {
-        const QuietLibrary quiet;
+        // The library's message tells why a save failed.
+        const QuietLibrary quiet(QuietLibrary::KeepPrinted);
         saved = Kv::TemplateTools().saveMap(mapFile, templateMap);
+        printed = quiet.printed();
     }
     if (!saved) {
-        printErrorLine(QStringLiteral("kvtool: %1: cannot be written").arg(mapFile));
+        printErrorLine(QStringLiteral("kvtool: %1: %2").arg(shownMapFile, QString::fromLocal8Bit(printed.trimmed())));
         return Failure;
     }
     printErrorLine(QStringLiteral("%1 written to %2")
                        .arg(counted(templateMap.size(), QStringLiteral("entry"), QStringLiteral("entries")),
-                           joinPath(dir, QFileInfo(mapFile).fileName())));
+                           shownMapFile));
     return Clean;
 }
 

@@ -9,12 +9,13 @@ namespace Velmora::Tarn::KvTool {
 
 QuietLibrary* QuietLibrary::s_current = nullptr;
 
-QuietLibrary::QuietLibrary()
+QuietLibrary::QuietLibrary(Printing printing)
 {
     // What the tool wrote before goes out first, not into the void.
     std::fflush(stdout);
     m_savedStdout = dup(STDOUT_FILENO);
-    const int sink = open("/dev/null", O_WRONLY);
+    m_kept = printing == KeepPrinted ? std::tmpfile() : nullptr;
+    const int sink = m_kept ? dup(fileno(m_kept)) : open("/dev/null", O_WRONLY);
     if (sink >= 0) {
         dup2(sink, STDOUT_FILENO);
         close(sink);
@@ -32,11 +33,26 @@ QuietLibrary::~QuietLibrary()
         dup2(m_savedStdout, STDOUT_FILENO);
         close(m_savedStdout);
     }
+    if (m_kept)
+        std::fclose(m_kept);
 }
 
 QStringList QuietLibrary::messages() const
 {
     return m_messages;
+}
+
+QByteArray QuietLibrary::printed() const
+{
+    if (!m_kept)
+        return QByteArray();
+    std::fflush(stdout);
+    QByteArray bytes;
+    char buffer[512];
+    std::rewind(m_kept);
+    for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, m_kept)) > 0;)
+        bytes.append(buffer, static_cast<int>(read));
+    return bytes;
 }
 
 void QuietLibrary::keepMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)

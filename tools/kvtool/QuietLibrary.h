@@ -1,8 +1,11 @@
 #ifndef KVTOOL_QUIETLIBRARY_H
 #define KVTOOL_QUIETLIBRARY_H
 
+#include <QByteArray>
 #include <QStringList>
 #include <QtGlobal>
+
+#include <cstdio>
 
 namespace Velmora::Tarn::KvTool {
 
@@ -13,7 +16,12 @@ namespace Velmora::Tarn::KvTool {
 class QuietLibrary
 {
 public:
-    QuietLibrary();
+    enum Printing {
+        DropPrinted,
+        KeepPrinted
+    };
+
+    explicit QuietLibrary(Printing printing = DropPrinted);
     ~QuietLibrary();
 
     QuietLibrary(const QuietLibrary&) = delete;
@@ -21,12 +29,15 @@ public:
 
     // The debug messages sent so far, in order.
     QStringList messages() const;
+    // With KeepPrinted, what the library printed so far.
+    QByteArray printed() const;
 
 private:
     static void keepMessage(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
     static QuietLibrary* s_current;
     int m_savedStdout = -1;
+    std::FILE* m_kept = nullptr;
     QtMessageHandler m_previousHandler = nullptr;
     QStringList m_messages;
 };
