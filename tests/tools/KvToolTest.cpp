@@ -40,7 +40,8 @@ TEST(KvToolTest, usageErrorsExitWithTwoAndLeaveTheStandardOutputEmpty)
     } cases[] = {
         {{}, "kvtool: missing command\n"},
         {{"frob"}, "kvtool: unknown command \"frob\"\n"},
-        {{"validate"}, "kvtool: missing argument\n"},
+        {{"validate"}, "kvtool: missing PATH\n"},
+        {{"show"}, "kvtool: missing DIR\n"},
         {{"validate", "--frob", "x"}, "kvtool: Unknown option 'frob'.\n"},
         {{"check", "--format=xml", "x"}, "kvtool: unknown format \"xml\": use \"text\" or \"json\"\n"},
         {{"map"}, "kvtool: missing command: build or show\n"},

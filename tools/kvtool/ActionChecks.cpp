@@ -16,11 +16,6 @@ namespace {
 
 using namespace ActionFileNames;
 
-QString quotedName(const QString& name)
-{
-    return QLatin1Char('\'') + name + QLatin1Char('\'');
-}
-
 Finding at(const ScannedAction& action, Severity severity, const QString& message)
 {
     return {action.file, action.line, action.column, severity, message};

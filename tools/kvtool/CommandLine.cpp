@@ -24,6 +24,17 @@ QString optionNames(const QStringList& names, const QString& valueName)
     return text;
 }
 
+// The first argument of a synopsis that is not optional: "PATH" of "[options] PATH...".
+QString firstArgument(const QString& synopsis)
+{
+    const QStringList words = synopsis.split(QLatin1Char(' '));
+    for (QString word : words) {
+        if (!word.startsWith(QLatin1Char('[')))
+            return word.remove(QLatin1String("..."));
+    }
+    return QString();
+}
+
 } // namespace
 
 CommandLine::CommandLine(const QString& command, const QString& synopsis, const QString& description)
@@ -68,7 +79,7 @@ std::optional<ExitStatus> CommandLine::parse(const QStringList& arguments, int m
             return usageError(QStringLiteral("unknown format \"%1\": use \"text\" or \"json\"").arg(format));
     }
     if (m_parser.positionalArguments().size() < minArguments)
-        return usageError(QStringLiteral("missing argument"));
+        return usageError(QStringLiteral("missing ") + firstArgument(m_synopsis));
     return std::nullopt;
 }
 

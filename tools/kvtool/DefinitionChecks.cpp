@@ -1,5 +1,6 @@
 #include "DefinitionChecks.h"
 
+#include "Output.h"
 #include "TemplateDirectory.h"
 #include "TemplateLookup.h"
 
@@ -15,11 +16,6 @@ using Route = TemplateLookup::Route;
 const QString InvisibleTag = QStringLiteral(
     "its start tag is invisible to the map builder, which needs it on one line that begins with \"<template \" "
     "and has the name as the line's first double-quoted value");
-
-QString quotedName(const QString& name)
-{
-    return QLatin1Char('\'') + name + QLatin1Char('\'');
-}
 
 QString placed(const QString& file, const TemplateTag* tag)
 {

@@ -40,6 +40,11 @@ QString counted(int count, const QString& one, const QString& many)
     return QString::number(count) + QLatin1Char(' ') + (count == 1 ? one : many);
 }
 
+QString quotedName(const QString& name)
+{
+    return QLatin1Char('\'') + name + QLatin1Char('\'');
+}
+
 QString quoted(const QString& text)
 {
     QString result(QLatin1Char('"'));

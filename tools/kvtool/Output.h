@@ -17,6 +17,9 @@ void printJson(const QJsonObject& document);
 // "1 file", "2 files".
 QString counted(int count, const QString& one, const QString& many);
 
+// A name in single quotes, as findings name templates, actions and elements.
+QString quotedName(const QString& name);
+
 // text in double quotes, with quotes, backslashes and control characters escaped.
 QString quoted(const QString& text);
 

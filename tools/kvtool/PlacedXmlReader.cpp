@@ -17,14 +17,4 @@ QXmlStreamReader::TokenType PlacedXmlReader::readNext()
     return m_reader.readNext();
 }
 
-qint64 PlacedXmlReader::readerLine() const
-{
-    return m_reader.lineNumber();
-}
-
-qint64 PlacedXmlReader::readerColumn() const
-{
-    return m_reader.columnNumber() + 1;
-}
-
 } // namespace Velmora::Tarn::KvTool

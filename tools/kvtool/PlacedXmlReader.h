@@ -19,10 +19,6 @@ public:
     qint64 line() const { return m_line; }
     qint64 column() const { return m_column; }
 
-    // Where the reader stands, as findings count: lines and columns from 1.
-    qint64 readerLine() const;
-    qint64 readerColumn() const;
-
 private:
     QXmlStreamReader& m_reader;
     qint64 m_line = 1;

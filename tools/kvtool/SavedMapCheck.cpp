@@ -2,6 +2,7 @@
 
 #include "InputFiles.h"
 #include "MapEntryPlaces.h"
+#include "Output.h"
 #include "QuietLibrary.h"
 #include "TemplateDirectory.h"
 
@@ -9,18 +10,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 
 #include <algorithm>
 
 namespace Velmora::Tarn::KvTool {
 
 namespace {
-
-QString quotedName(const QString& name)
-{
-    return QLatin1Char('\'') + name + QLatin1Char('\'');
-}
 
 // Why a saved entry that a fresh scan does not make is there.
 Finding staleEntry(const TemplateDirectory& directory, const QString& name, const QString& path, Finding finding)
