@@ -43,7 +43,8 @@ const QString Description = QStringLiteral(
     "\"condition\"), elements given twice, \"Checked\", \"Options\", \"Widget\" and \"Mapper\" on\n"
     "a type that ignores them, types in the wrong case, \"widget\" actions without widget\n"
     "or mapper, toggles whose checked text reads as unchecked, empty scripts and icons\n"
-    "not found. Every finding makes the exit status 1.");
+    "not found; a summary follows on the standard error (in the document with\n"
+    "--format=json). Every finding makes the exit status 1.");
 
 // The pool reads an action when its filter says false.
 bool readEveryAction(const QString&)

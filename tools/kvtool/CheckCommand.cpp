@@ -37,8 +37,8 @@ const QString Description = QStringLiteral(
     "\n"
     "Findings go to the standard output as FILE:LINE:COLUMN: error|warning: TEXT\n"
     "(FILE: ... where there is no place), lines and columns counted from 1; a summary\n"
-    "follows on the standard error. Every finding, warnings included, makes the exit\n"
-    "status 1.");
+    "follows on the standard error (in the document with --format=json). Every\n"
+    "finding, warnings included, makes the exit status 1.");
 
 } // namespace
 
@@ -47,8 +47,8 @@ ExitStatus runCheck(const QStringList& arguments)
     CommandLine commandLine(QStringLiteral("check"), QStringLiteral("[options] DIR..."), Description);
     commandLine.addFormatOption();
     commandLine.addOption({OptionsOption},
-        QStringLiteral("As for \"kvtool validate\": options and switch values of parameters of TYPE\n"
-                       "must match REGEX as a whole. Repeatable."),
+        QStringLiteral("As for \"kvtool validate\": options and switch values of\n"
+                       "parameters of TYPE must match REGEX as a whole. Repeatable."),
         QStringLiteral("TYPE=REGEX"));
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
         return *status;

@@ -55,7 +55,7 @@ void CommandLine::addOption(const QStringList& names, const QString& description
 void CommandLine::addFormatOption()
 {
     addOption({FormatOption},
-        QStringLiteral("\"text\" (the default) or \"json\": one JSON document on the\nstandard output, with the summary in it."),
+        QStringLiteral("\"text\" (the default) or \"json\": one JSON document on the\nstandard output."),
         QStringLiteral("FORMAT"));
     m_hasFormat = true;
 }

@@ -29,7 +29,8 @@ const QString Description = QStringLiteral(
     "Each file reports its first violation on the standard output, in the form that\n"
     "compilers use, FILE:LINE:COLUMN: error: TEXT, with lines and columns counted from 1\n"
     "(the library's own message counts columns from 0). A summary follows on the\n"
-    "standard error.");
+    "standard error. With --format=json, one document holds the files, the\n"
+    "violations and the summary.");
 
 } // namespace
 
@@ -38,8 +39,10 @@ ExitStatus runValidate(const QStringList& arguments)
     CommandLine commandLine(QStringLiteral("validate"), QStringLiteral("[options] PATH..."), Description);
     commandLine.addFormatOption();
     commandLine.addOption({OptionsOption},
-        QStringLiteral("Options and switch values of parameters of TYPE (a type name such as \"option\",\n"
-                       "or a number from 0 to 12) must match REGEX as a whole. Repeatable."),
+        QStringLiteral("Options and switch values of parameters of TYPE (a type name\n"
+                       "such as \"option\", or a number from 0 to 12) must match REGEX\n"
+                       "as a whole. Repeatable; a later one for a type replaces an\n"
+                       "earlier one."),
         QStringLiteral("TYPE=REGEX"));
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
         return *status;
