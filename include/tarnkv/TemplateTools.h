@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace Velmora::Tarn::Kv {
 
@@ -45,6 +46,10 @@ public:
 
     /// Adds the templates found by scanning dir's ".tcmd" files to templateMap.
     bool buildMap(const QString& dir, QHash<QString, QString>& templateMap);
+    /// The names that buildMap() reads from file's template lines, in file order,
+    /// whether or not the file name alone finds them; empty if file cannot be
+    /// read. Prints nothing.
+    static QStringList scanTemplateNames(const QString& file);
     /// Adds the entries of a ".map" file to templateMap.
     bool loadMap(const QString& file, QHash<QString, QString>& templateMap);
     /// Writes templateMap as a ".map" file; a failed save leaves the previous file intact.

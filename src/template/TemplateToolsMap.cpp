@@ -34,11 +34,18 @@ constexpr QLatin1String VersionValue = literal("Tarn 23.00");
 
 // The templates named on the template lines of a file, in file order. The
 // start tag of a template stands on one line, with its name as the line's
-// first double-quoted text; a line that breaks that ends the scan.
-QStringList templateNames(QFile& file)
+// first double-quoted text; a line that breaks that ends the scan, and why is
+// kept for the map builder to print.
+struct LineScan
+{
+    QStringList names;
+    const char* stopReason = nullptr;
+};
+
+LineScan scanTemplateLines(QFile& file)
 {
     const QByteArray templateLine = QByteArray("<") + TemplateFormat::TemplateElement.latin1() + ' ';
-    QStringList names;
+    LineScan scan;
     while (!file.atEnd()) {
         const QByteArray line = file.readLine().trimmed();
         if (!line.startsWith(templateLine))
@@ -46,16 +53,16 @@ QStringList templateNames(QFile& file)
         const int open = line.indexOf('"');
         const int close = open < 0 ? -1 : line.indexOf('"', open + 1);
         if (close < 0) {
-            std::printf("template name is not defined\n");
+            scan.stopReason = "template name is not defined";
             break;
         }
         if (close == open + 1) {
-            std::printf("template name is empty\n");
+            scan.stopReason = "template name is empty";
             break;
         }
-        names.append(QString::fromUtf8(line.mid(open + 1, close - open - 1)));
+        scan.names.append(QString::fromUtf8(line.mid(open + 1, close - open - 1)));
     }
-    return names;
+    return scan;
 }
 
 // A single template named like its file is found by the file name alone.
@@ -183,7 +190,10 @@ bool TemplateTools::buildMap(const QString& dir, QHash<QString, QString>& templa
             std::printf("Can not read file %s: %s\n", qPrintable(info.fileName()), qPrintable(file.errorString()));
             return false;
         }
-        const QStringList names = templateNames(file);
+        const LineScan scan = scanTemplateLines(file);
+        if (scan.stopReason)
+            std::printf("%s\n", scan.stopReason);
+        const QStringList& names = scan.names;
         if (isFoundByFileName(names, info))
             continue;
         for (const QString& name : names) {
@@ -194,6 +204,14 @@ bool TemplateTools::buildMap(const QString& dir, QHash<QString, QString>& templa
         }
     }
     return true;
+}
+
+QStringList TemplateTools::scanTemplateNames(const QString& file)
+{
+    QFile device(file);
+    if (!device.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringList();
+    return scanTemplateLines(device).names;
 }
 
 bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& templateMap)

@@ -197,6 +197,32 @@ TEST_F(TemplateToolsMapTest, aNameFoundAgainIsReportedAndTheLaterFileWins)
                                 "Other=" + path("B.tcmd"), "Twice=" + path("a.tcmd")}));
 }
 
+TEST_F(TemplateToolsMapTest, theLineScanGivesEveryNameTheBuilderReadsAndPrintsNothing)
+{
+    const struct {
+        const char* title;
+        QByteArray content;
+        QStringList names;
+    } cases[] = {
+        {"a single template named like its file", templateFile({"scanned"}), {"scanned"}},
+        {"in file order, twice stays twice", templateFile({"B", "A", "B"}), {"B", "A", "B"}},
+        {"a start tag over two lines is not seen", "<templates>\n<template\n name=\"S\"/>\n<template name=\"T\"/>\n",
+            {"T"}},
+        {"the first double-quoted text, whatever its attribute", "<template id=\"7\" name=\"N\">\n", {"7"}},
+        {"a bad line ends the scan", "<template name=\"A\"/>\n<template name='Q'/>\n<template name=\"B\"/>\n", {"A"}},
+        {"an empty name ends the scan", "<template name=\"A\"/>\n<template name=\"\"/>\n<template name=\"C\"/>\n",
+            {"A"}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.title);
+        writeFile(path("scanned.tcmd"), expected.content);
+        QStringList names;
+        EXPECT_EQ(printedBy([&] { names = TemplateTools::scanTemplateNames(path("scanned.tcmd")); }), "");
+        EXPECT_EQ(names, expected.names);
+    }
+    EXPECT_EQ(TemplateTools::scanTemplateNames(path("missing.tcmd")), QStringList());
+}
+
 TEST_F(TemplateToolsMapTest, nothingToScanBuildsNothing)
 {
     writeFile(path("plain"), "x");

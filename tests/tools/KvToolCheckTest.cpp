@@ -1,0 +1,204 @@
+#include "KvToolRun.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QByteArray Invisible = "its start tag is invisible to the map builder, which needs it on one line that begins "
+                             "with \"<template \" and has the name as the line's first double-quoted value";
+
+class KvToolCheckTest : public ::testing::Test
+{
+protected:
+    void write(const QString& name, const QByteArray& content) { writeFile(dir.filePath(name), content); }
+
+    KvToolRun check(const QStringList& arguments) { return kvtool(QStringList{"check"} + arguments, dir.path()); }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(KvToolCheckTest, aDirectoryWithoutSurprisesIsClean)
+{
+    write("tpl/line.tcmd", templateFile({"line"}));
+    write("tpl/shapes.tcmd", templateFile({"circle", "arc"}));
+
+    const KvToolRun run = check({"tpl"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "2 files in 1 directory checked: 0 errors, 0 warnings\n");
+}
+
+TEST_F(KvToolCheckTest, everyWayOfMissingATemplateIsFound)
+{
+    const QByteArray splitTag = "<templates>\n    <template\n        name=\"arc\">\n    </template>\n</templates>\n";
+    const struct {
+        const char* title;
+        std::vector<std::pair<const char*, QByteArray>> files;
+        QByteArray found;
+    } cases[] = {
+        {"a name in two files: the later one in name order ignoring case wins",
+            {{"a.tcmd", templateFile({"dup", "a2"})}, {"B.tcmd", templateFile({"dup", "b2"})}},
+            "tpl/a.tcmd:2:5: warning: template 'dup' is also defined at tpl/B.tcmd:2, where the pool looks for it "
+            "(tpl/B.tcmd comes later in name order, ignoring case); this definition counts only when its file "
+            "happens to be read first\n"},
+        {"the map goes before the file name",
+            {{"dup.tcmd", templateFile({"dup"})}, {"all.tcmd", templateFile({"dup", "other"})}},
+            "tpl/dup.tcmd:2:5: warning: template 'dup' is also defined at tpl/all.tcmd:2, where the pool looks for it "
+            "(the map, which has it from tpl/all.tcmd, goes before the file name); this definition counts only when "
+            "its file happens to be read first\n"},
+        {"a name twice in one file: the later one wins", {{"f.tcmd", templateFile({"x", "y", "x"})}},
+            "tpl/f.tcmd:2:5: warning: template 'x' is defined again at line 6 of this file, and the later definition "
+            "replaces this one\n"},
+        {"a start tag over two lines beside another template",
+            {{"shapes.tcmd", templateFile({"circle"}).replace("</templates>\n", "") + splitTag.mid(12)}},
+            "tpl/shapes.tcmd:4:5: error: template 'arc' cannot be found: " + Invisible
+                + ", and no file is named \"arc.tcmd\"\n"},
+        {"a start tag over two lines in the file named after it", {{"arc.tcmd", splitTag}},
+            "tpl/arc.tcmd:2:5: warning: template 'arc' is found only by its file name: " + Invisible + "\n"},
+        {"a hidden definition whose start tag the map builder cannot see",
+            {{"arcs.tcmd", splitTag}, {"b.tcmd", templateFile({"arc", "b"})}},
+            "tpl/arcs.tcmd:2:5: warning: template 'arc' is also defined at tpl/b.tcmd:2, where the pool looks for it "
+            "(this one's start tag is invisible to the map builder); this definition counts only when its file "
+            "happens to be read first\n"},
+        {"a line whose first quoted text is not the name",
+            {{"q.tcmd", "<templates>\n    <template name='N'><!-- \"7\" -->\n    </template>\n</templates>\n"}},
+            "tpl/q.tcmd: warning: the map builder reads the name '7' from a template line of this file, but no "
+            "template here bears it: the name must be the line's first double-quoted value\n"
+            "tpl/q.tcmd:2:5: error: template 'N' cannot be found: "
+                + Invisible + ", and no file is named \"N.tcmd\"\n"},
+        {"references stay undecoded on a template line", {{"r.tcmd", templateFile({"a&amp;b", "c"})}},
+            "tpl/r.tcmd: warning: the map builder reads the name 'a&amp;b' from a template line of this file, but no "
+            "template here bears it: the name must be the line's first double-quoted value\n"
+            "tpl/r.tcmd:2:5: error: template 'a&b' cannot be found: "
+                + Invisible + ", and no file is named \"a&b.tcmd\"\n"},
+        {"a file named after a template it does not define",
+            {{"line.tcmd", templateFile({"arc"})}, {"other.tcmd", templateFile({"line", "z"})}},
+            "tpl/line.tcmd: warning: the file is named after template 'line', which it does not define: 'line' is in "
+            "tpl/other.tcmd\n"},
+        {"a name that differs from the file name in case only", {{"Box.tcmd", templateFile({"box"})}},
+            "tpl/Box.tcmd:2:5: warning: template 'box' differs from the file name only in letter case, so the file "
+            "name does not find it, only the map does\n"},
+        {"an extension not in lower case", {{"Y.TCMD", templateFile({"Y"})}},
+            "tpl/Y.TCMD:2:5: error: template 'Y' cannot be found: the map builder leaves it to the file name, but a "
+            "request looks for \"Y.tcmd\"\n"},
+        {"a file the loader rejects", {{"broken.tcmd", "<templates>\n    <template name=\"q\"><bogus/>\n"}},
+            "tpl/broken.tcmd: error: the loader rejects this file, so a pool takes none of its templates\n"
+            "tpl/broken.tcmd:2:32: error: Unexpected element: bogus\n"},
+        {"a map entry to a file that cannot be loaded hides a good definition",
+            {{"a.tcmd", templateFile({"m", "a"})}, {"b.tcmd", templateFile({"m", "b"}) + "<bogus/>\n"}},
+            "tpl/a.tcmd:2:5: error: template 'm' cannot be found: the map sends a request for it to tpl/b.tcmd, which "
+            "the loader rejects\n"
+            "tpl/b.tcmd: error: the loader rejects this file, so a pool takes none of its templates\n"
+            "tpl/b.tcmd:7:9: error: Extra content at end of document.\n"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.title);
+        QTemporaryDir own;
+        for (const auto& file : expected.files)
+            writeFile(own.filePath(QStringLiteral("tpl/") + file.first), file.second);
+        const KvToolRun run = kvtool({"check", "tpl"}, own.path());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, expected.found);
+    }
+}
+
+TEST_F(KvToolCheckTest, aSavedMapIsComparedWithAFreshScan)
+{
+    write("tpl/a.tcmd", templateFile({"a1", "a2"}));
+    write("tpl/b.tcmd", templateFile({"b1", "b2"}));
+    write("tpl/c.tcmd", templateFile({"c"}));
+    write("tpl/.map", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<maps name=\"Tarn\" version=\"Tarn 23.00\">\n"
+                      "    <map key=\"a1\" value=\"a.tcmd\"/>\n"
+                      "    <map key=\"a2\" value=\"b.tcmd\"/>\n"
+                      "    <map key=\"b2\" value=\"b.tcmd\"/>\n"
+                      "    <map key=\"c\" value=\"c.tcmd\"/>\n"
+                      "    <map key=\"gone\" value=\"gone.tcmd\"/>\n"
+                      "    <map key=\"lost\" value=\"a.tcmd\"/>\n"
+                      "</maps>\n");
+
+    const KvToolRun run = check({"tpl"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "tpl/.map: error: missing map entry 'b1': a fresh scan maps it to tpl/b.tcmd\n"
+                       "tpl/.map:4:5: error: moved map entry 'a2': it points to tpl/b.tcmd, but a fresh scan maps it "
+                       "to tpl/a.tcmd\n"
+                       "tpl/.map:6:5: warning: stale map entry 'c': not needed, as the file name finds tpl/c.tcmd\n"
+                       "tpl/.map:7:5: error: stale map entry 'gone': tpl/gone.tcmd does not exist\n"
+                       "tpl/.map:8:5: error: stale map entry 'lost': tpl/a.tcmd does not define it\n");
+    EXPECT_EQ(run.err, "3 files in 1 directory checked: 4 errors, 1 warning\n");
+
+    write("tpl/.map", "<maps>\n    <map key=\"a1\" value=\"a.tcmd\"/>\n    <oops/>\n</maps>\n");
+    const KvToolRun broken = check({"tpl"});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_TRUE(broken.out.startsWith(
+        "tpl/.map: error: a pool cannot read this map, and takes only the entries before the error: An error has "
+        "occurred while loading .map at line 3, column 11: Unexpected element oops\n"))
+        << broken.out.toStdString();
+}
+
+TEST_F(KvToolCheckTest, aFileThatCannotBeReadExitsWithTwoAndStopsTheMapBuilder)
+{
+    write("tpl/a.tcmd", templateFile({"a"}));
+    write("tpl/b.tcmd", templateFile({"b1", "b2"}));
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath("tpl/a.tcmd"), QFileDevice::Permissions()));
+
+    const KvToolRun run = kvtool({"check", "tpl"}, dir.path(), FilePermissions::Applied);
+    if (run.exitCode == 0)
+        GTEST_SKIP() << "file permissions do not apply here";
+    EXPECT_EQ(run.exitCode, 2);
+    const QByteArray stopped = "cannot be found: the map builder stops at a file that it cannot read before it "
+                               "reaches this one\n";
+    EXPECT_EQ(run.out, "tpl/a.tcmd: error: cannot be read: Permission denied\n"
+                       "tpl/b.tcmd:2:5: error: template 'b1' " + stopped +
+                       "tpl/b.tcmd:4:5: error: template 'b2' " + stopped);
+}
+
+TEST_F(KvToolCheckTest, jsonHasTheDirectoriesTheFindingsAndTheSummary)
+{
+    write("tpl/f.tcmd", templateFile({"x", "x"}));
+    write("tpl/g.tcmd", templateFile({"g"}).replace("<templates>", "<templates>\n<template name=\"g\"><bad/>"));
+
+    const KvToolRun run = check({"--format", "json", "tpl", "nodir"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "");
+    const QJsonObject document = run.json();
+    EXPECT_EQ(document.value("command").toString(), "check");
+    EXPECT_EQ(document.value("version").toString(), KVTOOL_VERSION);
+    EXPECT_EQ(document.value("directories").toArray(),
+        (QJsonArray{QJsonObject{{"directory", "tpl"}, {"files", 2}, {"templates", 2}, {"savedMap", false}}}));
+    const QJsonArray findings = document.value("findings").toArray();
+    ASSERT_EQ(findings.size(), 4);
+    EXPECT_EQ(findings.at(0).toObject(),
+        (QJsonObject{{"file", "nodir"}, {"severity", "error"}, {"message", "no such directory"}}));
+    EXPECT_EQ(findings.at(1).toObject(),
+        (QJsonObject{{"file", "tpl/f.tcmd"}, {"line", 2}, {"column", 5}, {"severity", "warning"},
+            {"message", "template 'x' is defined again at line 4 of this file, and the later definition replaces "
+                        "this one"}}));
+    EXPECT_EQ(findings.at(2).toObject().value("message").toString(),
+        "the loader rejects this file, so a pool takes none of its templates");
+    EXPECT_EQ(findings.at(3).toObject().value("message").toString(), "Unexpected element: bad");
+    const QJsonObject summary = document.value("summary").toObject();
+    EXPECT_EQ(summary.value("directories").toInt(), 1);
+    EXPECT_EQ(summary.value("files").toInt(), 2);
+    EXPECT_EQ(summary.value("errors").toInt(), 3);
+    EXPECT_EQ(summary.value("warnings").toInt(), 1);
+}
+
+TEST_F(KvToolCheckTest, optionsApplyToTheValidationAsInValidate)
+{
+    write("tpl/o.tcmd", "<templates>\n<template name=\"o\"><parameters><parameter type=\"option\">"
+                        "<property name=\"options\">a|b</property></parameter></parameters></template>\n</templates>\n");
+    EXPECT_EQ(check({"tpl"}).exitCode, 0);
+    const KvToolRun run = check({"--options", "option=[a-z]", "tpl"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.endsWith(": error: options parsing error\n")) << run.out.toStdString();
+    EXPECT_EQ(check({"--options", "nosuchtype=x", "tpl"}).exitCode, 2);
+}

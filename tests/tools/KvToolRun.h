@@ -1,0 +1,110 @@
+#ifndef TARNKV_TESTS_KVTOOLRUN_H
+#define TARNKV_TESTS_KVTOOLRUN_H
+
+#include "QtPrinters.h"
+#include "template/FileFixture.h"
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <linux/capability.h>
+#include <sys/prctl.h>
+
+inline void PrintTo(const QJsonObject& object, std::ostream* os)
+{
+    *os << QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// What one run of kvtool gave.
+struct KvToolRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+
+    // The standard output as one JSON document; a failure when it is none.
+    QJsonObject json() const
+    {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(out, &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n"
+                                                         << out.toStdString();
+        EXPECT_TRUE(document.isObject());
+        return document.object();
+    }
+};
+
+// Whether file permissions bind kvtool also when the tests run as root.
+enum class FilePermissions {
+    AsInherited,
+    Applied
+};
+
+// Runs kvtool as a child that, when asked, gives up the capabilities that
+// pass over file permissions, for good, before it starts.
+class KvToolProcess : public QProcess
+{
+public:
+    explicit KvToolProcess(FilePermissions permissions)
+        : m_permissions(permissions)
+    {
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+        if (m_permissions != FilePermissions::Applied)
+            return;
+        prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+        prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+    }
+
+private:
+    const FilePermissions m_permissions;
+};
+
+// Runs kvtool with arguments in workingDirectory; a run that does not end in
+// time is killed and fails the test.
+inline KvToolRun kvtool(const QStringList& arguments, const QString& workingDirectory = QString(),
+                        FilePermissions permissions = FilePermissions::AsInherited)
+{
+    KvToolRun run;
+    KvToolProcess process(permissions);
+    process.setProgram(QStringLiteral(KVTOOL_PATH));
+    process.setArguments(arguments);
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    process.start();
+    if (!process.waitForStarted(10000)) {
+        ADD_FAILURE() << "kvtool did not start: " << process.errorString().toStdString();
+        return run;
+    }
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished(10000);
+        ADD_FAILURE() << "kvtool did not finish: " << arguments.join(' ').toStdString();
+        return run;
+    }
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << arguments.join(' ').toStdString();
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// A template file with these templates, each start tag on its own line.
+inline QByteArray templateFile(std::initializer_list<const char*> names)
+{
+    QByteArray content("<templates>\n");
+    for (const char* name : names)
+        content += QByteArray("    <template name=\"") + name + "\">\n    </template>\n";
+    return content + "</templates>\n";
+}
+
+#endif

@@ -1,0 +1,59 @@
+#include "KvToolRun.h"
+
+#include <gtest/gtest.h>
+
+TEST(KvToolTest, everyCommandExplainsItselfOnTheStandardOutput)
+{
+    const QStringList commands[] = {{"validate"}, {"check"}, {"map"}, {"map", "build"}, {"map", "show"}, {"show"},
+        {"actions"}};
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.join(' ').toStdString());
+        for (const char* help : {"--help", "-h"}) {
+            const KvToolRun run = kvtool(command + QStringList{help});
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_TRUE(run.out.startsWith("Usage: kvtool " + command.join(' ').toUtf8() + " ")) << run.out.toStdString();
+            EXPECT_TRUE(run.out.contains("Exit status: 0 when nothing was found"));
+            EXPECT_EQ(run.err, "");
+        }
+    }
+    const KvToolRun overview = kvtool({"--help"});
+    EXPECT_EQ(overview.exitCode, 0);
+    for (const char* command : {"validate", "check", "map", "show", "actions"})
+        EXPECT_TRUE(overview.out.contains(QByteArray("\n  ") + command)) << command;
+    EXPECT_EQ(kvtool({"help", "check"}).out, kvtool({"check", "--help"}).out);
+}
+
+TEST(KvToolTest, theVersionIsTheProjects)
+{
+    for (const QStringList& arguments : {QStringList{"--version"}, QStringList{"validate", "--version"}}) {
+        const KvToolRun run = kvtool(arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, "kvtool " KVTOOL_VERSION "\n");
+    }
+}
+
+TEST(KvToolTest, usageErrorsExitWithTwoAndLeaveTheStandardOutputEmpty)
+{
+    const struct {
+        QStringList arguments;
+        QByteArray said;
+    } cases[] = {
+        {{}, "kvtool: missing command\n"},
+        {{"frob"}, "kvtool: unknown command \"frob\"\n"},
+        {{"validate"}, "kvtool: missing PATH\n"},
+        {{"show"}, "kvtool: missing DIR\n"},
+        {{"validate", "--frob", "x"}, "kvtool: Unknown option 'frob'.\n"},
+        {{"check", "--format=xml", "x"}, "kvtool: unknown format \"xml\": use \"text\" or \"json\"\n"},
+        {{"map"}, "kvtool: missing command: build or show\n"},
+        {{"map", "rebuild", "x"}, "kvtool: unknown command \"rebuild\"\n"},
+        {{"map", "build", "a", "b"}, "kvtool: one directory only\n"},
+        {{"actions", "--icons", "/no/such/dir", "x"}, "kvtool: --icons /no/such/dir: no such directory\n"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.arguments.join(' ').toStdString());
+        const KvToolRun run = kvtool(expected.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.startsWith(expected.said)) << run.err.toStdString();
+    }
+}

@@ -1,0 +1,232 @@
+#include "Commands.h"
+
+#include "ActionChecks.h"
+#include "ActionFileNames.h"
+#include "ActionFileScan.h"
+#include "CommandLine.h"
+#include "Finding.h"
+#include "InputFiles.h"
+#include "Output.h"
+#include "QuietLibrary.h"
+#include "Version.h"
+
+#include <tarnkv/Action.h>
+#include <tarnkv/ActionPool.h>
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace Velmora::Tarn::KvTool {
+
+namespace {
+
+using Kv::Action;
+using namespace ActionFileNames;
+
+const QString IconsOption = QStringLiteral("icons");
+const QString CheckOption = QStringLiteral("check");
+
+const QString Description = QStringLiteral(
+    "Reads action definition files into one action pool, as a host does, with a filter\n"
+    "that takes every action. A PATH is a \".tqrb\" file or a folder, which stands for its\n"
+    "\".tqrb\" files in name order ignoring case; files are read in the order given, so a\n"
+    "name defined again later wins.\n"
+    "\n"
+    "Lists every action in name order: its type, where its definition is, its texts, its\n"
+    "script and whether its icon is found (searched as Action::setIcon does: as given,\n"
+    "with \".png\" added, then in each --icons directory).\n"
+    "\n"
+    "With --check, lists instead what the pool silently skips or loses, as\n"
+    "FILE:LINE:COLUMN: error|warning: TEXT (lines and columns from 1): names defined\n"
+    "twice, elements and attributes outside the format (such as \"Condition\" for\n"
+    "\"condition\"), elements given twice, \"Checked\", \"Options\", \"Widget\" and \"Mapper\" on\n"
+    "a type that ignores them, types in the wrong case, \"widget\" actions without widget\n"
+    "or mapper, toggles whose checked text reads as unchecked, empty scripts and icons\n"
+    "not found; a summary follows on the standard error (in the document with\n"
+    "--format=json). Every finding makes the exit status 1.");
+
+// The pool reads an action when its filter says false.
+bool readEveryAction(const QString&)
+{
+    return false;
+}
+
+// What the pool kept under each name, and which definition that is.
+struct ReadAction
+{
+    const Action* action;
+    const ScannedAction* definition;
+};
+
+QList<ReadAction> readActions(const Kv::ActionPool& pool, const QList<ActionFileScan>& scans)
+{
+    QHash<QString, const ScannedAction*> last;
+    for (const ActionFileScan& scan : scans) {
+        for (const ScannedAction& action : scan.actions)
+            last.insert(action.name, &action);
+    }
+    QList<ReadAction> read;
+    for (const Action* action : pool.actions())
+        read.append({action, last.value(action->name())});
+    return read;
+}
+
+QString iconState(const ReadAction& read)
+{
+    const QString written = read.definition ? read.definition->text(IconElement, ActionElement) : QString();
+    if (written.isEmpty())
+        return QStringLiteral("none");
+    return quoted(written) + (read.action->iconName().isEmpty() ? QStringLiteral(" (not found)")
+                                                                : QStringLiteral(" (found)"));
+}
+
+// The texts an action holds, in the order of the file format.
+QList<QPair<QString, QString>> texts(const Action& action)
+{
+    return {{QStringLiteral("form"), action.form()}, {QStringLiteral("ribbon"), action.ribbonText()},
+        {QStringLiteral("menu"), action.menuText()}, {QStringLiteral("hint"), action.hint()},
+        {QStringLiteral("help"), action.help()}, {QStringLiteral("desc"), action.desc()},
+        {QStringLiteral("script"), action.script()}, {QStringLiteral("widget"), action.widget()},
+        {QStringLiteral("mapper"), action.mapper()}, {QStringLiteral("options"), action.options()},
+        {QStringLiteral("condition"), action.condition()}};
+}
+
+// The texts that a listing shows also when empty.
+bool isAlwaysShown(const QString& text)
+{
+    return text == QLatin1String("ribbon") || text == QLatin1String("menu") || text == QLatin1String("script");
+}
+
+QString placeOf(const ScannedAction* definition)
+{
+    return definition ? QStringLiteral("%1:%2:%3").arg(definition->file).arg(definition->line).arg(definition->column)
+                      : QString();
+}
+
+void printActions(const QList<ReadAction>& actions)
+{
+    for (const ReadAction& read : actions) {
+        const Action& action = *read.action;
+        QString heading = quoted(action.name()) + QStringLiteral("  type ") + quoted(action.type());
+        if (action.isCheckable())
+            heading += action.isChecked() ? QStringLiteral(", checked") : QStringLiteral(", unchecked");
+        printLine(heading + QStringLiteral("  ") + placeOf(read.definition));
+        for (const auto& text : texts(action)) {
+            if (isAlwaysShown(text.first) || !text.second.isEmpty())
+                printLine(QStringLiteral("    ") + text.first.leftJustified(10) + quoted(text.second));
+        }
+        printLine(QStringLiteral("    ") + QStringLiteral("icon").leftJustified(10) + iconState(read));
+    }
+}
+
+QJsonArray actionsJson(const QList<ReadAction>& actions)
+{
+    QJsonArray array;
+    for (const ReadAction& read : actions) {
+        const Action& action = *read.action;
+        QJsonObject object{{QStringLiteral("name"), action.name()}, {QStringLiteral("type"), action.type()},
+            {QStringLiteral("checkable"), action.isCheckable()}, {QStringLiteral("checked"), action.isChecked()}};
+        for (const auto& text : texts(action))
+            object.insert(text.first, text.second);
+        const QString icon = read.definition ? read.definition->text(IconElement, ActionElement) : QString();
+        object.insert(QStringLiteral("icon"),
+            QJsonObject{{QStringLiteral("name"), icon}, {QStringLiteral("found"), !action.iconName().isEmpty()}});
+        if (read.definition) {
+            object.insert(QStringLiteral("file"), read.definition->file);
+            object.insert(QStringLiteral("line"), read.definition->line);
+            object.insert(QStringLiteral("column"), read.definition->column);
+        }
+        array.append(object);
+    }
+    return array;
+}
+
+} // namespace
+
+ExitStatus runActions(const QStringList& arguments)
+{
+    CommandLine commandLine(QStringLiteral("actions"), QStringLiteral("[options] PATH..."), Description);
+    commandLine.addFormatOption();
+    commandLine.addOption({IconsOption}, QStringLiteral("A directory to search icons in. Repeatable, searched in order."),
+        QStringLiteral("DIR"));
+    commandLine.addOption({CheckOption}, QStringLiteral("Report what the pool skips or loses, not the actions."));
+    if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
+        return *status;
+    const QStringList iconDirs = commandLine.values(IconsOption);
+    for (const QString& dir : iconDirs) {
+        if (!QFileInfo(dir).isDir())
+            return commandLine.usageError(QStringLiteral("--icons %1: no such directory").arg(dir));
+    }
+
+    const InputFiles input = inputFiles(commandLine.positionalArguments(), Pattern);
+    ExitStatus status = input.missing.isEmpty() ? Clean : Failure;
+    Findings errors = input.missing;
+    Action::setIconDirList(iconDirs);
+    Kv::ActionPool::setActionFilter(&readEveryAction);
+    Kv::ActionPool pool;
+    QList<ActionFileScan> scans;
+    QJsonArray files;
+    for (const QString& file : input.files) {
+        bool loaded = false;
+        QStringList messages;
+        {
+            const QuietLibrary quiet;
+            loaded = pool.load(file);
+            messages = quiet.messages();
+        }
+        scans.append(scanActionFile(file));
+        const ActionFileScan& scan = scans.last();
+        files.append(QJsonObject{{QStringLiteral("file"), file}, {QStringLiteral("loaded"), loaded}});
+        if (loaded)
+            continue;
+        // The scan reads as the pool does, so it knows where the reading stopped.
+        errors.append(scan.error ? *scan.error
+                                 : Finding{file, 0, 0, Severity::Error, messages.join(QStringLiteral("; "))});
+        status = worse(status, scan.readable ? Found : Failure);
+    }
+
+    const QList<ReadAction> actions = readActions(pool, scans);
+    if (commandLine.isSet(CheckOption)) {
+        QHash<QString, const Action*> byName;
+        for (const ReadAction& read : actions)
+            byName.insert(read.action->name(), read.action);
+        Findings findings = errors + checkActions(scans, byName);
+        sortByPlace(findings);
+        if (!findings.isEmpty())
+            status = worse(status, Found);
+        const QString summary = QStringLiteral("%1 in %2 checked: %3, %4")
+                                    .arg(counted(actions.size(), QStringLiteral("action"), QStringLiteral("actions")),
+                                        counted(input.files.size(), QStringLiteral("file"), QStringLiteral("files")),
+                                        counted(errorCount(findings), QStringLiteral("error"), QStringLiteral("errors")),
+                                        counted(warningCount(findings), QStringLiteral("warning"),
+                                            QStringLiteral("warnings")));
+        if (commandLine.isJson()) {
+            printJson(QJsonObject{{QStringLiteral("command"), QStringLiteral("actions")},
+                {QStringLiteral("version"), version()}, {QStringLiteral("files"), files},
+                {QStringLiteral("findings"), toJson(findings)},
+                {QStringLiteral("summary"),
+                    QJsonObject{{QStringLiteral("files"), input.files.size()},
+                        {QStringLiteral("actions"), actions.size()},
+                        {QStringLiteral("errors"), errorCount(findings)},
+                        {QStringLiteral("warnings"), warningCount(findings)}, {QStringLiteral("text"), summary}}}});
+        } else {
+            printCompilerForm(findings);
+            printErrorLine(summary);
+        }
+        return status;
+    }
+
+    if (commandLine.isJson()) {
+        printJson(QJsonObject{{QStringLiteral("command"), QStringLiteral("actions")},
+            {QStringLiteral("version"), version()}, {QStringLiteral("files"), files},
+            {QStringLiteral("actions"), actionsJson(actions)}, {QStringLiteral("errors"), toJson(errors)}});
+    } else {
+        printActions(actions);
+        for (const Finding& error : qAsConst(errors))
+            printErrorLine(compilerForm(error));
+    }
+    return status;
+}
+
+} // namespace Velmora::Tarn::KvTool

@@ -1,0 +1,28 @@
+#ifndef KVTOOL_OUTPUT_H
+#define KVTOOL_OUTPUT_H
+
+#include <QString>
+
+class QJsonObject;
+
+namespace Velmora::Tarn::KvTool {
+
+// The tool writes UTF-8: findings and results go to the standard output,
+// summaries, progress and usage errors to the standard error, so that a
+// program reading the standard output gets nothing else.
+void printLine(const QString& line);
+void printErrorLine(const QString& line);
+void printJson(const QJsonObject& document);
+
+// "1 file", "2 files".
+QString counted(int count, const QString& one, const QString& many);
+
+// A name in single quotes, as findings name templates, actions and elements.
+QString quotedName(const QString& name);
+
+// text in double quotes, with quotes, backslashes and control characters escaped.
+QString quoted(const QString& text);
+
+} // namespace Velmora::Tarn::KvTool
+
+#endif

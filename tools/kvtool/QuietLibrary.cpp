@@ -1,0 +1,68 @@
+#include "QuietLibrary.h"
+
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Velmora::Tarn::KvTool {
+
+QuietLibrary* QuietLibrary::s_current = nullptr;
+
+QuietLibrary::QuietLibrary(Printing printing)
+{
+    // What the tool wrote before goes out first, not into the void.
+    std::fflush(stdout);
+    m_savedStdout = dup(STDOUT_FILENO);
+    m_kept = printing == KeepPrinted ? std::tmpfile() : nullptr;
+    const int sink = m_kept ? dup(fileno(m_kept)) : open("/dev/null", O_WRONLY);
+    if (sink >= 0) {
+        dup2(sink, STDOUT_FILENO);
+        close(sink);
+    }
+    s_current = this;
+    m_previousHandler = qInstallMessageHandler(&QuietLibrary::keepMessage);
+}
+
+QuietLibrary::~QuietLibrary()
+{
+    qInstallMessageHandler(m_previousHandler);
+    s_current = nullptr;
+    std::fflush(stdout);
+    if (m_savedStdout >= 0) {
+        dup2(m_savedStdout, STDOUT_FILENO);
+        close(m_savedStdout);
+    }
+    if (m_kept)
+        std::fclose(m_kept);
+}
+
+QStringList QuietLibrary::messages() const
+{
+    return m_messages;
+}
+
+QByteArray QuietLibrary::printed() const
+{
+    if (!m_kept)
+        return QByteArray();
+    std::fflush(stdout);
+    QByteArray bytes;
+    char buffer[512];
+    std::rewind(m_kept);
+    for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, m_kept)) > 0;)
+        bytes.append(buffer, static_cast<int>(read));
+    return bytes;
+}
+
+void QuietLibrary::keepMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtDebugMsg && s_current) {
+        s_current->m_messages.append(message);
+        return;
+    }
+    if (s_current && s_current->m_previousHandler)
+        s_current->m_previousHandler(type, context, message);
+}
+
+} // namespace Velmora::Tarn::KvTool

@@ -1,0 +1,92 @@
+#include "RegexParseFunctions.h"
+
+#include <tarnkv/Parameter.h>
+#include <tarnkv/TemplateTools.h>
+
+#include <QRegularExpression>
+
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace Velmora::Tarn::KvTool {
+
+namespace RegexParseFunctions {
+
+namespace {
+
+using Kv::Parameter;
+
+// One entry for each type up to "pin"; "optgroup" has no parse function.
+constexpr int TypeCount = Parameter::OptGroupType;
+
+std::array<std::optional<QRegularExpression>, TypeCount>& expressions()
+{
+    static std::array<std::optional<QRegularExpression>, TypeCount> table;
+    return table;
+}
+
+template<int Type>
+bool matches(const char* value)
+{
+    return expressions()[Type]->match(QString::fromUtf8(value)).hasMatch();
+}
+
+template<int... Types>
+constexpr std::array<Kv::ParseFunction, TypeCount> parseFunctions(std::integer_sequence<int, Types...>)
+{
+    return {&matches<Types>...};
+}
+
+constexpr std::array<Kv::ParseFunction, TypeCount> ParseFunctions =
+    parseFunctions(std::make_integer_sequence<int, TypeCount>());
+
+// A type's number, from its number or its name; none for any other text.
+std::optional<int> typeNumber(const QString& text)
+{
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    if (isNumber)
+        return number >= 0 && number <= Parameter::OptGroupType ? std::optional<int>(number) : std::nullopt;
+    for (int type = 0; type <= Parameter::OptGroupType; ++type) {
+        if (text == QLatin1String(Parameter::typ2Str(static_cast<Parameter::Type>(type))))
+            return type;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString define(const QStringList& options)
+{
+    for (const QString& option : options) {
+        const int equals = option.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            return QStringLiteral("--options %1: expected TYPE=REGEX").arg(option);
+        const QString typeText = option.left(equals);
+        const std::optional<int> type = typeNumber(typeText);
+        if (!type)
+            return QStringLiteral("--options %1: unknown parameter type \"%2\"").arg(option, typeText);
+        if (*type >= TypeCount)
+            return QStringLiteral("--options %1: the type \"optgroup\" takes no parse function").arg(option);
+        // Checked on its own first: wrapped, an unbalanced ")" could close the anchoring group.
+        const QString pattern = option.mid(equals + 1);
+        const QRegularExpression asGiven(pattern);
+        if (!asGiven.isValid())
+            return QStringLiteral("--options %1: %2").arg(option, asGiven.errorString());
+        expressions()[*type] = QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+    }
+    return QString();
+}
+
+void install(Kv::TemplateTools& tools)
+{
+    for (int type = 0; type < TypeCount; ++type) {
+        if (expressions()[type])
+            tools.setParseFunction(type, ParseFunctions[type]);
+    }
+}
+
+} // namespace RegexParseFunctions
+
+} // namespace Velmora::Tarn::KvTool

@@ -1,0 +1,18 @@
+#ifndef KVTOOL_SAVEDMAPCHECK_H
+#define KVTOOL_SAVEDMAPCHECK_H
+
+#include "Finding.h"
+
+namespace Velmora::Tarn::KvTool {
+
+struct TemplateDirectory;
+
+// How the directory's saved ".map", which a pool reads in place of scanning,
+// differs from the map that a fresh scan builds: entries missing, entries
+// that point to another file (moved), entries that a fresh scan no longer
+// makes (stale). Nothing when there is no saved map.
+Findings checkSavedMap(const TemplateDirectory& directory);
+
+} // namespace Velmora::Tarn::KvTool
+
+#endif

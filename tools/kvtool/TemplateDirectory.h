@@ -1,0 +1,68 @@
+#ifndef KVTOOL_TEMPLATEDIRECTORY_H
+#define KVTOOL_TEMPLATEDIRECTORY_H
+
+#include "TemplateTags.h"
+#include "TemplateValidation.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Velmora::Tarn::Kv {
+class TemplateTools;
+}
+
+namespace Velmora::Tarn::KvTool {
+
+class Progress;
+
+// One template file as each of the library's readers sees it.
+struct TemplateFile
+{
+    // As the user names it.
+    QString path;
+    // Clean and absolute, as the template map holds it.
+    QString absolutePath;
+    Validation validation;
+    // Whether the loader reads it without error; a pool takes none of its templates otherwise.
+    bool loaded = false;
+    // The names of its templates as the loader reads them, in document order.
+    QStringList defined;
+    // Where their start tags are.
+    QList<TemplateTag> tags;
+    // The names that the map builder's line scan reads from it, in file order.
+    QStringList scanned;
+
+    // Where the occurrence-th definition (from 0) of name begins; none if not found.
+    const TemplateTag* tag(const QString& name, int occurrence) const;
+    // The name that the pool's file name rule finds in it ("line" for
+    // "line.tcmd"); empty when the extension is not exactly ".tcmd".
+    QString fileNameTemplate() const;
+};
+
+// The template files of one directory and the map that a fresh scan builds of them.
+struct TemplateDirectory
+{
+    // As the user names it.
+    QString dir;
+    QList<TemplateFile> files;
+    // Index into files by absolute path.
+    QHash<QString, int> fileIndex;
+    QHash<QString, QString> freshMap;
+
+    // The file at the absolute path; null when it is none of the directory's template files.
+    const TemplateFile* file(const QString& absolutePath) const;
+    // An absolute path the way the user names the directory.
+    QString shown(const QString& absolutePath) const;
+};
+
+// Reads each of the template files of dir (paths, as filesOf() lists them)
+// with the validator, the loader and the line scan, and builds the
+// directory's template map afresh.
+TemplateDirectory readTemplateDirectory(
+    const QString& dir, const QStringList& paths, Kv::TemplateTools& tools, Progress& progress);
+
+} // namespace Velmora::Tarn::KvTool
+
+#endif

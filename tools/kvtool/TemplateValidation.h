@@ -1,0 +1,29 @@
+#ifndef KVTOOL_TEMPLATEVALIDATION_H
+#define KVTOOL_TEMPLATEVALIDATION_H
+
+#include "Finding.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace Velmora::Tarn::Kv {
+class TemplateTools;
+}
+
+namespace Velmora::Tarn::KvTool {
+
+// The outcome of the library's strict validation of one template file.
+struct Validation
+{
+    bool readable = true;
+    // The first violation, at its place; none for a valid file.
+    std::optional<Finding> violation;
+};
+
+// Validates file, named as the user names it, with the parse functions of tools.
+Validation validateTemplateFile(Kv::TemplateTools& tools, const QString& file);
+
+} // namespace Velmora::Tarn::KvTool
+
+#endif
