@@ -65,10 +65,12 @@ LineScan scanTemplateLines(QFile& file)
     return scan;
 }
 
-// A single template named like its file is found by the file name alone.
+// A single template named like its file is found by the file name alone. The
+// pool looks for the name followed by the extension exactly as written, so a
+// file whose extension differs in case is found through the map only.
 bool isFoundByFileName(const QStringList& names, const QFileInfo& file)
 {
-    return names.size() == 1 && names.first() == file.completeBaseName();
+    return names.size() == 1 && file.fileName() == names.first() + TemplateFormat::FileExtension;
 }
 
 struct MapEntry

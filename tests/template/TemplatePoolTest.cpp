@@ -198,9 +198,11 @@ TEST_F(TemplatePoolTest, theMapFindsTheTemplatesThatTheirFileNamesCannot)
     write("shapes.tcmd", {{"Circle", "c"}, {"Square", "s"}});
     write("misc.tcmd", {{"Arc", "a"}});
     write("Line.tcmd", {{"Line", "l"}, {"Ray", "r"}});
+    write("Box.TCMD", {{"Box", "b"}});
     pool.appendDirectory(dir.path());
     EXPECT_EQ(get("Circle"), nullptr);
     EXPECT_EQ(get("Arc"), nullptr);
+    EXPECT_EQ(get("Box"), nullptr);
 
     EXPECT_TRUE(pool.load(dir.path()));
     EXPECT_EQ(mark("Circle"), "c");
@@ -208,6 +210,7 @@ TEST_F(TemplatePoolTest, theMapFindsTheTemplatesThatTheirFileNamesCannot)
     EXPECT_EQ(mark("Arc"), "a");
     EXPECT_EQ(mark("Ray"), "r");
     EXPECT_EQ(mark("Line"), "l");
+    EXPECT_EQ(mark("Box"), "b");
 }
 
 TEST_F(TemplatePoolTest, aMapFileIsTrustedAsItIs)

@@ -142,6 +142,8 @@ TEST_F(TemplateToolsMapTest, buildingTakesTheTemplatesThatTheFileNameCannotFind)
         {"a single template named otherwise", {{"shapes.tcmd", templateFile({"Circle"})}}, {"Circle=shapes.tcmd"}, ""},
         {"a name differing from the file in case", {{"line.tcmd", templateFile({"Line"})}}, {"Line=line.tcmd"}, ""},
         {"only the last extension goes", {{"a.b.tcmd", templateFile({"a"})}}, {"a=a.b.tcmd"}, ""},
+        {"a file named like its template with the extension in another case",
+            {{"Y.TCMD", templateFile({"Y"})}}, {"Y=Y.TCMD"}, ""},
         {"the extension in any case, no hidden files, no directories",
             {{"x.TCMD", templateFile({"X"})}, {".h.tcmd", templateFile({"H"})}, {"d.tcmd/e.tcmd", templateFile({"E"})},
                 {"x.xml", templateFile({"Y"})}},

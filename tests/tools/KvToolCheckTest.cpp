@@ -86,9 +86,6 @@ TEST_F(KvToolCheckTest, everyWayOfMissingATemplateIsFound)
         {"a name that differs from the file name in case only", {{"Box.tcmd", templateFile({"box"})}},
             "tpl/Box.tcmd:2:5: warning: template 'box' differs from the file name only in letter case, so the file "
             "name does not find it, only the map does\n"},
-        {"an extension not in lower case", {{"Y.TCMD", templateFile({"Y"})}},
-            "tpl/Y.TCMD:2:5: error: template 'Y' cannot be found: the map builder leaves it to the file name, but a "
-            "request looks for \"Y.tcmd\"\n"},
         {"a file the loader rejects", {{"broken.tcmd", "<templates>\n    <template name=\"q\"><bogus/>\n"}},
             "tpl/broken.tcmd: error: the loader rejects this file, so a pool takes none of its templates\n"
             "tpl/broken.tcmd:2:32: error: Unexpected element: bogus\n"},

@@ -46,7 +46,7 @@ Winner winnerOf(const TemplateDirectory& directory, const QString& name, const T
 // Whether buildMap leaves file out because the file name finds its only template.
 bool leftToFileName(const TemplateFile& file, const QString& name)
 {
-    return file.scanned == QStringList{name} && QFileInfo(file.path).completeBaseName() == name;
+    return file.scanned == QStringList{name} && QFileInfo(file.path).fileName() == name + QLatin1String(".tcmd");
 }
 
 // Why a request for name reads winner's file rather than file.
@@ -68,9 +68,6 @@ QString whyUnfindable(const TemplateDirectory& directory, const TemplateFile& fi
     if (target.route == Route::None) {
         if (!file.scanned.contains(name))
             return InvisibleTag + QStringLiteral(", and no file is named \"%1.tcmd\"").arg(name);
-        if (leftToFileName(file, name))
-            return QStringLiteral("the map builder leaves it to the file name, but a request looks for \"%1.tcmd\"")
-                .arg(name);
         // Seen by the scan, yet not in the map: the map builder stopped before this file.
         return QStringLiteral("the map builder stops at a file that it cannot read before it reaches this one");
     }
