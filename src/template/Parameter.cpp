@@ -3,6 +3,7 @@
 #include "host/HostText.h"
 #include "template/PropertyReader.h"
 #include "template/PropertyText.h"
+#include "template/ReaderAttributes.h"
 #include "template/ReaderError.h"
 #include "template/TemplateFormat.h"
 
@@ -39,7 +40,7 @@ public:
     QString translate(const QString& text) const;
     void readAttributes(QXmlStreamReader& reader);
     void store(const LoadedProperty& property);
-    void storeSwitch(const QByteArray& name, const QString& value);
+    void storeSwitch(const char* name, const QString& value);
 
     int luid = 1;
     int switchid = 0;
@@ -61,7 +62,7 @@ QString ParameterImpl::translate(const QString& text) const
 
 void ParameterImpl::readAttributes(QXmlStreamReader& reader)
 {
-    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+    forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
         const QStringRef name = attribute.name();
         const QStringRef value = attribute.value();
         if (name == LuidAttribute)
@@ -76,43 +77,43 @@ void ParameterImpl::readAttributes(QXmlStreamReader& reader)
             checker = value == TrueValue;
         else
             raiseUnexpectedAttribute(reader, name);
-    }
+    });
 }
 
 void ParameterImpl::store(const LoadedProperty& property)
 {
-    const QByteArray name = property.name.toUtf8();
+    const char* const name = property.name();
     const QString& value = property.value;
     const Storage storage = property.format ? property.format->storage : Storage::Value;
 
     if (storage == Storage::Integer) {
-        q->setProperty(name.constData(), value.toUtf8().toInt());
+        q->setProperty(name, value.toUtf8().toInt());
         return;
     }
     if (value == TrueValue || value == FalseValue) {
-        q->setProperty(name.constData(), value == TrueValue);
+        q->setProperty(name, value == TrueValue);
         return;
     }
     switch (storage) {
     case Storage::Translated:
-        q->setProperty(name.constData(), toHostText(translate(value)));
+        q->setProperty(name, toHostText(translate(value)));
         break;
     case Storage::SwitchParts:
         storeSwitch(name, value);
         break;
     default:
-        q->setProperty(name.constData(), value.toUtf8());
+        q->setProperty(name, value.toUtf8());
         break;
     }
 }
 
-void ParameterImpl::storeSwitch(const QByteArray& name, const QString& value)
+void ParameterImpl::storeSwitch(const char* name, const QString& value)
 {
     const QStringList parts = value.split(QLatin1Char(SwitchSeparator));
     if (parts.size() < 2)
         return;
     switchid = parts.at(0).toUtf8().toInt();
-    q->setProperty(name.constData(), parts.at(1).toUtf8());
+    q->setProperty(name, parts.at(1).toUtf8());
 }
 
 Parameter::Parameter()

@@ -1,5 +1,6 @@
 #include "PropertyReader.h"
 
+#include "template/ReaderAttributes.h"
 #include "template/ReaderError.h"
 
 #include <QXmlStreamReader>
@@ -44,7 +45,7 @@ void appendItem(QString& value, const QString& item)
 
 } // namespace
 
-QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format, const QString& emptyItemError)
+QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format, bool* emptyItem)
 {
     const bool takesItems = format && format->kind == ValueKind::TextOrItems;
     QString value;
@@ -59,10 +60,11 @@ QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format
                 const QString item = readItem(reader);
                 if (reader.hasError())
                     break;
-                if (item.isEmpty() && !emptyItemError.isEmpty())
-                    reader.raiseError(emptyItemError);
-                else
-                    appendItem(value, item);
+                if (item.isEmpty() && emptyItem) {
+                    *emptyItem = true;
+                    return value;
+                }
+                appendItem(value, item);
             } else {
                 raiseUnexpectedElement(reader);
             }
@@ -79,15 +81,19 @@ QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format
 std::optional<LoadedProperty> readProperty(QXmlStreamReader& reader, PropertyVocabulary vocabulary)
 {
     LoadedProperty property;
-    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+    QStringRef name;
+    forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
         if (attribute.name() == NameAttribute)
-            property.name = attribute.value().toString();
+            name = attribute.value();
         else
             raiseUnexpectedAttribute(reader, attribute.name());
-    }
-    property.format = vocabulary(property.name);
+    });
+    // Before the value is read, while the reader still holds the name.
+    property.format = vocabulary(name);
+    if (!property.format)
+        property.otherName = name.toUtf8();
     property.value = readPropertyValue(reader, property.format);
-    if (reader.hasError() || property.name.isEmpty() || property.value.isEmpty())
+    if (reader.hasError() || (!property.format && property.otherName.isEmpty()) || property.value.isEmpty())
         return std::nullopt;
     return property;
 }

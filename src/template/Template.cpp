@@ -2,6 +2,7 @@
 
 #include "template/PropertyReader.h"
 #include "template/PropertyText.h"
+#include "template/ReaderAttributes.h"
 #include "template/ReaderError.h"
 #include "template/TemplateFormat.h"
 
@@ -39,20 +40,20 @@ void TemplateImpl::setName(const QString& text)
 
 void TemplateImpl::store(const LoadedProperty& property)
 {
-    const QByteArray key = property.name.toUtf8();
+    const char* const key = property.name();
     const QString& value = property.value;
     const Storage storage = property.format ? property.format->storage : Storage::Value;
 
     if (storage == Storage::Integer)
-        q->setProperty(key.constData(), value.toInt());
+        q->setProperty(key, value.toInt());
     else if (storage == Storage::LastTpl)
         q->setProperty(LastTplProperty.latin1(), value != FalseValue);
     else if (value == TrueValue || value == OnValue)
-        q->setProperty(key.constData(), true);
+        q->setProperty(key, true);
     else if (value == FalseValue || value == OffValue)
-        q->setProperty(key.constData(), false);
+        q->setProperty(key, false);
     else
-        q->setProperty(key.constData(), value.toUtf8());
+        q->setProperty(key, value.toUtf8());
 }
 
 // A parameter is appended also when its reading failed: what was read before
@@ -139,12 +140,12 @@ bool Template::removeParameter(Parameter* parameter)
 
 void Template::load(QXmlStreamReader& reader)
 {
-    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+    forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
         if (attribute.name() == NameAttribute)
             d->setName(attribute.value().toString());
         else
             raiseUnexpectedAttribute(reader, attribute.name());
-    }
+    });
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:

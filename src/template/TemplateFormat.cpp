@@ -105,22 +105,45 @@ constexpr bool isSortedWithoutTwins(const PropertyFormat (&table)[Size])
 static_assert(isSortedWithoutTwins(templateProperties), "template properties out of order or twice");
 static_assert(isSortedWithoutTwins(parameterProperties), "parameter properties out of order or twice");
 
+// Compares text with a name of the format code unit by code unit, as
+// QString compares, in line: every element and property of a file is
+// looked up, and Qt's general comparison costs more than the lookup itself.
+template<typename Text>
+int compareWithName(const Text& text, QLatin1String name)
+{
+    const int common = std::min<int>(text.size(), name.size());
+    for (int i = 0; i < common; ++i) {
+        const char16_t a = QChar(text[i]).unicode();
+        const char16_t b = QLatin1Char(name.latin1()[i]).unicode();
+        if (a != b)
+            return a < b ? -1 : 1;
+    }
+    return text.size() == name.size() ? 0 : (text.size() < name.size() ? -1 : 1);
+}
+
 template<std::size_t Size>
 const PropertyFormat* find(const PropertyFormat (&table)[Size], QStringView name)
 {
-    const PropertyFormat* const end = std::end(table);
-    const PropertyFormat* const found = std::lower_bound(std::begin(table), end, name,
-        [](const PropertyFormat& entry, QStringView wanted) { return wanted.compare(entry.name) > 0; });
-    if (found == end || name != found->name)
-        return nullptr;
-    return found;
+    const PropertyFormat* first = std::begin(table);
+    const PropertyFormat* last = std::end(table);
+    while (first < last) {
+        const PropertyFormat* const middle = first + (last - first) / 2;
+        const int order = compareWithName(name, middle->name);
+        if (order == 0)
+            return middle;
+        if (order < 0)
+            last = middle;
+        else
+            first = middle + 1;
+    }
+    return nullptr;
 }
 
 template<typename Text>
 std::optional<Parameter::Type> typeNamed(const Text& name)
 {
     for (std::size_t number = 0; number < std::size(typeNames); ++number) {
-        if (name == typeNames[number])
+        if (compareWithName(name, typeNames[number]) == 0)
             return static_cast<Parameter::Type>(number);
     }
     return std::nullopt;

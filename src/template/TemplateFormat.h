@@ -84,6 +84,7 @@ enum class Storage {
 
 struct PropertyFormat
 {
+    // Made from a literal, so it ends with a NUL.
     QLatin1String name;
     ValueKind kind;
     Storage storage;

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "template/LoadMessages.h"
+#include "template/ReaderAttributes.h"
 #include "template/ReaderError.h"
 #include "template/TemplateFormat.h"
 
@@ -73,14 +74,14 @@ struct MapEntry
 MapEntry readEntry(QXmlStreamReader& reader)
 {
     MapEntry entry;
-    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+    forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
         if (attribute.name() == KeyAttribute)
             entry.key = attribute.value().toString();
         else if (attribute.name() == ValueAttribute)
             entry.value = attribute.value().toString();
         else
             raiseUnexpectedAttribute(reader, attribute.name());
-    }
+    });
     // A map element is empty: whatever it holds is passed over.
     while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::EndElement) {
     }

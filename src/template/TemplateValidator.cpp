@@ -98,7 +98,9 @@ void TemplateValidator::checkParameter()
 // In document order; the first wrong value or unknown name ends the check.
 void TemplateValidator::checkParameterAttributes()
 {
-    for (const QXmlStreamAttribute& attribute : m_reader.attributes()) {
+    // Not through the returned vector itself, which would copy every attribute.
+    const QXmlStreamAttributes attributes = m_reader.attributes();
+    for (const QXmlStreamAttribute& attribute : attributes) {
         const QStringRef name = attribute.name();
         const QStringRef value = attribute.value();
         bool valid = true;
@@ -127,18 +129,23 @@ void TemplateValidator::checkParameterAttributes()
 // reported for the missing value.
 void TemplateValidator::checkProperty(PropertyVocabulary vocabulary, QLatin1String unknownNamePrefix)
 {
-    if (!hasOnlyNameAttribute())
+    QStringRef nameText;
+    if (!hasOnlyNameAttribute(&nameText))
         return;
-    const QString name = m_reader.attributes().value(NameAttribute).toString();
-    const PropertyFormat* const format = vocabulary(name);
-    const QString emptyValueError = QStringLiteral("empty value for property: ") + name;
-    const QString value = readPropertyValue(m_reader, format, emptyValueError);
+    const PropertyFormat* const format = vocabulary(nameText);
+    // Kept for the messages before the reader reads on; a name in the vocabulary is not copied.
+    const QString name = format ? QString() : nameText.toString();
+    const auto nameOf = [&] { return format ? QString(format->name) : name; };
+    bool emptyItem = false;
+    const QString value = readPropertyValue(m_reader, format, &emptyItem);
     if (m_reader.hasError())
         return;
-    if (name.isEmpty())
+    if (emptyItem)
+        m_reader.raiseError(QStringLiteral("empty value for property: ") + nameOf());
+    else if (!format && name.isEmpty())
         m_reader.raiseError(QStringLiteral("empty property"));
     else if (value.isEmpty())
-        m_reader.raiseError(emptyValueError);
+        m_reader.raiseError(QStringLiteral("empty value for property: ") + nameOf());
     else if (!format)
         m_reader.raiseError(unknownNamePrefix + name);
     else
@@ -178,7 +185,7 @@ bool TemplateValidator::isParsed(const QString& value) const
     return m_tools.parseTable[m_tools.currentType](value.toUtf8().constData());
 }
 
-bool TemplateValidator::hasOnlyNameAttribute()
+bool TemplateValidator::hasOnlyNameAttribute(QStringRef* name)
 {
     const QXmlStreamAttributes attributes = m_reader.attributes();
     if (attributes.size() != 1) {
@@ -189,6 +196,9 @@ bool TemplateValidator::hasOnlyNameAttribute()
         raiseUnexpectedAttribute(m_reader, attributes.first().name());
         return false;
     }
+    // The reader's own text, which outlives this copy of the attributes.
+    if (name)
+        *name = attributes.first().value();
     return true;
 }
 
