@@ -11,6 +11,14 @@ using namespace TemplateFormat;
 
 namespace {
 
+// The text the reader stands on, copied. QStringRef::toString() may share the
+// reader's own buffer instead, which then has to be built anew at the next token.
+QString copyOfText(const QXmlStreamReader& reader)
+{
+    const QStringRef text = reader.text();
+    return QString(text.constData(), text.size());
+}
+
 // One string item, up to its end tag; its attributes are not examined.
 QString readItem(QXmlStreamReader& reader)
 {
@@ -19,7 +27,7 @@ QString readItem(QXmlStreamReader& reader)
         switch (reader.readNext()) {
         case QXmlStreamReader::Characters:
             if (!reader.isWhitespace())
-                item = reader.text().toString();
+                item = copyOfText(reader);
             break;
         case QXmlStreamReader::StartElement:
             raiseUnexpectedElement(reader);
@@ -53,7 +61,7 @@ QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format
         switch (reader.readNext()) {
         case QXmlStreamReader::Characters:
             if (!reader.isWhitespace())
-                value = reader.text().toString();
+                value = copyOfText(reader);
             break;
         case QXmlStreamReader::StartElement:
             if (takesItems && reader.name() == StringElement) {
