@@ -65,16 +65,16 @@ void ParameterImpl::readAttributes(QXmlStreamReader& reader)
     forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
         const QStringRef name = attribute.name();
         const QStringRef value = attribute.value();
-        if (name == LuidAttribute)
+        if (isNamed(name, LuidAttribute))
             luid = value.toInt();
-        else if (name == TypeAttribute)
+        else if (isNamed(name, TypeAttribute))
             type = parameterType(value).value_or(Parameter::NullType);
-        else if (name == DescriptionAttribute)
+        else if (isNamed(name, DescriptionAttribute))
             description = translate(value.toString()).toLocal8Bit().toStdString();
-        else if (name == TriggerAttribute)
-            trigger = value == TrueValue;
-        else if (name == CheckerAttribute)
-            checker = value == TrueValue;
+        else if (isNamed(name, TriggerAttribute))
+            trigger = isNamed(value, TrueValue);
+        else if (isNamed(name, CheckerAttribute))
+            checker = isNamed(value, TrueValue);
         else
             raiseUnexpectedAttribute(reader, name);
     });
@@ -90,8 +90,8 @@ void ParameterImpl::store(const LoadedProperty& property)
         q->setProperty(name, value.toUtf8().toInt());
         return;
     }
-    if (value == TrueValue || value == FalseValue) {
-        q->setProperty(name, value == TrueValue);
+    if (isNamed(value, TrueValue) || isNamed(value, FalseValue)) {
+        q->setProperty(name, isNamed(value, TrueValue));
         return;
     }
     switch (storage) {
@@ -181,7 +181,7 @@ void Parameter::load(QXmlStreamReader& reader)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (reader.name() == PropertyElement) {
+            if (isNamed(reader.name(), PropertyElement)) {
                 if (const std::optional<LoadedProperty> property = readProperty(reader, &parameterProperty))
                     d->store(*property);
             } else {

@@ -64,7 +64,7 @@ QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format
                 value = copyOfText(reader);
             break;
         case QXmlStreamReader::StartElement:
-            if (takesItems && reader.name() == StringElement) {
+            if (takesItems && isNamed(reader.name(), StringElement)) {
                 const QString item = readItem(reader);
                 if (reader.hasError())
                     break;
@@ -91,7 +91,7 @@ std::optional<LoadedProperty> readProperty(QXmlStreamReader& reader, PropertyVoc
     LoadedProperty property;
     QStringRef name;
     forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
-        if (attribute.name() == NameAttribute)
+        if (isNamed(attribute.name(), NameAttribute))
             name = attribute.value();
         else
             raiseUnexpectedAttribute(reader, attribute.name());

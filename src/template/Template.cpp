@@ -47,10 +47,10 @@ void TemplateImpl::store(const LoadedProperty& property)
     if (storage == Storage::Integer)
         q->setProperty(key, value.toInt());
     else if (storage == Storage::LastTpl)
-        q->setProperty(LastTplProperty.latin1(), value != FalseValue);
-    else if (value == TrueValue || value == OnValue)
+        q->setProperty(LastTplProperty.latin1(), !isNamed(value, FalseValue));
+    else if (isNamed(value, TrueValue) || isNamed(value, OnValue))
         q->setProperty(key, true);
-    else if (value == FalseValue || value == OffValue)
+    else if (isNamed(value, FalseValue) || isNamed(value, OffValue))
         q->setProperty(key, false);
     else
         q->setProperty(key, value.toUtf8());
@@ -63,7 +63,7 @@ void TemplateImpl::readParameters(QXmlStreamReader& reader)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (reader.name() == ParameterElement) {
+            if (isNamed(reader.name(), ParameterElement)) {
                 auto* parameter = new Parameter;
                 // Before the reading: the parent is the context of its translations.
                 parameter->setParent(q);
@@ -141,7 +141,7 @@ bool Template::removeParameter(Parameter* parameter)
 void Template::load(QXmlStreamReader& reader)
 {
     forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
-        if (attribute.name() == NameAttribute)
+        if (isNamed(attribute.name(), NameAttribute))
             d->setName(attribute.value().toString());
         else
             raiseUnexpectedAttribute(reader, attribute.name());
@@ -149,10 +149,10 @@ void Template::load(QXmlStreamReader& reader)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (reader.name() == PropertyElement) {
+            if (isNamed(reader.name(), PropertyElement)) {
                 if (const std::optional<LoadedProperty> property = readProperty(reader, &templateProperty))
                     d->store(*property);
-            } else if (reader.name() == ParametersElement) {
+            } else if (isNamed(reader.name(), ParametersElement)) {
                 d->readParameters(reader);
             } else {
                 raiseUnexpectedElement(reader);

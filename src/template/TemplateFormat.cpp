@@ -105,22 +105,6 @@ constexpr bool isSortedWithoutTwins(const PropertyFormat (&table)[Size])
 static_assert(isSortedWithoutTwins(templateProperties), "template properties out of order or twice");
 static_assert(isSortedWithoutTwins(parameterProperties), "parameter properties out of order or twice");
 
-// Compares text with a name of the format code unit by code unit, as
-// QString compares, in line: every element and property of a file is
-// looked up, and Qt's general comparison costs more than the lookup itself.
-template<typename Text>
-int compareWithName(const Text& text, QLatin1String name)
-{
-    const int common = std::min<int>(text.size(), name.size());
-    for (int i = 0; i < common; ++i) {
-        const char16_t a = QChar(text[i]).unicode();
-        const char16_t b = QLatin1Char(name.latin1()[i]).unicode();
-        if (a != b)
-            return a < b ? -1 : 1;
-    }
-    return text.size() == name.size() ? 0 : (text.size() < name.size() ? -1 : 1);
-}
-
 template<std::size_t Size>
 const PropertyFormat* find(const PropertyFormat (&table)[Size], QStringView name)
 {
@@ -143,7 +127,7 @@ template<typename Text>
 std::optional<Parameter::Type> typeNamed(const Text& name)
 {
     for (std::size_t number = 0; number < std::size(typeNames); ++number) {
-        if (compareWithName(name, typeNames[number]) == 0)
+        if (isNamed(name, typeNames[number]))
             return static_cast<Parameter::Type>(number);
     }
     return std::nullopt;

@@ -75,9 +75,9 @@ MapEntry readEntry(QXmlStreamReader& reader)
 {
     MapEntry entry;
     forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
-        if (attribute.name() == KeyAttribute)
+        if (TemplateFormat::isNamed(attribute.name(), KeyAttribute))
             entry.key = attribute.value().toString();
-        else if (attribute.name() == ValueAttribute)
+        else if (TemplateFormat::isNamed(attribute.name(), ValueAttribute))
             entry.value = attribute.value().toString();
         else
             raiseUnexpectedAttribute(reader, attribute.name());
@@ -95,7 +95,7 @@ bool readEntries(QXmlStreamReader& reader, const QDir& dir, QHash<QString, QStri
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
-            if (reader.name() != MapElement) {
+            if (!TemplateFormat::isNamed(reader.name(), MapElement)) {
                 raiseUnexpectedElementNoColon(reader);
                 return false;
             }
@@ -120,7 +120,7 @@ void readMapDocument(QXmlStreamReader& reader, const QDir& dir, QHash<QString, Q
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (reader.name() != MapsElement) {
+        if (!TemplateFormat::isNamed(reader.name(), MapsElement)) {
             raiseUnexpectedElement(reader);
             return;
         }

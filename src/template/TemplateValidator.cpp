@@ -24,7 +24,7 @@ TemplateValidator::TemplateValidator(QXmlStreamReader& reader, TemplateToolsImpl
 void TemplateValidator::check()
 {
     forEachChild([this] {
-        if (m_reader.name() == TemplatesElement)
+        if (isNamed(m_reader.name(), TemplatesElement))
             checkTemplates();
         else
             raiseUnexpectedElementNoColon(m_reader);
@@ -52,7 +52,7 @@ void TemplateValidator::forEachChild(CheckChild checkChild)
 void TemplateValidator::checkTemplates()
 {
     forEachChild([this] {
-        if (m_reader.name() == TemplateElement)
+        if (isNamed(m_reader.name(), TemplateElement))
             checkTemplate();
         else
             raiseUnexpectedElementNoColon(m_reader);
@@ -64,9 +64,9 @@ void TemplateValidator::checkTemplate()
     if (!hasOnlyNameAttribute())
         return;
     forEachChild([this] {
-        if (m_reader.name() == PropertyElement)
+        if (isNamed(m_reader.name(), PropertyElement))
             checkProperty(&templateProperty, QLatin1String("Unknown template property: "));
-        else if (m_reader.name() == ParametersElement)
+        else if (isNamed(m_reader.name(), ParametersElement))
             checkParameters();
         else
             raiseUnexpectedElement(m_reader);
@@ -76,7 +76,7 @@ void TemplateValidator::checkTemplate()
 void TemplateValidator::checkParameters()
 {
     forEachChild([this] {
-        if (m_reader.name() == ParameterElement)
+        if (isNamed(m_reader.name(), ParameterElement))
             checkParameter();
         else
             raiseUnexpectedElement(m_reader);
@@ -88,7 +88,7 @@ void TemplateValidator::checkParameter()
     m_tools.currentType = Parameter::NullType;
     checkParameterAttributes();
     forEachChild([this] {
-        if (m_reader.name() == PropertyElement)
+        if (isNamed(m_reader.name(), PropertyElement))
             checkProperty(&parameterProperty, QLatin1String("Unknown parameter property: "));
         else
             raiseUnexpectedElement(m_reader);
@@ -104,16 +104,16 @@ void TemplateValidator::checkParameterAttributes()
         const QStringRef name = attribute.name();
         const QStringRef value = attribute.value();
         bool valid = true;
-        if (name == LuidAttribute) {
+        if (isNamed(name, LuidAttribute)) {
             valid = isInteger(value.toUtf8());
-        } else if (name == TypeAttribute) {
+        } else if (isNamed(name, TypeAttribute)) {
             const std::optional<Parameter::Type> type = parameterType(value);
             valid = type.has_value();
             if (valid)
                 m_tools.currentType = *type;
-        } else if (name == TriggerAttribute || name == CheckerAttribute) {
+        } else if (isNamed(name, TriggerAttribute) || isNamed(name, CheckerAttribute)) {
             valid = isBoolean(value.toUtf8());
-        } else if (name != DescriptionAttribute) {
+        } else if (!isNamed(name, DescriptionAttribute)) {
             raiseUnexpectedAttribute(m_reader, name);
             return;
         }
@@ -192,7 +192,7 @@ bool TemplateValidator::hasOnlyNameAttribute(QStringRef* name)
         m_reader.raiseError(QStringLiteral("Attributes size error"));
         return false;
     }
-    if (attributes.first().name() != NameAttribute) {
+    if (!isNamed(attributes.first().name(), NameAttribute)) {
         raiseUnexpectedAttribute(m_reader, attributes.first().name());
         return false;
     }
