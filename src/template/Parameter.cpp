@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 
 #include <climits>
+#include <optional>
 #include <cstdlib>
 #include <cstring>
 
@@ -37,7 +38,7 @@ class ParameterImpl : public Impl<Parameter>
 public:
     using Impl::Impl;
 
-    QString translate(const QString& text) const;
+    QString translate(const QString& text);
     void readAttributes(QXmlStreamReader& reader);
     void store(const LoadedProperty& property);
     void storeSwitch(const char* name, const QString& value);
@@ -49,15 +50,19 @@ public:
     bool trigger = false;
     std::string description;
     PropertyText propertyText;
+    // The context of the translations of one load, made at its first translation.
+    std::optional<QByteArray> translationContext;
 };
 
 // The template, as the parent, names the context, so that the application's
 // translations of that command apply; without one the context is empty.
-QString ParameterImpl::translate(const QString& text) const
+QString ParameterImpl::translate(const QString& text)
 {
-    const QObject* const parent = q->parent();
-    const QByteArray context = parent ? parent->objectName().toLocal8Bit() : QByteArray();
-    return QCoreApplication::translate(context.constData(), text.toUtf8().constData());
+    if (!translationContext) {
+        const QObject* const parent = q->parent();
+        translationContext = parent ? parent->objectName().toLocal8Bit() : QByteArray();
+    }
+    return QCoreApplication::translate(translationContext->constData(), text.toUtf8().constData());
 }
 
 void ParameterImpl::readAttributes(QXmlStreamReader& reader)
@@ -177,6 +182,7 @@ int Parameter::inteProperty(const char* name) const
 
 void Parameter::load(QXmlStreamReader& reader)
 {
+    d->translationContext.reset();
     d->readAttributes(reader);
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
