@@ -78,13 +78,6 @@ QString baseName(const QJsonObject& run)
     return name.section(QLatin1Char('/'), 0, 0);
 }
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int middle = values.size() / 2;
-    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
-}
-
 class Results
 {
 public:
@@ -96,8 +89,9 @@ public:
         }
     }
 
-    // The median over the repetitions: the "median" aggregate if the run has
-    // one, else the median of the single runs. Times in nanoseconds.
+    // The fastest of the repetitions: what the machine's other work adds is
+    // left out as far as it can be. Without single runs (only aggregates were
+    // written), the median. Times in nanoseconds.
     std::optional<double> value(const Measure& measure, QString& error) const
     {
         const QVector<QJsonObject> runs = m_runs.value(QLatin1String(measure.benchmark));
@@ -106,6 +100,7 @@ public:
             return std::nullopt;
         }
         QVector<double> single;
+        std::optional<double> middle;
         for (const QJsonObject& run : runs) {
             if (run.value(QLatin1String("error_occurred")).toBool()) {
                 error = run.value(QLatin1String("error_message")).toString();
@@ -114,18 +109,16 @@ public:
             const std::optional<double> field = fieldOf(run, measure.field);
             if (!field)
                 continue;
-            if (run.value(QLatin1String("run_type")).toString() == QLatin1String("aggregate")) {
-                if (run.value(QLatin1String("aggregate_name")).toString() == QLatin1String("median"))
-                    return field;
-            } else {
+            if (run.value(QLatin1String("run_type")).toString() != QLatin1String("aggregate"))
                 single.append(*field);
-            }
+            else if (run.value(QLatin1String("aggregate_name")).toString() == QLatin1String("median"))
+                middle = field;
         }
-        if (single.isEmpty()) {
+        if (!single.isEmpty())
+            return *std::min_element(single.cbegin(), single.cend());
+        if (!middle)
             error = QStringLiteral("%1 has no %2").arg(QLatin1String(measure.benchmark), QLatin1String(measure.field));
-            return std::nullopt;
-        }
-        return median(single);
+        return middle;
     }
 
 private:

@@ -31,6 +31,31 @@ int leadingInt(const char* text)
     return static_cast<int>(qBound<long>(INT_MIN, number, INT_MAX));
 }
 
+// The translations of one load. The template, as the parent, names the
+// context, so that the application's translations of that command apply;
+// without one the context is empty. It is converted at the first translation.
+class Translation
+{
+public:
+    explicit Translation(const QObject& parameter)
+        : m_parameter(parameter)
+    {
+    }
+
+    QString operator()(const QString& text)
+    {
+        if (!m_context) {
+            const QObject* const parent = m_parameter.parent();
+            m_context = parent ? parent->objectName().toLocal8Bit() : QByteArray();
+        }
+        return QCoreApplication::translate(m_context->constData(), text.toUtf8().constData());
+    }
+
+private:
+    const QObject& m_parameter;
+    std::optional<QByteArray> m_context;
+};
+
 } // namespace
 
 class ParameterImpl : public Impl<Parameter>
@@ -38,9 +63,8 @@ class ParameterImpl : public Impl<Parameter>
 public:
     using Impl::Impl;
 
-    QString translate(const QString& text);
-    void readAttributes(QXmlStreamReader& reader);
-    void store(const LoadedProperty& property);
+    void readAttributes(QXmlStreamReader& reader, Translation& translate);
+    void store(const LoadedProperty& property, Translation& translate);
     void storeSwitch(const char* name, const QString& value);
 
     int luid = 1;
@@ -50,22 +74,9 @@ public:
     bool trigger = false;
     std::string description;
     PropertyText propertyText;
-    // The context of the translations of one load, made at its first translation.
-    std::optional<QByteArray> translationContext;
 };
 
-// The template, as the parent, names the context, so that the application's
-// translations of that command apply; without one the context is empty.
-QString ParameterImpl::translate(const QString& text)
-{
-    if (!translationContext) {
-        const QObject* const parent = q->parent();
-        translationContext = parent ? parent->objectName().toLocal8Bit() : QByteArray();
-    }
-    return QCoreApplication::translate(translationContext->constData(), text.toUtf8().constData());
-}
-
-void ParameterImpl::readAttributes(QXmlStreamReader& reader)
+void ParameterImpl::readAttributes(QXmlStreamReader& reader, Translation& translate)
 {
     forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
         const QStringRef name = attribute.name();
@@ -85,7 +96,7 @@ void ParameterImpl::readAttributes(QXmlStreamReader& reader)
     });
 }
 
-void ParameterImpl::store(const LoadedProperty& property)
+void ParameterImpl::store(const LoadedProperty& property, Translation& translate)
 {
     const char* const name = property.name();
     const QString& value = property.value;
@@ -182,14 +193,14 @@ int Parameter::inteProperty(const char* name) const
 
 void Parameter::load(QXmlStreamReader& reader)
 {
-    d->translationContext.reset();
-    d->readAttributes(reader);
+    Translation translate(*this);
+    d->readAttributes(reader, translate);
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             if (isNamed(reader.name(), PropertyElement)) {
                 if (const std::optional<LoadedProperty> property = readProperty(reader, &parameterProperty))
-                    d->store(*property);
+                    d->store(*property, translate);
             } else {
                 raiseUnexpectedElement(reader);
             }
