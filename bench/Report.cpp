@@ -14,11 +14,16 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 
 namespace {
 
 enum class Quantity { Time, Bytes };
+
+// Which repetition stands for a benchmark. Work on one thread only gains time
+// from the machine's other work, so its fastest repetition is the closest to
+// its own cost. A hand-off between threads costs what the scheduler makes of
+// it, fast or slow, so there the middle repetition stands.
+enum class Statistic { Fastest, Median };
 
 // A value of one benchmark: its wall time, or one of its counters.
 struct Measure
@@ -36,6 +41,7 @@ struct Figure
     // Ours over the floor must not exceed it; 0 for a figure shown without one.
     double target = 0;
     Quantity quantity = Quantity::Time;
+    Statistic statistic = Statistic::Fastest;
 };
 
 const Figure figures[] = {
@@ -47,8 +53,10 @@ const Figure figures[] = {
     {"getTemplate, name without a file, again", "std::set lookup", {"getTemplateMissing"}, {"floorSetLookup"}, 2},
     {"ActionPool::load, 5,000 actions", "bare XML token pass", {"actionPoolLoad"}, {"floorXmlPassActions"}, 2},
     {"post, invoke and run a deletable command", "new, execute, delete", {"postAndInvoke"}, {"floorDirectCommand"}, 1.5},
-    {"runOnMainThread from a worker", "blocking queued call", {"runOnMainThreadFromWorker"}, {"floorBlockingQueuedCall"}, 1.2},
-    {"runOnWorkThread, trivial unit", "QtConcurrent::run, result", {"runOnWorkThreadTrivial"}, {"floorConcurrentRun"}, 1.3},
+    {"runOnMainThread from a worker", "blocking queued call", {"runOnMainThreadFromWorker"}, {"floorBlockingQueuedCall"}, 1.2,
+     Quantity::Time, Statistic::Median},
+    {"runOnWorkThread, trivial unit", "QtConcurrent::run, result", {"runOnWorkThreadTrivial"}, {"floorConcurrentRun"}, 1.3,
+     Quantity::Time, Statistic::Median},
     {"Action allocation and release", "global new, delete", {"actionAllocation"}, {"floorGlobalAllocation"}, 1.0},
     {"memory per loaded template", "its file bytes", {"templateMemory", "bytes_per_template"},
      {"templateMemory", "file_bytes_per_template"}, 0, Quantity::Bytes},
@@ -57,7 +65,7 @@ const Figure figures[] = {
     {"action(commandText), pool of 5,000", "action(\"ID_...\")", {"actionByScript"}, {"actionById"}},
     {"clone of a plain action", "bare QAction", {"plainClone"}, {"floorQAction"}},
     {"runOnWorkThread, waiting thread's CPU, 10 ms work", "wall time of the call",
-     {"runOnWorkThreadWaitCpu", "wait_cpu_ns"}, {"runOnWorkThreadWaitCpu"}},
+     {"runOnWorkThreadWaitCpu", "wait_cpu_ns"}, {"runOnWorkThreadWaitCpu"}, 0, Quantity::Time, Statistic::Median},
 };
 
 double nanosecondsPer(const QString& unit)
@@ -69,6 +77,13 @@ double nanosecondsPer(const QString& unit)
     if (unit == QLatin1String("s"))
         return 1e9;
     return 1;
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const int middle = values.size() / 2;
+    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
 }
 
 // The benchmark's own name, without the suffixes that its options add ("/real_time", ...).
@@ -89,46 +104,50 @@ public:
         }
     }
 
-    // The fastest of the repetitions: what the machine's other work adds is
-    // left out as far as it can be. Without single runs (only aggregates were
-    // written), the median. Times in nanoseconds.
-    std::optional<double> value(const Measure& measure, QString& error) const
+    // The repetition that the statistic picks; without single runs (only
+    // aggregates were written), the median aggregate. Times in nanoseconds.
+    // False, with error set, when there is no such value.
+    bool value(const Measure& measure, Statistic statistic, double& result, QString& error) const
     {
         const QVector<QJsonObject> runs = m_runs.value(QLatin1String(measure.benchmark));
         if (runs.isEmpty()) {
             error = QStringLiteral("%1 did not run").arg(QLatin1String(measure.benchmark));
-            return std::nullopt;
+            return false;
         }
         QVector<double> single;
-        std::optional<double> middle;
+        QVector<double> middle;
         for (const QJsonObject& run : runs) {
             if (run.value(QLatin1String("error_occurred")).toBool()) {
                 error = run.value(QLatin1String("error_message")).toString();
-                return std::nullopt;
+                return false;
             }
-            const std::optional<double> field = fieldOf(run, measure.field);
-            if (!field)
+            const QJsonValue field = run.value(QLatin1String(measure.field));
+            if (!field.isDouble())
                 continue;
+            const double number = field.toDouble() * unitOf(run, measure.field);
             if (run.value(QLatin1String("run_type")).toString() != QLatin1String("aggregate"))
-                single.append(*field);
+                single.append(number);
             else if (run.value(QLatin1String("aggregate_name")).toString() == QLatin1String("median"))
-                middle = field;
+                middle.append(number);
         }
-        if (!single.isEmpty())
-            return *std::min_element(single.cbegin(), single.cend());
-        if (!middle)
+        if (!single.isEmpty()) {
+            result = statistic == Statistic::Fastest ? *std::min_element(single.cbegin(), single.cend()) : median(single);
+            return true;
+        }
+        if (middle.isEmpty()) {
             error = QStringLiteral("%1 has no %2").arg(QLatin1String(measure.benchmark), QLatin1String(measure.field));
-        return middle;
+            return false;
+        }
+        result = middle.first();
+        return true;
     }
 
 private:
-    static std::optional<double> fieldOf(const QJsonObject& run, const char* field)
+    // Times come in the run's own unit; counters as they are.
+    static double unitOf(const QJsonObject& run, const char* field)
     {
-        const QJsonValue value = run.value(QLatin1String(field));
-        if (!value.isDouble())
-            return std::nullopt;
         const bool isTime = qstrcmp(field, "real_time") == 0 || qstrcmp(field, "cpu_time") == 0;
-        return value.toDouble() * (isTime ? nanosecondsPer(run.value(QLatin1String("time_unit")).toString()) : 1);
+        return isTime ? nanosecondsPer(run.value(QLatin1String("time_unit")).toString()) : 1;
     }
 
     QMap<QString, QVector<QJsonObject>> m_runs;
@@ -204,16 +223,18 @@ int main(int argc, char** argv)
     bool complete = true;
     for (const Figure& figure : figures) {
         QString error;
-        const std::optional<double> ours = results.value(figure.ours, error);
-        const std::optional<double> floor = ours ? results.value(figure.floor, error) : std::nullopt;
+        double ours = 0;
+        double floor = 0;
+        const bool measured = results.value(figure.ours, figure.statistic, ours, error)
+            && results.value(figure.floor, figure.statistic, floor, error);
         const QString target = figure.target > 0 ? QString::number(figure.target, 'f', 1) : QStringLiteral("-");
-        if (!ours || !floor || *floor <= 0) {
+        if (!measured || floor <= 0) {
             complete = false;
             rows.append({QLatin1String(figure.label), QLatin1String(figure.floorLabel), QStringLiteral("-"),
                          QStringLiteral("-"), QStringLiteral("-"), target, QStringLiteral("error: ") + error});
             continue;
         }
-        const double ratio = *ours / *floor;
+        const double ratio = ours / floor;
         QString verdict;
         if (figure.target > 0) {
             ++targets;
@@ -221,8 +242,8 @@ int main(int argc, char** argv)
             held += holds ? 1 : 0;
             verdict = holds ? QStringLiteral("pass") : QStringLiteral("miss");
         }
-        rows.append({QLatin1String(figure.label), QLatin1String(figure.floorLabel), formatted(*ours, figure.quantity),
-                     formatted(*floor, figure.quantity), QString::number(ratio, 'f', ratio < 10 ? 2 : 0), target, verdict});
+        rows.append({QLatin1String(figure.label), QLatin1String(figure.floorLabel), formatted(ours, figure.quantity),
+                     formatted(floor, figure.quantity), QString::number(ratio, 'f', ratio < 10 ? 2 : 0), target, verdict});
     }
     printTable(rows);
     std::printf("\n%d of %d targets hold.\n", held, targets);
