@@ -8,10 +8,12 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QMetaMethod>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace Velmora::Tarn::Kv {
@@ -137,6 +139,7 @@ public:
     }
 
     int waitForMainThread(Runnable* runnable);
+    const QMetaMethod& runOnMainThreadSlot();
 
     QList<QEventLoop*>* eventLoops = nullptr;
     QList<CommandPipe*> commandPipes;
@@ -144,7 +147,22 @@ public:
     bool invokeEnabled = true;
     bool escapeEnabled = true;
     bool invokeSucceed = false;
+    // Found on the first call from a worker; workers may call at the same time.
+    std::once_flag slotFound;
+    QMetaMethod slot;
 };
+
+// Found by its signature in the invoker's own meta-object, as
+// QMetaObject::invokeMethod() finds it by name, but once: the search costs
+// more than the rest of queueing the call.
+const QMetaMethod& CommandInvokerImpl::runOnMainThreadSlot()
+{
+    std::call_once(slotFound, [this] {
+        const QMetaObject* const meta = q->metaObject();
+        slot = meta->method(meta->indexOfMethod("runOnMainThread(Runnable*)"));
+    });
+    return slot;
+}
 
 int CommandInvokerImpl::waitForMainThread(Runnable* runnable)
 {
@@ -155,8 +173,7 @@ int CommandInvokerImpl::waitForMainThread(Runnable* runnable)
     }
     // The queued call orders all that before the main thread takes the record.
     syncRelease(runnable);
-    if (!QMetaObject::invokeMethod(q, "runOnMainThread", Qt::QueuedConnection,
-                                   Q_ARG(Runnable*, runnable))) {
+    if (!runOnMainThreadSlot().invoke(q, Qt::QueuedConnection, Q_ARG(Runnable*, runnable))) {
         // Nobody would ever wake this thread.
         delete runnable;
         qCritical("%s", notQueuedMessage);

@@ -3,6 +3,7 @@
 #include "host/HostText.h"
 #include "template/PropertyReader.h"
 #include "template/PropertyText.h"
+#include "template/ReaderAttributes.h"
 #include "template/ReaderError.h"
 #include "template/TemplateFormat.h"
 
@@ -13,6 +14,7 @@
 #include <QXmlStreamReader>
 
 #include <climits>
+#include <optional>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,6 +31,31 @@ int leadingInt(const char* text)
     return static_cast<int>(qBound<long>(INT_MIN, number, INT_MAX));
 }
 
+// The translations of one load. The template, as the parent, names the
+// context, so that the application's translations of that command apply;
+// without one the context is empty. It is converted at the first translation.
+class Translation
+{
+public:
+    explicit Translation(const QObject& parameter)
+        : m_parameter(parameter)
+    {
+    }
+
+    QString operator()(const QString& text)
+    {
+        if (!m_context) {
+            const QObject* const parent = m_parameter.parent();
+            m_context = parent ? parent->objectName().toLocal8Bit() : QByteArray();
+        }
+        return QCoreApplication::translate(m_context->constData(), text.toUtf8().constData());
+    }
+
+private:
+    const QObject& m_parameter;
+    std::optional<QByteArray> m_context;
+};
+
 } // namespace
 
 class ParameterImpl : public Impl<Parameter>
@@ -36,10 +63,9 @@ class ParameterImpl : public Impl<Parameter>
 public:
     using Impl::Impl;
 
-    QString translate(const QString& text) const;
-    void readAttributes(QXmlStreamReader& reader);
-    void store(const LoadedProperty& property);
-    void storeSwitch(const QByteArray& name, const QString& value);
+    void readAttributes(QXmlStreamReader& reader, Translation& translate);
+    void store(const LoadedProperty& property, Translation& translate);
+    void storeSwitch(const char* name, const QString& value);
 
     int luid = 1;
     int switchid = 0;
@@ -50,69 +76,60 @@ public:
     PropertyText propertyText;
 };
 
-// The template, as the parent, names the context, so that the application's
-// translations of that command apply; without one the context is empty.
-QString ParameterImpl::translate(const QString& text) const
+void ParameterImpl::readAttributes(QXmlStreamReader& reader, Translation& translate)
 {
-    const QObject* const parent = q->parent();
-    const QByteArray context = parent ? parent->objectName().toLocal8Bit() : QByteArray();
-    return QCoreApplication::translate(context.constData(), text.toUtf8().constData());
-}
-
-void ParameterImpl::readAttributes(QXmlStreamReader& reader)
-{
-    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+    forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
         const QStringRef name = attribute.name();
         const QStringRef value = attribute.value();
-        if (name == LuidAttribute)
+        if (isNamed(name, LuidAttribute))
             luid = value.toInt();
-        else if (name == TypeAttribute)
+        else if (isNamed(name, TypeAttribute))
             type = parameterType(value).value_or(Parameter::NullType);
-        else if (name == DescriptionAttribute)
+        else if (isNamed(name, DescriptionAttribute))
             description = translate(value.toString()).toLocal8Bit().toStdString();
-        else if (name == TriggerAttribute)
-            trigger = value == TrueValue;
-        else if (name == CheckerAttribute)
-            checker = value == TrueValue;
+        else if (isNamed(name, TriggerAttribute))
+            trigger = isNamed(value, TrueValue);
+        else if (isNamed(name, CheckerAttribute))
+            checker = isNamed(value, TrueValue);
         else
             raiseUnexpectedAttribute(reader, name);
-    }
+    });
 }
 
-void ParameterImpl::store(const LoadedProperty& property)
+void ParameterImpl::store(const LoadedProperty& property, Translation& translate)
 {
-    const QByteArray name = property.name.toUtf8();
+    const char* const name = property.name();
     const QString& value = property.value;
     const Storage storage = property.format ? property.format->storage : Storage::Value;
 
     if (storage == Storage::Integer) {
-        q->setProperty(name.constData(), value.toUtf8().toInt());
+        q->setProperty(name, value.toUtf8().toInt());
         return;
     }
-    if (value == TrueValue || value == FalseValue) {
-        q->setProperty(name.constData(), value == TrueValue);
+    if (isNamed(value, TrueValue) || isNamed(value, FalseValue)) {
+        q->setProperty(name, isNamed(value, TrueValue));
         return;
     }
     switch (storage) {
     case Storage::Translated:
-        q->setProperty(name.constData(), toHostText(translate(value)));
+        q->setProperty(name, toHostText(translate(value)));
         break;
     case Storage::SwitchParts:
         storeSwitch(name, value);
         break;
     default:
-        q->setProperty(name.constData(), value.toUtf8());
+        q->setProperty(name, value.toUtf8());
         break;
     }
 }
 
-void ParameterImpl::storeSwitch(const QByteArray& name, const QString& value)
+void ParameterImpl::storeSwitch(const char* name, const QString& value)
 {
     const QStringList parts = value.split(QLatin1Char(SwitchSeparator));
     if (parts.size() < 2)
         return;
     switchid = parts.at(0).toUtf8().toInt();
-    q->setProperty(name.constData(), parts.at(1).toUtf8());
+    q->setProperty(name, parts.at(1).toUtf8());
 }
 
 Parameter::Parameter()
@@ -176,13 +193,14 @@ int Parameter::inteProperty(const char* name) const
 
 void Parameter::load(QXmlStreamReader& reader)
 {
-    d->readAttributes(reader);
+    Translation translate(*this);
+    d->readAttributes(reader, translate);
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (reader.name() == PropertyElement) {
+            if (isNamed(reader.name(), PropertyElement)) {
                 if (const std::optional<LoadedProperty> property = readProperty(reader, &parameterProperty))
-                    d->store(*property);
+                    d->store(*property, translate);
             } else {
                 raiseUnexpectedElement(reader);
             }

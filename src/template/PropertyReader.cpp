@@ -1,5 +1,6 @@
 #include "PropertyReader.h"
 
+#include "template/ReaderAttributes.h"
 #include "template/ReaderError.h"
 
 #include <QXmlStreamReader>
@@ -10,6 +11,14 @@ using namespace TemplateFormat;
 
 namespace {
 
+// The text the reader stands on, copied. QStringRef::toString() may share the
+// reader's own buffer instead, which then has to be built anew at the next token.
+QString copyOfText(const QXmlStreamReader& reader)
+{
+    const QStringRef text = reader.text();
+    return QString(text.constData(), text.size());
+}
+
 // One string item, up to its end tag; its attributes are not examined.
 QString readItem(QXmlStreamReader& reader)
 {
@@ -18,7 +27,7 @@ QString readItem(QXmlStreamReader& reader)
         switch (reader.readNext()) {
         case QXmlStreamReader::Characters:
             if (!reader.isWhitespace())
-                item = reader.text().toString();
+                item = copyOfText(reader);
             break;
         case QXmlStreamReader::StartElement:
             raiseUnexpectedElement(reader);
@@ -44,7 +53,7 @@ void appendItem(QString& value, const QString& item)
 
 } // namespace
 
-QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format, const QString& emptyItemError)
+QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format, bool* emptyItem)
 {
     const bool takesItems = format && format->kind == ValueKind::TextOrItems;
     QString value;
@@ -52,17 +61,18 @@ QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format
         switch (reader.readNext()) {
         case QXmlStreamReader::Characters:
             if (!reader.isWhitespace())
-                value = reader.text().toString();
+                value = copyOfText(reader);
             break;
         case QXmlStreamReader::StartElement:
-            if (takesItems && reader.name() == StringElement) {
+            if (takesItems && isNamed(reader.name(), StringElement)) {
                 const QString item = readItem(reader);
                 if (reader.hasError())
                     break;
-                if (item.isEmpty() && !emptyItemError.isEmpty())
-                    reader.raiseError(emptyItemError);
-                else
-                    appendItem(value, item);
+                if (item.isEmpty() && emptyItem) {
+                    *emptyItem = true;
+                    return value;
+                }
+                appendItem(value, item);
             } else {
                 raiseUnexpectedElement(reader);
             }
@@ -79,15 +89,19 @@ QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format
 std::optional<LoadedProperty> readProperty(QXmlStreamReader& reader, PropertyVocabulary vocabulary)
 {
     LoadedProperty property;
-    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
-        if (attribute.name() == NameAttribute)
-            property.name = attribute.value().toString();
+    QStringRef name;
+    forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
+        if (isNamed(attribute.name(), NameAttribute))
+            name = attribute.value();
         else
             raiseUnexpectedAttribute(reader, attribute.name());
-    }
-    property.format = vocabulary(property.name);
+    });
+    // Before the value is read, while the reader still holds the name.
+    property.format = vocabulary(name);
+    if (!property.format)
+        property.otherName = name.toUtf8();
     property.value = readPropertyValue(reader, property.format);
-    if (reader.hasError() || property.name.isEmpty() || property.value.isEmpty())
+    if (reader.hasError() || (!property.format && property.otherName.isEmpty()) || property.value.isEmpty())
         return std::nullopt;
     return property;
 }

@@ -3,6 +3,7 @@
 
 #include "template/TemplateFormat.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -14,10 +15,14 @@ namespace Velmora::Tarn::Kv {
 // A property element of a template file, read and ready to be stored.
 struct LoadedProperty
 {
-    QString name;
-    QString value;
+    // The name's UTF-8 bytes, NUL-terminated.
+    const char* name() const { return format ? format->name.latin1() : otherName.constData(); }
+
     // The name's entry in the vocabulary; null for a name outside it.
     const TemplateFormat::PropertyFormat* format = nullptr;
+    // A name outside the vocabulary; a name in it is not copied.
+    QByteArray otherName;
+    QString value;
 };
 
 using PropertyVocabulary = const TemplateFormat::PropertyFormat* (*)(QStringView name);
@@ -26,10 +31,11 @@ using PropertyVocabulary = const TemplateFormat::PropertyFormat* (*)(QStringView
 // its start tag up to its end tag or a reader error. The value is its last
 // text that is not pure white space; for a format that lets the value take
 // items, each string element gives one, joined to the value. Any other child
-// element raises "Unexpected element: ". A string item without text raises
-// emptyItemError, unless that is empty: then the item is joined as it is.
+// element raises "Unexpected element: ". A string item without text is
+// joined as it is, unless emptyItem is given: then the reading stops right
+// after that item, with *emptyItem set, for the caller to raise its error.
 QString readPropertyValue(QXmlStreamReader& reader, const TemplateFormat::PropertyFormat* format,
-                          const QString& emptyItemError = QString());
+                          bool* emptyItem = nullptr);
 
 // Reads the property element the reader stands on, up to its end tag. Its
 // value is its last text that is not pure white space, or, for a name that

@@ -2,6 +2,7 @@
 
 #include "template/PropertyReader.h"
 #include "template/PropertyText.h"
+#include "template/ReaderAttributes.h"
 #include "template/ReaderError.h"
 #include "template/TemplateFormat.h"
 
@@ -39,20 +40,20 @@ void TemplateImpl::setName(const QString& text)
 
 void TemplateImpl::store(const LoadedProperty& property)
 {
-    const QByteArray key = property.name.toUtf8();
+    const char* const key = property.name();
     const QString& value = property.value;
     const Storage storage = property.format ? property.format->storage : Storage::Value;
 
     if (storage == Storage::Integer)
-        q->setProperty(key.constData(), value.toInt());
+        q->setProperty(key, value.toInt());
     else if (storage == Storage::LastTpl)
-        q->setProperty(LastTplProperty.latin1(), value != FalseValue);
-    else if (value == TrueValue || value == OnValue)
-        q->setProperty(key.constData(), true);
-    else if (value == FalseValue || value == OffValue)
-        q->setProperty(key.constData(), false);
+        q->setProperty(LastTplProperty.latin1(), !isNamed(value, FalseValue));
+    else if (isNamed(value, TrueValue) || isNamed(value, OnValue))
+        q->setProperty(key, true);
+    else if (isNamed(value, FalseValue) || isNamed(value, OffValue))
+        q->setProperty(key, false);
     else
-        q->setProperty(key.constData(), value.toUtf8());
+        q->setProperty(key, value.toUtf8());
 }
 
 // A parameter is appended also when its reading failed: what was read before
@@ -62,7 +63,7 @@ void TemplateImpl::readParameters(QXmlStreamReader& reader)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (reader.name() == ParameterElement) {
+            if (isNamed(reader.name(), ParameterElement)) {
                 auto* parameter = new Parameter;
                 // Before the reading: the parent is the context of its translations.
                 parameter->setParent(q);
@@ -139,19 +140,19 @@ bool Template::removeParameter(Parameter* parameter)
 
 void Template::load(QXmlStreamReader& reader)
 {
-    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
-        if (attribute.name() == NameAttribute)
+    forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
+        if (isNamed(attribute.name(), NameAttribute))
             d->setName(attribute.value().toString());
         else
             raiseUnexpectedAttribute(reader, attribute.name());
-    }
+    });
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (reader.name() == PropertyElement) {
+            if (isNamed(reader.name(), PropertyElement)) {
                 if (const std::optional<LoadedProperty> property = readProperty(reader, &templateProperty))
                     d->store(*property);
-            } else if (reader.name() == ParametersElement) {
+            } else if (isNamed(reader.name(), ParametersElement)) {
                 d->readParameters(reader);
             } else {
                 raiseUnexpectedElement(reader);

@@ -108,19 +108,26 @@ static_assert(isSortedWithoutTwins(parameterProperties), "parameter properties o
 template<std::size_t Size>
 const PropertyFormat* find(const PropertyFormat (&table)[Size], QStringView name)
 {
-    const PropertyFormat* const end = std::end(table);
-    const PropertyFormat* const found = std::lower_bound(std::begin(table), end, name,
-        [](const PropertyFormat& entry, QStringView wanted) { return wanted.compare(entry.name) > 0; });
-    if (found == end || name != found->name)
-        return nullptr;
-    return found;
+    const PropertyFormat* first = std::begin(table);
+    const PropertyFormat* last = std::end(table);
+    while (first < last) {
+        const PropertyFormat* const middle = first + (last - first) / 2;
+        const int order = compareWithName(name, middle->name);
+        if (order == 0)
+            return middle;
+        if (order < 0)
+            last = middle;
+        else
+            first = middle + 1;
+    }
+    return nullptr;
 }
 
 template<typename Text>
 std::optional<Parameter::Type> typeNamed(const Text& name)
 {
     for (std::size_t number = 0; number < std::size(typeNames); ++number) {
-        if (name == typeNames[number])
+        if (isNamed(name, typeNames[number]))
             return static_cast<Parameter::Type>(number);
     }
     return std::nullopt;

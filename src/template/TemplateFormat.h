@@ -9,6 +9,7 @@
 #include <QLatin1String>
 #include <QStringView>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -55,6 +56,29 @@ inline constexpr char ItemSeparator = '@';
 // Splits a switch value into its number and its text.
 inline constexpr char SwitchSeparator = ',';
 
+// Compares text with a name of the format code unit by code unit, as QString
+// compares. In line: the readers compare the name of every element, attribute
+// and property they meet, and Qt's comparison costs more than the rest of it.
+template<typename Text>
+int compareWithName(const Text& text, QLatin1String name)
+{
+    const int common = std::min<int>(text.size(), name.size());
+    for (int i = 0; i < common; ++i) {
+        const char16_t a = QChar(text[i]).unicode();
+        const char16_t b = QLatin1Char(name.latin1()[i]).unicode();
+        if (a != b)
+            return a < b ? -1 : 1;
+    }
+    return text.size() == name.size() ? 0 : (text.size() < name.size() ? -1 : 1);
+}
+
+// Whether text is exactly name.
+template<typename Text>
+bool isNamed(const Text& text, QLatin1String name)
+{
+    return text.size() == name.size() && compareWithName(text, name) == 0;
+}
+
 // The template property that every template carries.
 inline constexpr QLatin1String LastTplProperty = literal("last_tpl");
 
@@ -84,6 +108,7 @@ enum class Storage {
 
 struct PropertyFormat
 {
+    // Made from a literal, so it ends with a NUL.
     QLatin1String name;
     ValueKind kind;
     Storage storage;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QHash>
 
+#include <algorithm>
 #include <set>
 
 namespace Velmora::Tarn::Kv {
@@ -38,6 +39,8 @@ public:
     Template* read(const QString& name);
     void watch(Template* tpl);
     void forget(const Template* tpl);
+    void setLastTemplate(Template* tpl);
+    bool isLastTemplate(const QString& name) const;
 
     QStringList directories;
     QStringList loadedDirectories;
@@ -45,6 +48,10 @@ public:
     QHash<QString, QString> templateMap;
     Template* lastTemplate = nullptr;
     std::set<QString> missingNames;
+    // The object name of lastTemplate, kept in step with it, so that the
+    // shortcut of a repeated request copies no name.
+    QString lastTemplateName;
+    QMetaObject::Connection lastTemplateRenamed;
 };
 
 // The map first, then a file named after the template; empty when there is
@@ -84,7 +91,7 @@ Template* TemplatePoolImpl::read(const QString& name)
     // Null when the file does not define name; its templates stay all the same.
     Template* const found = templates.value(name);
     if (found)
-        lastTemplate = found;
+        setLastTemplate(found);
     return found;
 }
 
@@ -102,13 +109,32 @@ void TemplatePoolImpl::watch(Template* tpl)
 void TemplatePoolImpl::forget(const Template* tpl)
 {
     if (lastTemplate == tpl)
-        lastTemplate = nullptr;
+        setLastTemplate(nullptr);
     for (auto entry = templates.begin(); entry != templates.end();) {
         if (*entry == tpl)
             entry = templates.erase(entry);
         else
             ++entry;
     }
+}
+
+void TemplatePoolImpl::setLastTemplate(Template* tpl)
+{
+    if (tpl == lastTemplate)
+        return;
+    QObject::disconnect(lastTemplateRenamed);
+    lastTemplate = tpl;
+    lastTemplateName = tpl ? tpl->objectName() : QString();
+    if (tpl)
+        lastTemplateRenamed = QObject::connect(tpl, &QObject::objectNameChanged, q,
+                                               [this](const QString& name) { lastTemplateName = name; });
+}
+
+// Compared in line: the shortcut is there to cost less than the lookup after it.
+bool TemplatePoolImpl::isLastTemplate(const QString& name) const
+{
+    return lastTemplate && lastTemplateName.size() == name.size()
+        && std::equal(name.cbegin(), name.cend(), lastTemplateName.cbegin());
 }
 
 TemplatePool::TemplatePool()
@@ -120,7 +146,7 @@ TemplatePool::TemplatePool()
 // it, whatever order QObject's destructor keeps.
 TemplatePool::~TemplatePool()
 {
-    d->lastTemplate = nullptr;
+    d->setLastTemplate(nullptr);
     for (QObject* child : children())
         disconnect(child, &QObject::destroyed, this, nullptr);
     delete d;
@@ -190,7 +216,7 @@ bool TemplatePool::load(const QString& file, QList<Template*>& templates)
 
 Template* TemplatePool::getTemplate(const QString& name)
 {
-    if (d->lastTemplate && d->lastTemplate->objectName() == name)
+    if (d->isLastTemplate(name))
         return d->lastTemplate;
     if (Template* const held = d->templates.value(name))
         return held;
@@ -212,7 +238,7 @@ bool TemplatePool::insertTemplate(Template* tpl)
     Template* const replaced = held;
     held = tpl;
     if (replaced && d->lastTemplate == replaced)
-        d->lastTemplate = tpl;
+        d->setLastTemplate(tpl);
     tpl->setParent(this);
     d->watch(tpl);
     delete replaced;
@@ -228,7 +254,7 @@ bool TemplatePool::removeTemplate(Template* tpl)
         return false;
     // The entry goes by name, so lastTemplate goes too when it is that entry.
     if (d->lastTemplate == tpl || d->lastTemplate == *entry)
-        d->lastTemplate = nullptr;
+        d->setLastTemplate(nullptr);
     d->templates.erase(entry);
     return true;
 }

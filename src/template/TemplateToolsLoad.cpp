@@ -24,7 +24,7 @@ void readTemplateList(QXmlStreamReader& reader, QList<Template*>& templates)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (reader.name() == TemplateElement) {
+            if (isNamed(reader.name(), TemplateElement)) {
                 auto tpl = std::make_unique<Template>();
                 tpl->load(reader);
                 if (!reader.hasError())
@@ -48,7 +48,7 @@ void readDocument(QXmlStreamReader& reader, QList<Template*>& templates)
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (reader.name() == TemplatesElement)
+        if (isNamed(reader.name(), TemplatesElement))
             readTemplateList(reader, templates);
         else
             raiseUnexpectedElementNoColon(reader);

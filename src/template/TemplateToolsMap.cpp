@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "template/LoadMessages.h"
+#include "template/ReaderAttributes.h"
 #include "template/ReaderError.h"
 #include "template/TemplateFormat.h"
 
@@ -82,14 +83,14 @@ struct MapEntry
 MapEntry readEntry(QXmlStreamReader& reader)
 {
     MapEntry entry;
-    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
-        if (attribute.name() == KeyAttribute)
+    forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
+        if (TemplateFormat::isNamed(attribute.name(), KeyAttribute))
             entry.key = attribute.value().toString();
-        else if (attribute.name() == ValueAttribute)
+        else if (TemplateFormat::isNamed(attribute.name(), ValueAttribute))
             entry.value = attribute.value().toString();
         else
             raiseUnexpectedAttribute(reader, attribute.name());
-    }
+    });
     // A map element is empty: whatever it holds is passed over.
     while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::EndElement) {
     }
@@ -103,7 +104,7 @@ bool readEntries(QXmlStreamReader& reader, const QDir& dir, QHash<QString, QStri
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
-            if (reader.name() != MapElement) {
+            if (!TemplateFormat::isNamed(reader.name(), MapElement)) {
                 raiseUnexpectedElementNoColon(reader);
                 return false;
             }
@@ -128,7 +129,7 @@ void readMapDocument(QXmlStreamReader& reader, const QDir& dir, QHash<QString, Q
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (reader.name() != MapsElement) {
+        if (!TemplateFormat::isNamed(reader.name(), MapsElement)) {
             raiseUnexpectedElement(reader);
             return;
         }

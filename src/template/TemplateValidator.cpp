@@ -24,7 +24,7 @@ TemplateValidator::TemplateValidator(QXmlStreamReader& reader, TemplateToolsImpl
 void TemplateValidator::check()
 {
     forEachChild([this] {
-        if (m_reader.name() == TemplatesElement)
+        if (isNamed(m_reader.name(), TemplatesElement))
             checkTemplates();
         else
             raiseUnexpectedElementNoColon(m_reader);
@@ -52,7 +52,7 @@ void TemplateValidator::forEachChild(CheckChild checkChild)
 void TemplateValidator::checkTemplates()
 {
     forEachChild([this] {
-        if (m_reader.name() == TemplateElement)
+        if (isNamed(m_reader.name(), TemplateElement))
             checkTemplate();
         else
             raiseUnexpectedElementNoColon(m_reader);
@@ -64,9 +64,9 @@ void TemplateValidator::checkTemplate()
     if (!hasOnlyNameAttribute())
         return;
     forEachChild([this] {
-        if (m_reader.name() == PropertyElement)
+        if (isNamed(m_reader.name(), PropertyElement))
             checkProperty(&templateProperty, QLatin1String("Unknown template property: "));
-        else if (m_reader.name() == ParametersElement)
+        else if (isNamed(m_reader.name(), ParametersElement))
             checkParameters();
         else
             raiseUnexpectedElement(m_reader);
@@ -76,7 +76,7 @@ void TemplateValidator::checkTemplate()
 void TemplateValidator::checkParameters()
 {
     forEachChild([this] {
-        if (m_reader.name() == ParameterElement)
+        if (isNamed(m_reader.name(), ParameterElement))
             checkParameter();
         else
             raiseUnexpectedElement(m_reader);
@@ -88,7 +88,7 @@ void TemplateValidator::checkParameter()
     m_tools.currentType = Parameter::NullType;
     checkParameterAttributes();
     forEachChild([this] {
-        if (m_reader.name() == PropertyElement)
+        if (isNamed(m_reader.name(), PropertyElement))
             checkProperty(&parameterProperty, QLatin1String("Unknown parameter property: "));
         else
             raiseUnexpectedElement(m_reader);
@@ -98,20 +98,22 @@ void TemplateValidator::checkParameter()
 // In document order; the first wrong value or unknown name ends the check.
 void TemplateValidator::checkParameterAttributes()
 {
-    for (const QXmlStreamAttribute& attribute : m_reader.attributes()) {
+    // Not through the returned vector itself, which would copy every attribute.
+    const QXmlStreamAttributes attributes = m_reader.attributes();
+    for (const QXmlStreamAttribute& attribute : attributes) {
         const QStringRef name = attribute.name();
         const QStringRef value = attribute.value();
         bool valid = true;
-        if (name == LuidAttribute) {
+        if (isNamed(name, LuidAttribute)) {
             valid = isInteger(value.toUtf8());
-        } else if (name == TypeAttribute) {
+        } else if (isNamed(name, TypeAttribute)) {
             const std::optional<Parameter::Type> type = parameterType(value);
             valid = type.has_value();
             if (valid)
                 m_tools.currentType = *type;
-        } else if (name == TriggerAttribute || name == CheckerAttribute) {
+        } else if (isNamed(name, TriggerAttribute) || isNamed(name, CheckerAttribute)) {
             valid = isBoolean(value.toUtf8());
-        } else if (name != DescriptionAttribute) {
+        } else if (!isNamed(name, DescriptionAttribute)) {
             raiseUnexpectedAttribute(m_reader, name);
             return;
         }
@@ -127,18 +129,23 @@ void TemplateValidator::checkParameterAttributes()
 // reported for the missing value.
 void TemplateValidator::checkProperty(PropertyVocabulary vocabulary, QLatin1String unknownNamePrefix)
 {
-    if (!hasOnlyNameAttribute())
+    QStringRef nameText;
+    if (!hasOnlyNameAttribute(&nameText))
         return;
-    const QString name = m_reader.attributes().value(NameAttribute).toString();
-    const PropertyFormat* const format = vocabulary(name);
-    const QString emptyValueError = QStringLiteral("empty value for property: ") + name;
-    const QString value = readPropertyValue(m_reader, format, emptyValueError);
+    const PropertyFormat* const format = vocabulary(nameText);
+    // Kept for the messages before the reader reads on; a name in the vocabulary is not copied.
+    const QString name = format ? QString() : nameText.toString();
+    const auto nameOf = [&] { return format ? QString(format->name) : name; };
+    bool emptyItem = false;
+    const QString value = readPropertyValue(m_reader, format, &emptyItem);
     if (m_reader.hasError())
         return;
-    if (name.isEmpty())
+    if (emptyItem)
+        m_reader.raiseError(QStringLiteral("empty value for property: ") + nameOf());
+    else if (!format && name.isEmpty())
         m_reader.raiseError(QStringLiteral("empty property"));
     else if (value.isEmpty())
-        m_reader.raiseError(emptyValueError);
+        m_reader.raiseError(QStringLiteral("empty value for property: ") + nameOf());
     else if (!format)
         m_reader.raiseError(unknownNamePrefix + name);
     else
@@ -178,17 +185,20 @@ bool TemplateValidator::isParsed(const QString& value) const
     return m_tools.parseTable[m_tools.currentType](value.toUtf8().constData());
 }
 
-bool TemplateValidator::hasOnlyNameAttribute()
+bool TemplateValidator::hasOnlyNameAttribute(QStringRef* name)
 {
     const QXmlStreamAttributes attributes = m_reader.attributes();
     if (attributes.size() != 1) {
         m_reader.raiseError(QStringLiteral("Attributes size error"));
         return false;
     }
-    if (attributes.first().name() != NameAttribute) {
+    if (!isNamed(attributes.first().name(), NameAttribute)) {
         raiseUnexpectedAttribute(m_reader, attributes.first().name());
         return false;
     }
+    // The reader's own text, which outlives this copy of the attributes.
+    if (name)
+        *name = attributes.first().value();
     return true;
 }
 

@@ -36,7 +36,8 @@ private:
     void checkProperty(PropertyVocabulary vocabulary, QLatin1String unknownNamePrefix);
     void checkValue(const TemplateFormat::PropertyFormat& format, const QString& value);
     bool isParsed(const QString& value) const;
-    bool hasOnlyNameAttribute();
+    // When it has, name is set to the attribute's value, valid until the reader reads on.
+    bool hasOnlyNameAttribute(QStringRef* name = nullptr);
 
     QXmlStreamReader& m_reader;
     TemplateToolsImpl& m_tools;

@@ -313,6 +313,13 @@ TEST_F(ParameterTest, promptAndFormatAreTranslatedInTheContextOfTheTemplate)
     EXPECT_EQ(stored(*parameter, "callback"), "bytes:pick");
     EXPECT_EQ(stored(*parameter, "prompt2"), "bytes:raw");
     EXPECT_EQ(translator.asked, (std::vector<std::string>{"Line|Start", "Line|Länge", "Line|%.2f"}));
+
+    // Each load takes the context of the template it belongs to then.
+    Template arc("Arc");
+    parameter->setParent(&arc);
+    load(*parameter, "<parameter><property name=\"prompt\">Radius</property></parameter>");
+    EXPECT_EQ(stored(*parameter, "prompt"), "bytes:host:[Arc] Radius");
+    EXPECT_EQ(translator.asked.back(), "Arc|Radius");
 }
 
 TEST_F(ParameterTest, withoutAParentTheTranslationContextIsEmpty)

@@ -283,6 +283,33 @@ TEST_F(TemplatePoolTest, aFileThatFailsLeavesThePoolAsItWas)
     EXPECT_EQ(mark("Broken"), "fixed");
 }
 
+// The shortcut of a repeated request compares the object name as it is now,
+// while the table keeps the name a template had when it came in.
+TEST_F(TemplatePoolTest, theLastTemplateReadIsAnsweredUnderItsCurrentObjectName)
+{
+    write("Line.tcmd", {{"Line", "1"}});
+    write("Arc.tcmd", {{"Arc", "1"}});
+    pool.appendDirectory(dir.path());
+    Template* const line = get("Line");
+    ASSERT_NE(line, nullptr);
+
+    line->setObjectName(QStringLiteral("Renamed"));
+    EXPECT_EQ(get("Renamed"), line);
+    EXPECT_EQ(get("Line"), line);
+    line->setObjectName(QStringLiteral("Again"));
+    EXPECT_EQ(get("Renamed"), nullptr);
+    EXPECT_EQ(get("Again"), line);
+
+    // Once another template is the last one read, a rename of the first is not followed.
+    Template* const arc = get("Arc");
+    ASSERT_NE(arc, nullptr);
+    line->setObjectName(QStringLiteral("Later"));
+    EXPECT_EQ(get("Later"), nullptr);
+    EXPECT_EQ(get("Line"), line);
+    arc->setObjectName(QStringLiteral("Curve"));
+    EXPECT_EQ(get("Curve"), arc);
+}
+
 TEST_F(TemplatePoolTest, insertingReplacesTheTemplateOfTheSameName)
 {
     EXPECT_FALSE(pool.insertTemplate(nullptr));

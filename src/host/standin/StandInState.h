@@ -18,10 +18,13 @@ struct State
     bool recording = false;
     std::vector<std::string> calls;
 
-    void record(const std::string& call)
+    // describe() gives the call's text; it is built only while recording,
+    // since every queued command passes here several times.
+    template<typename Describe>
+    void record(Describe describe)
     {
         if (recording)
-            calls.push_back(call);
+            calls.push_back(describe());
     }
 };
 

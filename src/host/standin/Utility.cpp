@@ -7,7 +7,7 @@ namespace Velmora::Tarn::TqCu {
 
 bool Utility::Ls(const char* dir, std::vector<std::string>& out, int, bool, const char* pattern)
 {
-    StandIn::state().record("ls(" + std::string(dir) + "," + std::string(pattern) + ")");
+    StandIn::state().record([&] { return "ls(" + std::string(dir) + "," + std::string(pattern) + ")"; });
     const QDir directory(QString::fromLocal8Bit(dir));
     if (!directory.exists())
         return false;

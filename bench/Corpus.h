@@ -1,0 +1,54 @@
+#ifndef TARNKV_BENCH_CORPUS_H
+#define TARNKV_BENCH_CORPUS_H
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace Velmora::Tarn::Kv::Bench {
+
+// A large synthetic set of template and action files, written into a
+// temporary directory the first time it is asked for and removed at exit.
+//
+// Templates: 10 directories of 100 ".tcmd" files, 10 templates a file, each
+// directory with its ".map" (no file is named after its templates, so every
+// template is found through the map). The names are unique; the parameters
+// take every type, and the properties every value kind. Actions: 20 ".tqrb"
+// files of 250 actions each, of every type, without icons.
+class Corpus
+{
+public:
+    static constexpr int TemplateDirectoryCount = 10;
+    static constexpr int TemplateFilesPerDirectory = 100;
+    static constexpr int TemplatesPerFile = 10;
+    static constexpr int TemplateCount = TemplateDirectoryCount * TemplateFilesPerDirectory * TemplatesPerFile;
+    static constexpr int ActionFileCount = 20;
+    static constexpr int ActionsPerFile = 250;
+    static constexpr int ActionCount = ActionFileCount * ActionsPerFile;
+
+    static const Corpus& instance();
+
+    QStringList templateDirectories;
+    // Absolute paths, directory by directory, each directory in name order.
+    QStringList templateFiles;
+    QStringList templateNames;
+    qint64 templateFileBytes = 0;
+
+    QString actionDirectory;
+    QStringList actionFiles;
+    QStringList actionNames;
+    QStringList actionScripts;
+    qint64 actionFileBytes = 0;
+
+private:
+    Corpus();
+
+    void writeTemplates();
+    void writeActions();
+
+    QTemporaryDir m_root;
+};
+
+} // namespace Velmora::Tarn::Kv::Bench
+
+#endif
