@@ -1,0 +1,52 @@
+// TemplateTools::loadMap on a ".map" file, and the saved map read back.
+#include "FuzzSupport.h"
+
+#include <tarnkv/TemplateTools.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+using namespace Velmora::Tarn::Kv;
+
+namespace {
+
+// Only file names are stored, so an entry whose path ends in no file name
+// cannot come back.
+bool savesWhole(const QHash<QString, QString>& map)
+{
+    for (const QString& path : map)
+        if (QFileInfo(path).fileName().isEmpty())
+            return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString file = Fuzz::inputFile(".map", data, size);
+    QHash<QString, QString> map;
+    TemplateTools tools;
+    tools.loadMap(file, map);
+    for (auto entry = map.cbegin(); entry != map.cend(); ++entry) {
+        Fuzz::require(!entry.key().isEmpty(), "an entry has a name");
+        Fuzz::require(QFileInfo(entry.value()).isAbsolute(), "an entry's file is an absolute path");
+    }
+
+    // Whatever was read can be written and read back.
+    const QString savedDir = Fuzz::scratchPath("saved");
+    QDir().mkpath(savedDir);
+    const QString saved = TemplateTools::mapFile(savedDir);
+    Fuzz::require(tools.saveMap(saved, map), "a map that was read can be saved");
+    QHash<QString, QString> again;
+    Fuzz::require(tools.loadMap(saved, again), "a saved map loads");
+    if (savesWhole(map)) {
+        Fuzz::require(again.size() == map.size(), "a saved map loads back whole");
+        for (auto entry = map.cbegin(); entry != map.cend(); ++entry) {
+            Fuzz::require(again.value(entry.key()) == QDir(savedDir).absoluteFilePath(QFileInfo(entry.value()).fileName()),
+                          "a saved entry loads back to the same file name in the map's directory");
+        }
+    }
+    return 0;
+}
