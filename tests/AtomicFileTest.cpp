@@ -102,3 +102,21 @@ TEST_F(AtomicFileTest, aDeviceNodeIsWrittenInPlace)
     ASSERT_EQ(stat(node.constData(), &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));
 }
+
+TEST_F(AtomicFileTest, aDirectoryReplacedByAFileWhileWritingFailsTheCommit)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("maps"));
+    writeFile(path("maps/a.map"), "previous\n");
+
+    AtomicFile file(path("maps/a.map"));
+    ASSERT_TRUE(file.open());
+    file.device()->write("new\n");
+    ASSERT_TRUE(QDir(dir.path()).rename("maps", "moved"));
+    writeFile(path("maps"), "a file now");
+    EXPECT_FALSE(file.commit(true));
+    EXPECT_FALSE(file.errorString().isEmpty());
+
+    EXPECT_EQ(contentOf(path("maps")), QByteArray("a file now"));
+    EXPECT_EQ(contentOf(path("moved/a.map")), QByteArray("previous\n"));
+    EXPECT_EQ(QDir(path("moved")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.map"});
+}

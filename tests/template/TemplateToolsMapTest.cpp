@@ -391,6 +391,24 @@ TEST_F(TemplateToolsMapTest, aFailedSaveKeepsThePreviousMap)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".map"});
 }
 
+TEST_F(TemplateToolsMapTest, aDirectoryReplacedByAFileTakesNoMapAndTheOldMapStays)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("templates"));
+    map.insert("A", path("templates/a.tcmd"));
+    ASSERT_EQ(save(path("templates/.map"), true), "");
+    const QByteArray previous = contentOf(path("templates/.map"));
+    ASSERT_TRUE(QDir(dir.path()).rename("templates", "moved"));
+    writeFile(path("templates"), "a file now");
+
+    map.insert("B", path("templates/b.tcmd"));
+    const QByteArray printed = save(path("templates/.map"), false);
+
+    EXPECT_EQ(printed, "Can not write to file .map: Not a directory\n");
+    EXPECT_EQ(contentOf(path("templates")), "a file now");
+    EXPECT_EQ(contentOf(path("moved/.map")), previous);
+    EXPECT_EQ(QDir(path("moved")).entryList(QDir::Files | QDir::Hidden), QStringList{".map"});
+}
+
 TEST_F(TemplateToolsMapTest, aFullDeviceIsReportedAndNotReplaced)
 {
     for (int i = 0; i < 2000; ++i)
