@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # The README's two jobs. Each installs what is missing, configures and builds.
 #   ./build.sh demo   run the demo host on the bundled samples
-#   ./build.sh test   build and pass every test, then again under sanitizers
+#   ./build.sh test   build and pass every test, then again under Valgrind and
+#                     sanitizers, and run the fuzzers
 # JOBS=N limits the parallel jobs (default: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 PACKAGES=(cmake make g++ pkg-config qtbase5-dev qttools5-dev-tools libboost-dev
-          libgtest-dev libbenchmark-dev)
+          libgtest-dev libbenchmark-dev
+          # The fuzzers: clang and its runtime with libFuzzer.
+          clang libclang-rt-14-dev
+          # tests/memcheck.sh
+          valgrind)
 
 install_missing() {
     local missing=()
@@ -47,13 +52,27 @@ run_sanitizer_tests() {
     (cd build-tsan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS" -L thread)
 }
 
+# The programs of the normal build under Valgrind: no memory error, no definite leak.
+run_memcheck() {
+    JOBS=$JOBS tests/memcheck.sh build
+}
+
+# The fuzzers of the file readers, built with clang, each for 60 seconds. They
+# run for a fixed time, so all five run at once, whatever the processors.
+run_fuzz_tests() {
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTARNKV_BUILD_FUZZERS=ON -DBUILD_TESTING=OFF \
+        -DTARNKV_FUZZ_SECONDS=60
+    cmake --build build-fuzz -j "$JOBS" --target tarnkv_fuzzers
+    (cd build-fuzz/fuzz && ctest --output-on-failure -j 5 -L fuzz)
+}
+
 run_demo() {
     configure_and_build build
     QT_QPA_PLATFORM=offscreen ./build/examples/minimal-host/minimal-host
 }
 
 case "${1:-}" in
-    test) install_missing; run_tests; run_sanitizer_tests ;;
+    test) install_missing; run_tests; run_memcheck; run_sanitizer_tests; run_fuzz_tests ;;
     demo) install_missing; run_demo ;;
     *) echo "usage: $0 demo|test" >&2; exit 2 ;;
 esac
