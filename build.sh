@@ -1,19 +1,16 @@
 #!/usr/bin/env bash
 # The README's two jobs. Each installs what is missing, configures and builds.
 #   ./build.sh demo   run the demo host on the bundled samples
-#   ./build.sh test   build and pass every test, then again under Valgrind and
-#                     sanitizers, and run the fuzzers
+#   ./build.sh test   build and pass every test, then again under sanitizers
 # JOBS=N limits the parallel jobs (default: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 PACKAGES=(cmake make g++ pkg-config qtbase5-dev qttools5-dev-tools libboost-dev
-          libgtest-dev libbenchmark-dev
-          # The fuzzers: clang and its runtime with libFuzzer.
-          clang libclang-rt-14-dev
-          # tests/memcheck.sh
-          valgrind)
+          libgtest-dev libbenchmark-dev)
+# The fuzzers (clang and its runtime with libFuzzer) and tests/memcheck.sh.
+PACKAGES+=(clang libclang-rt-14-dev valgrind)
 
 install_missing() {
     local missing=()
