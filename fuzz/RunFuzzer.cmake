@@ -15,8 +15,8 @@ string(REPLACE "," ";" samples "${SAMPLES}")
 string(REPLACE "," ";" extensions "${EXTENSIONS}")
 foreach(root ${samples})
     foreach(extension ${extensions})
-        # ".map" files have no base name.
-        file(GLOB_RECURSE found ${root}/*.${extension} ${root}/.${extension})
+        # Also names without a base name, as ".map".
+        file(GLOB_RECURSE found ${root}/*.${extension})
         foreach(sample ${found})
             file(MD5 ${sample} digest)
             configure_file(${sample} ${corpus}/sample-${digest} COPYONLY)
