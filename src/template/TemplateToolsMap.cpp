@@ -1,6 +1,7 @@
 #include <tarnkv/TemplateTools.h>
 
 #include "AtomicFile.h"
+#include "LineByLineDevice.h"
 #include "template/LoadMessages.h"
 #include "template/ReaderError.h"
 #include "template/TemplateFormat.h"
@@ -203,7 +204,8 @@ bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& templa
         logUnreadableFile(device);
         return false;
     }
-    QXmlStreamReader reader(&device);
+    LineByLineDevice lines(device);
+    QXmlStreamReader reader(&lines);
     readMapDocument(reader, QFileInfo(file).absoluteDir(), templateMap);
     if (reader.hasError()) {
         logLoadError(device, reader);

@@ -41,6 +41,8 @@ struct Outcome
     // How many messages it gave, and whether each named the file and a line.
     int messages = 0;
     bool messagesNamePlace = true;
+    // The line its message names, from 1; 0 without a message.
+    qint64 line = 0;
     // What it kept: names and values, in a form to compare.
     QStringList kept;
 };
@@ -48,7 +50,7 @@ struct Outcome
 std::ostream& operator<<(std::ostream& os, const Outcome& outcome)
 {
     return os << (outcome.ok ? "ok" : "failed") << ", error \"" << outcome.error.toStdString() << "\", "
-              << outcome.messages << " messages, kept {" << outcome.kept.join(QStringLiteral(", ")).toStdString()
+              << outcome.messages << " messages, at line " << outcome.line << ", kept {" << outcome.kept.join(QStringLiteral(", ")).toStdString()
               << "}";
 }
 
@@ -70,6 +72,7 @@ void takeMessages(Outcome& outcome, const QStringList& messages, const QRegularE
         const QString error = errorOf(message, form, file);
         outcome.messagesNamePlace = outcome.messagesNamePlace && !error.isNull();
         outcome.error = error;
+        outcome.line = form.match(message).captured(QStringLiteral("line")).toLongLong();
     }
 }
 
@@ -407,29 +410,37 @@ TEST_F(BadInputTest, validFilesInEveryEncodingQtDetectsAreRead)
 
 TEST_F(BadInputTest, brokenDocumentsFailWithTheReadersErrorAndKeepWhatCameBefore)
 {
+    // Where the reading fails: at VALUE, with what keptOfFailureAtValue() says,
+    // or before it, with nothing kept.
+    enum Place {
+        BeforeValue,
+        AtValue,
+        // The file readers read by lines and fail on the line of VALUE, which
+        // their message names; a reader over the file itself fails on the
+        // block that holds it, here the first.
+        AtValueInFiles,
+    };
     struct Case
     {
         const char* what;
         std::function<QByteArray(const Reader&)> content;
         QString error;
-        // Whether the reading failed at VALUE, with what keptOfFailureAtValue()
-        // says; else it failed before it, with nothing kept.
-        bool failsAtValue;
+        Place place;
     };
     const Case cases[] = {
         {"an empty file", [](const Reader&) { return QByteArray(); }, QStringLiteral("Premature end of document."),
-         false},
+         BeforeValue},
         {"a document cut off in the middle of VALUE",
          [](const Reader& reader) {
              const QByteArray text = document(reader).toUtf8();
              return text.left(text.indexOf(QByteArray(reader.value)) + 2);
          },
-         QStringLiteral("Premature end of document."), true},
-        {"bytes that are no UTF-8",
+         QStringLiteral("Premature end of document."), AtValue},
+        {"bytes that are no UTF-8 in VALUE",
          [](const Reader& reader) {
              return document(reader).toUtf8().replace(QByteArray(reader.value).left(2), "\xff\xfe");
          },
-         QStringLiteral("Encountered incorrectly encoded content."), false},
+         QStringLiteral("Encountered incorrectly encoded content."), AtValueInFiles},
         {"an encoding Qt does not know",
          [](const Reader& reader) {
              return document(reader)
@@ -437,19 +448,27 @@ TEST_F(BadInputTest, brokenDocumentsFailWithTheReadersErrorAndKeepWhatCameBefore
                           QLatin1String("<?xml version=\"1.0\" encoding=\"x-klingon\"?>"))
                  .toUtf8();
          },
-         QStringLiteral("Encoding x-klingon is unsupported"), false},
+         QStringLiteral("Encoding x-klingon is unsupported"), BeforeValue},
         {"entities that would expand beyond any memory",
          [](const Reader& reader) {
-             return document(reader, QStringLiteral("&e9;"), QString(), entityBomb(QLatin1String(reader.format.root))).toUtf8();
+             return document(reader, QStringLiteral("&e9;"), QString(), entityBomb(QLatin1String(reader.format.root)))
+                 .toUtf8();
          },
-         QStringLiteral("Entity expands to more characters than the entity expansion limit."), true},
+         QStringLiteral("Entity expands to more characters than the entity expansion limit."), AtValue},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const Reader& reader : readers) {
+            const bool elementReader = reader.read == &loadTemplateElement || reader.read == &loadParameterElement;
+            const bool atValue = c.place == AtValue || (c.place == AtValueInFiles && !elementReader);
             const long long peakBefore = peakResidentKiB();
             const Outcome outcome = reader.read(write(reader, c.content(reader)));
-            expectFailure(reader, outcome, c.error, c.failsAtValue ? keptOfFailureAtValue(reader) : QStringList());
+            expectFailure(reader, outcome, c.error, atValue ? keptOfFailureAtValue(reader) : QStringList());
+            if (c.place == AtValueInFiles && !elementReader) {
+                const QString text = document(reader);
+                const qint64 valueLine = text.left(text.indexOf(QString::fromUtf8(reader.value))).count('\n') + 1;
+                EXPECT_EQ(outcome.line, valueLine) << reader.name;
+            }
             if (peakMemoryIsMeaningful && peakBefore > 0) {
                 EXPECT_LT(peakResidentKiB() - peakBefore, 64 * 1024) << reader.name << " grew by KiB";
             }
