@@ -11,7 +11,8 @@ namespace Velmora::Tarn::Kv {
 // each read at once and reports bytes that are not in the document's encoding
 // where its parsing stands: read in blocks of 8 KiB, that is the start of the
 // block, often lines before the fault; read in lines, it is the start of the
-// line that holds it.
+// line that holds it. The first read takes the lines up to the end of the XML
+// declaration, which the reader may decode again in the encoding it names.
 class TARNKV_AUTOTEST_EXPORT LineByLineDevice : public QIODevice
 {
 public:

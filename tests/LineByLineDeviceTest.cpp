@@ -27,18 +27,19 @@ QByteArrayList reads(const QByteArray& content, qint64 maxSize)
 
 } // namespace
 
-TEST(LineByLineDeviceTest, eachReadGivesALineAndTheFirstAtLeastFourBytes)
+TEST(LineByLineDeviceTest, eachReadGivesALineAndTheFirstTheLinesUpToTheFirstTagEnd)
 {
     EXPECT_EQ(reads("<a>\n<b/>\n\n</a>", 8192), (QByteArrayList{"<a>\n", "<b/>\n", "\n", "</a>"}));
-    // Short first lines are joined until the stream reader can see a byte-order mark.
-    EXPECT_EQ(reads("\n\n\n\n\n<a/>\n", 8192), (QByteArrayList{"\n\n\n\n", "\n", "<a/>\n"}));
+    EXPECT_EQ(reads("<?xml version=\"1.0\"\n  encoding=\"UTF-16\"?>\n<a>\n\n", 8192),
+              (QByteArrayList{"<?xml version=\"1.0\"\n  encoding=\"UTF-16\"?>\n", "<a>\n", "\n"}));
+    EXPECT_EQ(reads("\n\n<a/>\n\n", 8192), (QByteArrayList{"\n\n<a/>\n", "\n"}));
     EXPECT_EQ(reads("<a", 8192), QByteArrayList{"<a"});
     EXPECT_EQ(reads("", 8192), QByteArrayList());
 }
 
 TEST(LineByLineDeviceTest, aLineLongerThanARequestComesInPieces)
 {
-    EXPECT_EQ(reads("abcdefghij\nk", 4), (QByteArrayList{"abc", "def", "ghi", "j\n", "k"}));
+    EXPECT_EQ(reads("a>cdefghij\nk", 4), (QByteArrayList{"a>c", "def", "ghi", "j\n", "k"}));
     EXPECT_EQ(reads("ab\n", 1), (QByteArrayList{"a", "b", "\n"}));
 }
 

@@ -372,38 +372,41 @@ TEST_F(BadInputTest, validFilesInEveryEncodingQtDetectsAreRead)
         const char* what;
         const char* codec;
         QByteArray byteOrderMark;
-        bool declared;
+        // The XML declaration in place of the plain one, if any.
+        const char* declaration;
     };
     const Encoding encodings[] = {
-        {"UTF-8", "UTF-8", QByteArray(), false},
-        {"UTF-8 with a byte-order mark", "UTF-8", "\xef\xbb\xbf", false},
-        {"UTF-16LE with a byte-order mark", "UTF-16LE", "\xff\xfe", false},
-        {"UTF-16BE with a byte-order mark", "UTF-16BE", "\xfe\xff", false},
+        {"UTF-8", "UTF-8", QByteArray(), nullptr},
+        {"UTF-8 with a byte-order mark", "UTF-8", "\xef\xbb\xbf", nullptr},
+        {"UTF-16LE with a byte-order mark", "UTF-16LE", "\xff\xfe", nullptr},
+        {"UTF-16BE with a byte-order mark", "UTF-16BE", "\xfe\xff", nullptr},
         // "<?" in UTF-16 is told apart from UTF-8 without a mark, as XML provides.
-        {"UTF-16LE without a byte-order mark", "UTF-16LE", QByteArray(), false},
-        {"UTF-16BE without a byte-order mark", "UTF-16BE", QByteArray(), false},
-        {"ISO-8859-1 as declared", "ISO-8859-1", QByteArray(), true},
+        {"UTF-16LE without a byte-order mark", "UTF-16LE", QByteArray(), nullptr},
+        {"UTF-16BE without a byte-order mark", "UTF-16BE", QByteArray(), nullptr},
+        // The reader decodes again in the declared encoding from the start of its current read.
+        {"UTF-16LE declared over two lines", "UTF-16LE", QByteArray(),
+         "<?xml version=\"1.0\"\n      encoding=\"UTF-16\"?>"},
+        {"ISO-8859-1 as declared", "ISO-8859-1", QByteArray(), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"},
+        {"ISO-8859-1 declared over two lines", "ISO-8859-1", QByteArray(),
+         "<?xml version=\"1.0\"\n      encoding=\"ISO-8859-1\"?>"},
     };
     for (const Encoding& encoding : encodings) {
         SCOPED_TRACE(encoding.what);
+        // Latin-1 cannot hold the CJK character.
+        const bool latin1 = qstrcmp(encoding.codec, "ISO-8859-1") == 0;
         for (const Reader& reader : readers) {
-            // Latin-1 cannot hold the CJK character.
             QString text = document(reader);
-            if (encoding.declared) {
+            if (encoding.declaration)
+                text.replace(QLatin1String("<?xml version=\"1.0\"?>"), QString::fromLatin1(encoding.declaration));
+            QStringList kept = keptOfValid(reader);
+            if (latin1) {
                 text.replace(QStringLiteral("·中"), QString());
-                text.replace(QLatin1String("<?xml version=\"1.0\"?>"),
-                             QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>")
-                                 .arg(QLatin1String(encoding.codec)));
+                kept.replaceInStrings(QStringLiteral("·中"), QString());
             }
             const Outcome outcome = reader.read(write(reader, encoding.byteOrderMark + encoded(text, encoding.codec)));
-            if (!encoding.declared) {
-                expectSuccess(reader, outcome);
-            } else {
-                QStringList kept = keptOfValid(reader);
-                kept.replaceInStrings(QStringLiteral("·中"), QString());
-                EXPECT_TRUE(outcome.ok) << reader.name << ": " << outcome;
-                EXPECT_EQ(outcome.kept, kept) << reader.name;
-            }
+            EXPECT_TRUE(outcome.ok) << reader.name << ": " << outcome;
+            EXPECT_EQ(outcome.messages, 0) << reader.name << ": " << outcome;
+            EXPECT_EQ(outcome.kept, kept) << reader.name;
         }
     }
 }
