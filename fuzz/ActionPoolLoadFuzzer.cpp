@@ -51,14 +51,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ActionPool pool;
     pool.load(file);
     requireConsistent(pool);
-    for (const Action* action : pool.actions())
-        touched = action->script() + action->ribbonText() + action->menuText() + action->hint() + action->desc()
-            + action->help() + action->form() + action->widget() + action->mapper() + action->options()
-            + action->condition() + action->iconName() + action->type();
+    // A file in an encoding such as UTF-7 can give text that is not valid
+    // UTF-16 (a lone surrogate), which no action file can hold.
+    bool validText = true;
+    for (const Action* action : pool.actions()) {
+        touched = action->name() + action->type() + action->form() + action->ribbonText() + action->menuText()
+            + action->iconName() + action->hint() + action->help() + action->desc() + action->script()
+            + action->widget() + action->mapper() + action->options() + action->condition();
+        validText = validText && touched.isValidUtf16();
+    }
 
-    // Whatever was read can be written and read back.
+    // Whatever was read can be written, as far as it is valid text, and read back.
     const QString saved = Fuzz::scratchPath("saved.tqrb");
-    Fuzz::require(pool.save(saved), "a pool that was read can be saved");
+    const bool written = pool.save(saved);
+    if (!validText) {
+        Fuzz::require(!written, "text that is not valid is not saved");
+        return 0;
+    }
+    Fuzz::require(written, "a pool that was read can be saved");
     ActionPool again;
     Fuzz::require(again.load(saved), "a saved pool loads");
     requireConsistent(again);

@@ -21,6 +21,16 @@ bool savesWhole(const QHash<QString, QString>& map)
     return true;
 }
 
+// A file in an encoding such as UTF-7 can give text that is not valid UTF-16
+// (a lone surrogate), which no map file can hold.
+bool isValidText(const QHash<QString, QString>& map)
+{
+    for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
+        if (!entry.key().isValidUtf16() || !entry.value().isValidUtf16())
+            return false;
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -34,11 +44,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Fuzz::require(QFileInfo(entry.value()).isAbsolute(), "an entry's file is an absolute path");
     }
 
-    // Whatever was read can be written and read back.
+    // Whatever was read can be written, as far as it is valid text, and read back.
     const QString savedDir = Fuzz::scratchPath("saved");
     QDir().mkpath(savedDir);
     const QString saved = TemplateTools::mapFile(savedDir);
-    Fuzz::require(tools.saveMap(saved, map), "a map that was read can be saved");
+    const bool written = tools.saveMap(saved, map);
+    if (!isValidText(map)) {
+        Fuzz::require(!written, "text that is not valid is not saved");
+        return 0;
+    }
+    Fuzz::require(written, "a map that was read can be saved");
     QHash<QString, QString> again;
     Fuzz::require(tools.loadMap(saved, again), "a saved map loads");
     if (savesWhole(map)) {

@@ -61,6 +61,13 @@ TEST_F(AtomicFileTest, aFailedWriterLeavesThePreviousFileAsItWas)
 {
     writeFile(path("a.map"), "previous\n");
     EXPECT_FALSE(save(path("a.map"), "partial", false));
+    {
+        AtomicFile file(path("a.map"));
+        ASSERT_TRUE(file.open());
+        EXPECT_FALSE(file.commit(false));
+        // Not the device's "Unknown error".
+        EXPECT_EQ(file.errorString().toStdString(), "The content has characters that cannot be encoded");
+    }
     EXPECT_EQ(contentOf(path("a.map")), QByteArray("previous\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.map"});
 }

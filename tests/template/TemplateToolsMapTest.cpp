@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -407,6 +408,26 @@ TEST_F(TemplateToolsMapTest, aDirectoryReplacedByAFileTakesNoMapAndTheOldMapStay
     EXPECT_EQ(contentOf(path("templates")), "a file now");
     EXPECT_EQ(contentOf(path("moved/.map")), previous);
     EXPECT_EQ(QDir(path("moved")).entryList(QDir::Files | QDir::Hidden), QStringList{".map"});
+}
+
+// Found by the map fuzzer: a map file declared as UTF-7 gives a name that is
+// no valid text (a lone surrogate), which no map file can hold. The save says
+// why it fails and keeps the previous map.
+TEST_F(TemplateToolsMapTest, aNameThatIsNoValidTextIsNotSavedAndThePreviousMapStays)
+{
+    map.insert("A", path("a.tcmd"));
+    ASSERT_EQ(save(path(".map"), true), "");
+    const QByteArray previous = contentOf(path(".map"));
+    // The file also ends early; the entries before the end stay.
+    load(QStringLiteral(TARNKV_TEST_DATA "/utf7-lone-surrogate.map"), false);
+    const QStringList names = map.keys();
+    ASSERT_TRUE(std::any_of(names.cbegin(), names.cend(), [](const QString& name) { return !name.isValidUtf16(); }))
+        << entries(map).join(' ').toStdString();
+
+    EXPECT_EQ(save(path(".map"), false),
+              "Can not write to file .map: The content has characters that cannot be encoded\n");
+    EXPECT_EQ(contentOf(path(".map")), previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".map"});
 }
 
 TEST_F(TemplateToolsMapTest, aFullDeviceIsReportedAndNotReplaced)
