@@ -22,11 +22,12 @@ bool savesWhole(const QHash<QString, QString>& map)
 }
 
 // A file in an encoding such as UTF-7 can give text that is not valid UTF-16
-// (a lone surrogate), which no map file can hold.
+// (a lone surrogate), which no map file can hold. Of a path, only the file
+// name is written.
 bool isValidText(const QHash<QString, QString>& map)
 {
     for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
-        if (!entry.key().isValidUtf16() || !entry.value().isValidUtf16())
+        if (!entry.key().isValidUtf16() || !QFileInfo(entry.value()).fileName().isValidUtf16())
             return false;
     return true;
 }
@@ -59,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (savesWhole(map)) {
         Fuzz::require(again.size() == map.size(), "a saved map loads back whole");
         for (auto entry = map.cbegin(); entry != map.cend(); ++entry) {
-            Fuzz::require(again.value(entry.key()) == QDir(savedDir).absoluteFilePath(QFileInfo(entry.value()).fileName()),
+            const QString savedPath = QDir(savedDir).absoluteFilePath(QFileInfo(entry.value()).fileName());
+            Fuzz::require(again.value(entry.key()) == savedPath,
                           "a saved entry loads back to the same file name in the map's directory");
         }
     }
