@@ -27,7 +27,11 @@ void readProperties(const Object& object)
         require(text != nullptr, "textProperty() never gives null");
         sum += std::strlen(text) + static_cast<size_t>(object.inteProperty(name.constData()));
     }
-    require(*object.textProperty("no such property") == '\0', "a missing property reads as empty text");
+    // A name the file did not give: any other may be one of its properties.
+    QByteArray missing("missing");
+    while (names.contains(missing))
+        missing += '_';
+    require(*object.textProperty(missing.constData()) == '\0', "a missing property reads as empty text");
     sink = sum;
 }
 
