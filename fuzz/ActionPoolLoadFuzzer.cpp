@@ -10,9 +10,6 @@ using namespace Velmora::Tarn::Kv;
 
 namespace {
 
-// What a host reads of the loaded actions, kept so that the reads stay.
-QString touched;
-
 // Reads every action but one name, so that skipped elements are fuzzed too.
 bool skipsOne(const QString& id)
 {
@@ -55,10 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // UTF-16 (a lone surrogate), which no action file can hold.
     bool validText = true;
     for (const Action* action : pool.actions()) {
-        touched = action->name() + action->type() + action->form() + action->ribbonText() + action->menuText()
-            + action->iconName() + action->hint() + action->help() + action->desc() + action->script()
-            + action->widget() + action->mapper() + action->options() + action->condition();
-        validText = validText && touched.isValidUtf16();
+        const QStringList texts = {action->name(), action->type(), action->form(), action->ribbonText(),
+                                   action->menuText(), action->iconName(), action->hint(), action->help(),
+                                   action->desc(), action->script(), action->widget(), action->mapper(),
+                                   action->options(), action->condition()};
+        for (const QString& text : texts)
+            validText = validText && text.isValidUtf16();
     }
 
     // Whatever was read can be written, as far as it is valid text, and read back.
