@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The README's two jobs. Each installs what is missing, configures and builds.
 #   ./build.sh demo   run the demo host on the bundled samples
-#   ./build.sh test   build and pass every test, then again under sanitizers
+#   ./build.sh test   build and pass every test, then under Valgrind, the sanitizers
+#                     and the fuzzers
 # JOBS=N limits the parallel jobs (default: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -9,10 +10,14 @@ cd "$(dirname "$0")"
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 PACKAGES=(cmake make g++ pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools libboost-dev
           libgtest-dev libbenchmark-dev)
+# Only the test job needs these: the fuzzers (clang and its runtime with
+# libFuzzer) and tests/memcheck.sh.
+TEST_PACKAGES=(clang libclang-rt-14-dev valgrind)
 
+# install_missing PACKAGE...
 install_missing() {
     local missing=()
-    for package in "${PACKAGES[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
             || missing+=("$package")
     done
@@ -47,6 +52,20 @@ run_sanitizer_tests() {
     (cd build-tsan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS" -L thread)
 }
 
+# The programs of the normal build under Valgrind: no memory error, no definite leak.
+run_memcheck() {
+    JOBS=$JOBS tests/memcheck.sh build
+}
+
+# The fuzzers of the file readers, built with clang, each for 60 seconds. They
+# run for a fixed time, so all five run at once, whatever the processors.
+run_fuzz_tests() {
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTARNKV_BUILD_FUZZERS=ON -DBUILD_TESTING=OFF \
+        -DTARNKV_FUZZ_SECONDS=60
+    cmake --build build-fuzz -j "$JOBS" --target tarnkv_fuzzers
+    (cd build-fuzz/fuzz && ctest --output-on-failure -j 5 -L fuzz)
+}
+
 # A scripted session of the demo host: plain actions, toggles (one switched on,
 # one off), a check box, the widget action, and the busy gate, which sets
 # commands aside until it is switched off. Then a screenshot of the window.
@@ -61,7 +80,8 @@ run_demo() {
 }
 
 case "${1:-}" in
-    test) install_missing; run_tests; run_sanitizer_tests ;;
-    demo) install_missing; run_demo ;;
+    test) install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+          run_tests; run_memcheck; run_sanitizer_tests; run_fuzz_tests ;;
+    demo) install_missing "${PACKAGES[@]}"; run_demo ;;
     *) echo "usage: $0 demo|test" >&2; exit 2 ;;
 esac

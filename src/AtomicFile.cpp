@@ -35,9 +35,13 @@ bool AtomicFile::commit(bool writerOk)
 {
     // A short write or a failed final flush can leave QSaveFile::commit()
     // reporting success over a truncated file, so both are checked first.
-    const bool written = writerOk && file().error() == QFileDevice::NoError && file().flush();
-    if (!written)
-        m_error = file().errorString();
+    const bool deviceOk = file().error() == QFileDevice::NoError;
+    const bool written = writerOk && deviceOk && file().flush();
+    if (!written) {
+        // A writer that fails while its device is fine met text it cannot encode.
+        m_error = !writerOk && deviceOk ? QStringLiteral("The content has characters that cannot be encoded")
+                                        : file().errorString();
+    }
     if (m_direct) {
         m_directFile.close();
         return written && m_directFile.error() == QFileDevice::NoError;

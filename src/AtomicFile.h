@@ -28,7 +28,8 @@ public:
 
     // Makes what was written the file's content when writerOk is true and the
     // device took every byte; otherwise discards it. True when the file now
-    // holds the new content.
+    // holds the new content. A writer that reports failure while the device
+    // has none is taken to have met text it cannot encode.
     bool commit(bool writerOk);
 
     QString errorString() const;

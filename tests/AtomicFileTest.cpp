@@ -61,6 +61,13 @@ TEST_F(AtomicFileTest, aFailedWriterLeavesThePreviousFileAsItWas)
 {
     writeFile(path("a.map"), "previous\n");
     EXPECT_FALSE(save(path("a.map"), "partial", false));
+    {
+        AtomicFile file(path("a.map"));
+        ASSERT_TRUE(file.open());
+        EXPECT_FALSE(file.commit(false));
+        // Not the device's "Unknown error".
+        EXPECT_EQ(file.errorString().toStdString(), "The content has characters that cannot be encoded");
+    }
     EXPECT_EQ(contentOf(path("a.map")), QByteArray("previous\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.map"});
 }
@@ -101,4 +108,22 @@ TEST_F(AtomicFileTest, aDeviceNodeIsWrittenInPlace)
     struct stat status;
     ASSERT_EQ(stat(node.constData(), &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+TEST_F(AtomicFileTest, aDirectoryReplacedByAFileWhileWritingFailsTheCommit)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("maps"));
+    writeFile(path("maps/a.map"), "previous\n");
+
+    AtomicFile file(path("maps/a.map"));
+    ASSERT_TRUE(file.open());
+    file.device()->write("new\n");
+    ASSERT_TRUE(QDir(dir.path()).rename("maps", "moved"));
+    writeFile(path("maps"), "a file now");
+    EXPECT_FALSE(file.commit(true));
+    EXPECT_FALSE(file.errorString().isEmpty());
+
+    EXPECT_EQ(contentOf(path("maps")), QByteArray("a file now"));
+    EXPECT_EQ(contentOf(path("moved/a.map")), QByteArray("previous\n"));
+    EXPECT_EQ(QDir(path("moved")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.map"});
 }

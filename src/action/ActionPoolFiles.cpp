@@ -3,6 +3,7 @@
 #include "ActionFileReader.h"
 #include "ActionFileWriter.h"
 #include "AtomicFile.h"
+#include "LineByLineDevice.h"
 #include "host/HostText.h"
 
 #include <QDebug>
@@ -19,7 +20,8 @@ bool ActionPool::load(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    QXmlStreamReader reader(&file);
+    LineByLineDevice lines(file);
+    QXmlStreamReader reader(&lines);
     readActionDocument(reader, *this);
     if (!reader.hasError())
         return true;

@@ -1,5 +1,6 @@
 #include <tarnkv/TemplateTools.h>
 
+#include "LineByLineDevice.h"
 #include "template/LoadMessages.h"
 #include "template/ReaderError.h"
 #include "template/TemplateFormat.h"
@@ -64,7 +65,8 @@ bool TemplateTools::loadTemplate(const QString& file, QList<Template*>& template
         logUnreadableFile(device);
         return false;
     }
-    QXmlStreamReader reader(&device);
+    LineByLineDevice lines(device);
+    QXmlStreamReader reader(&lines);
     readDocument(reader, templates);
     if (reader.hasError()) {
         logLoadError(device, reader);

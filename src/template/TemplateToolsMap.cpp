@@ -1,6 +1,7 @@
 #include <tarnkv/TemplateTools.h>
 
 #include "AtomicFile.h"
+#include "LineByLineDevice.h"
 #include "template/LoadMessages.h"
 #include "template/ReaderAttributes.h"
 #include "template/ReaderError.h"
@@ -224,7 +225,8 @@ bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& templa
         logUnreadableFile(device);
         return false;
     }
-    QXmlStreamReader reader(&device);
+    LineByLineDevice lines(device);
+    QXmlStreamReader reader(&lines);
     readMapDocument(reader, QFileInfo(file).absoluteDir(), templateMap);
     if (reader.hasError()) {
         logLoadError(device, reader);

@@ -1,5 +1,6 @@
 #include <tarnkv/TemplateTools.h>
 
+#include "LineByLineDevice.h"
 #include "host/HostText.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateToolsImpl.h"
@@ -36,7 +37,8 @@ bool TemplateTools::validateTemplate(const QString& file)
         return false;
     }
 
-    QXmlStreamReader reader(&device);
+    LineByLineDevice lines(device);
+    QXmlStreamReader reader(&lines);
     TemplateValidator(reader, *d).check();
     if (!reader.hasError())
         return true;

@@ -18,6 +18,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #endif
@@ -641,6 +642,42 @@ TEST_F(ActionPoolFiles, aFailedSaveLeavesThePreviousFileAsItWas)
     pool.insertAction(QStringLiteral("ID_NEW"));
     EXPECT_TRUE(pool.save(file));
     EXPECT_TRUE(readFile(file).contains("<Action name=\"ID_NEW\" type=\"\">"));
+}
+
+#ifdef Q_OS_UNIX
+// Devices are written in place, never replaced.
+TEST_F(ActionPoolFiles, aFullDeviceFailsWithoutAMessageAndStaysADevice)
+{
+    ActionPool pool;
+    for (int i = 0; i < 500; ++i)
+        pool.insertAction(QStringLiteral("ID_A%1").arg(i))->setScript(QString(100, QLatin1Char('x')));
+    bool saved = true;
+
+    const QStringList log = loggedBy([&] { saved = pool.save(QStringLiteral("/dev/full")); });
+
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+    struct stat status;
+    ASSERT_EQ(stat("/dev/full", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+#endif
+
+TEST_F(ActionPoolFiles, aDirectoryReplacedByAFileTakesNoFileAndTheOldFileStays)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ui")));
+    const QByteArray previous = oneAction("ID_OLD", "old");
+    write("ui/tools.tqrb", previous);
+    ASSERT_TRUE(QDir(dir.path()).rename(QStringLiteral("ui"), QStringLiteral("moved")));
+    write("ui", "a file now");
+    ActionPool pool;
+    pool.insertAction(QStringLiteral("ID_NEW"));
+
+    EXPECT_FALSE(pool.save(path("ui/tools.tqrb")));
+
+    EXPECT_EQ(readFile(path("ui")), "a file now");
+    EXPECT_EQ(readFile(path("moved/tools.tqrb")), previous);
+    EXPECT_EQ(QDir(path("moved")).entryList(QDir::Files | QDir::Hidden), QStringList{"tools.tqrb"});
 }
 
 TEST_F(ActionPoolFiles, unopenableFilesFailWithoutAMessage)

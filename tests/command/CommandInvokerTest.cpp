@@ -201,3 +201,121 @@ TEST_F(CommandInvokerTest, theEscaperInForceIsFetchedAgainForEveryPipe)
     EXPECT_EQ(log.destroyed, 1);
     EXPECT_TRUE(pipeIsEmpty(0));
 }
+
+namespace {
+
+// What happened to one command of the load test.
+struct Fate
+{
+    int asked = 0;
+    int executed = 0;
+    bool destroyed = false;
+};
+
+// A command that carries the answers its escaper is to give about it, in order.
+class ScriptedCommand : public Command
+{
+public:
+    ScriptedCommand(const std::vector<int>& answers, bool deletable, bool invokable, Fate* fate)
+        : Command(QStringLiteral("Load"))
+        , m_answers(answers)
+        , m_deletable(deletable)
+        , m_invokable(invokable)
+        , m_fate(fate)
+    {
+    }
+    ~ScriptedCommand() override { m_fate->destroyed = true; }
+
+    bool invokable() const override { return m_invokable; }
+    bool deletable() const override { return m_deletable; }
+    void execute() override { ++m_fate->executed; }
+
+    int nextAnswer() { return m_answers.at(m_fate->asked++); }
+
+private:
+    const std::vector<int>& m_answers;
+    const bool m_deletable;
+    const bool m_invokable;
+    Fate* const m_fate;
+};
+
+class ScriptFollowingEscaper : public Escaper
+{
+public:
+    int escape(int, Command* command) override
+    {
+        const int answer = static_cast<ScriptedCommand*>(command)->nextAnswer();
+        if (answer == 1)
+            ++runs;
+        return answer;
+    }
+
+    long runs = 0;
+};
+
+} // namespace
+
+TEST_F(CommandInvokerTest, aMillionCommandsMeetEveryAnswerAndEachEndsAsItsAnswersSay)
+{
+    // Every answer, from the posted and from the held queue; each script ends
+    // the command with a drop (0) or a run (1).
+    const std::vector<std::vector<int>> scripts = {
+        {1}, {0}, {2, 1}, {2, 2, 0}, {7, 1}, {-1, 2, 9, 1}, {3, 0}, {2, 1000, 2, 1},
+    };
+    const int batches = 100;
+    const int batchSize = 10000;
+    ScriptFollowingEscaper escaper;
+    invoker.escaperPipe(0)->postEscaper(&escaper);
+    long wrongFates = 0;
+    long mismatchedResults = 0;
+
+    for (int batch = 0; batch < batches; ++batch) {
+        std::vector<Fate> fates(batchSize);
+        std::vector<ScriptedCommand*> kept;
+        long answers = 0;
+        for (int index = 0; index < batchSize; ++index) {
+            const std::vector<int>& script = scripts[index % scripts.size()];
+            const bool deletable = index % 3 != 0;
+            auto* command = new ScriptedCommand(script, deletable, index % 5 != 0, &fates[index]);
+            if (!deletable)
+                kept.push_back(command);
+            invoker.commandPipe(index % 5)->postCommand(command);
+            answers += static_cast<long>(script.size());
+        }
+
+        // Each call asks at least once while a command is queued, so this bounds the pumping.
+        long calls = 0;
+        const auto anyQueued = [this] {
+            for (int index = 0; index < 5; ++index) {
+                if (!pipeIsEmpty(index))
+                    return true;
+            }
+            return false;
+        };
+        while (anyQueued() && calls <= answers) {
+            const long runsBefore = escaper.runs;
+            const bool ran = invoker.invoke();
+            if (ran != (escaper.runs > runsBefore) || ran != invoker.isInvokeSucceed())
+                ++mismatchedResults;
+            ++calls;
+        }
+        ASSERT_FALSE(anyQueued()) << "batch " << batch << " was not drained in " << calls << " calls";
+
+        for (int index = 0; index < batchSize; ++index) {
+            const std::vector<int>& script = scripts[index % scripts.size()];
+            const Fate& fate = fates[index];
+            const bool runs = script.back() == 1 && index % 5 != 0;
+            if (fate.asked != static_cast<int>(script.size()) || fate.executed != (runs ? 1 : 0)
+                || fate.destroyed != (index % 3 != 0))
+                ++wrongFates;
+        }
+        for (ScriptedCommand* command : kept)
+            delete command;
+        for (const Fate& fate : fates) {
+            if (!fate.destroyed)
+                ++wrongFates;
+        }
+    }
+    EXPECT_EQ(wrongFates, 0);
+    EXPECT_EQ(mismatchedResults, 0);
+}

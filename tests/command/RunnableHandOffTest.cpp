@@ -379,7 +379,7 @@ TEST_F(RunnableHandOffTest, anExceptionOnThePoolThreadComesOutAfterTheCleanUp)
 
 TEST_F(RunnableHandOffTest, manyWorkersGetEveryAnswerFromTheMainThread)
 {
-    const int threads = 8;
+    const int threads = 16;
     const int calls = 10000;
     QThread* const mainThread = QThread::currentThread();
     std::atomic<int> wrong{0};
@@ -406,7 +406,8 @@ TEST_F(RunnableHandOffTest, nestedCallsBackIntoTheCallerStackTheirLoops)
 {
     // Each level keeps its pool thread blocked until the levels inside it are done.
     const int depth = 8;
-    const PoolThreads pool(depth + 1);
+    const int rounds = 50;
+    const int formerThreads = QThreadPool::globalInstance()->maxThreadCount();
     QEventLoop hostLoop;
     QList<QEventLoop*> loops{&hostLoop};
     invoker.setEventLoops(&loops);
@@ -428,14 +429,19 @@ TEST_F(RunnableHandOffTest, nestedCallsBackIntoTheCallerStackTheirLoops)
     };
 
     {
+        const PoolThreads pool(depth + 1);
         const Watchdog watchdog;
-        EXPECT_EQ(nest(1), depth * (depth + 1) / 2);
+        for (int round = 0; round < rounds; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_EQ(nest(1), depth * (depth + 1) / 2);
+            ASSERT_EQ(records.alive(), 0);
+        }
     }
+    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), formerThreads);
     for (int level = 1; level <= depth; ++level) {
         SCOPED_TRACE(level);
         ASSERT_EQ(seen[level].size(), level + 1);
         EXPECT_EQ(seen[level].mid(0, level), seen[level - 1]);
     }
     EXPECT_EQ(loops, QList<QEventLoop*>{&hostLoop});
-    EXPECT_EQ(records.alive(), 0);
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -415,6 +416,44 @@ TEST_F(TemplateToolsMapTest, aFailedSaveKeepsThePreviousMap)
     if (!applied)
         GTEST_SKIP() << "file permissions do not apply here";
     EXPECT_EQ(printed, "Can not write to file .map: Permission denied\n");
+    EXPECT_EQ(contentOf(path(".map")), previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".map"});
+}
+
+TEST_F(TemplateToolsMapTest, aDirectoryReplacedByAFileTakesNoMapAndTheOldMapStays)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("templates"));
+    map.insert("A", path("templates/a.tcmd"));
+    ASSERT_EQ(save(path("templates/.map"), true), "");
+    const QByteArray previous = contentOf(path("templates/.map"));
+    ASSERT_TRUE(QDir(dir.path()).rename("templates", "moved"));
+    writeFile(path("templates"), "a file now");
+
+    map.insert("B", path("templates/b.tcmd"));
+    const QByteArray printed = save(path("templates/.map"), false);
+
+    EXPECT_EQ(printed, "Can not write to file .map: Not a directory\n");
+    EXPECT_EQ(contentOf(path("templates")), "a file now");
+    EXPECT_EQ(contentOf(path("moved/.map")), previous);
+    EXPECT_EQ(QDir(path("moved")).entryList(QDir::Files | QDir::Hidden), QStringList{".map"});
+}
+
+// Found by the map fuzzer: a map file declared as UTF-7 gives a name that is
+// no valid text (a lone surrogate), which no map file can hold. The save says
+// why it fails and keeps the previous map.
+TEST_F(TemplateToolsMapTest, aNameThatIsNoValidTextIsNotSavedAndThePreviousMapStays)
+{
+    map.insert("A", path("a.tcmd"));
+    ASSERT_EQ(save(path(".map"), true), "");
+    const QByteArray previous = contentOf(path(".map"));
+    // The file also ends early; the entries before the end stay.
+    load(QStringLiteral(TARNKV_TEST_DATA "/utf7-lone-surrogate.map"), false);
+    const QStringList names = map.keys();
+    ASSERT_TRUE(std::any_of(names.cbegin(), names.cend(), [](const QString& name) { return !name.isValidUtf16(); }))
+        << entries(map).join(' ').toStdString();
+
+    EXPECT_EQ(save(path(".map"), false),
+              "Can not write to file .map: The content has characters that cannot be encoded\n");
     EXPECT_EQ(contentOf(path(".map")), previous);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".map"});
 }
