@@ -3,7 +3,7 @@
 #include "ActionFileReader.h"
 #include "ActionFileWriter.h"
 #include "AtomicFile.h"
-#include "LineByLineDevice.h"
+#include "LineAlignedDevice.h"
 #include "host/HostText.h"
 
 #include <QDebug>
@@ -20,7 +20,7 @@ bool ActionPool::load(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    LineByLineDevice lines(file);
+    LineAlignedDevice lines(file);
     QXmlStreamReader reader(&lines);
     readActionDocument(reader, *this);
     if (!reader.hasError())

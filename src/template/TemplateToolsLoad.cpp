@@ -1,6 +1,6 @@
 #include <tarnkv/TemplateTools.h>
 
-#include "LineByLineDevice.h"
+#include "LineAlignedDevice.h"
 #include "template/LoadMessages.h"
 #include "template/ReaderError.h"
 #include "template/TemplateFormat.h"
@@ -65,7 +65,7 @@ bool TemplateTools::loadTemplate(const QString& file, QList<Template*>& template
         logUnreadableFile(device);
         return false;
     }
-    LineByLineDevice lines(device);
+    LineAlignedDevice lines(device);
     QXmlStreamReader reader(&lines);
     readDocument(reader, templates);
     if (reader.hasError()) {

@@ -1,7 +1,7 @@
 #include <tarnkv/TemplateTools.h>
 
 #include "AtomicFile.h"
-#include "LineByLineDevice.h"
+#include "LineAlignedDevice.h"
 #include "template/LoadMessages.h"
 #include "template/ReaderAttributes.h"
 #include "template/ReaderError.h"
@@ -225,7 +225,7 @@ bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& templa
         logUnreadableFile(device);
         return false;
     }
-    LineByLineDevice lines(device);
+    LineAlignedDevice lines(device);
     QXmlStreamReader reader(&lines);
     readMapDocument(reader, QFileInfo(file).absoluteDir(), templateMap);
     if (reader.hasError()) {

@@ -1,6 +1,6 @@
 #include <tarnkv/TemplateTools.h>
 
-#include "LineByLineDevice.h"
+#include "LineAlignedDevice.h"
 #include "host/HostText.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateToolsImpl.h"
@@ -37,7 +37,7 @@ bool TemplateTools::validateTemplate(const QString& file)
         return false;
     }
 
-    LineByLineDevice lines(device);
+    LineAlignedDevice lines(device);
     QXmlStreamReader reader(&lines);
     TemplateValidator(reader, *d).check();
     if (!reader.hasError())

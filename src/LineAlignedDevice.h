@@ -1,0 +1,51 @@
+#ifndef TARNKV_LINEALIGNEDDEVICE_H
+#define TARNKV_LINEALIGNEDDEVICE_H
+
+#include "AutotestExport.h"
+
+#include <QByteArray>
+#include <QIODevice>
+
+namespace Velmora::Tarn::Kv {
+
+// A file handed to a stream reader in reads that end at line ends.
+//
+// QXmlStreamReader decodes each read at once and reports bytes that are not
+// in the document's encoding where its parsing stands: the start of the read,
+// often lines before the fault. So a line that would not decode comes in a
+// read of its own, and the reader names the line that holds the fault. In a
+// UTF-8 document (the default, and the format's usual case) every other read
+// holds as many whole lines as fit; in a document of another encoding, which
+// the device does not decode, every read holds one line.
+//
+// The first read takes the lines up to the end of the XML declaration, which
+// the reader may decode again in the encoding it names.
+class TARNKV_AUTOTEST_EXPORT LineAlignedDevice : public QIODevice
+{
+public:
+    // source is open for reading and outlives this device, which is open at once.
+    explicit LineAlignedDevice(QIODevice& source);
+
+    bool isSequential() const override;
+    bool atEnd() const override;
+    qint64 bytesAvailable() const override;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 maxSize) override;
+
+private:
+    qint64 takeHeld(char* data, qint64 maxSize);
+    qint64 readFirst(char* data, qint64 maxSize);
+    qint64 readLines(char* data, qint64 maxSize);
+
+    QIODevice& m_source;
+    bool m_firstRead = true;
+    bool m_utf8 = true;
+    // The start of a line read too far, handed over at the next read.
+    QByteArray m_held;
+};
+
+} // namespace Velmora::Tarn::Kv
+
+#endif
