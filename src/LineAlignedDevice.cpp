@@ -1,5 +1,6 @@
 #include "LineAlignedDevice.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace Velmora::Tarn::Kv {
@@ -39,15 +40,23 @@ bool isUtf8Document(const QByteArray& head)
     return name == "utf-8" || name == "utf8";
 }
 
-// Strictly well-formed UTF-8: no stray or missing continuation byte, no
-// overlong form, no surrogate, nothing beyond U+10FFFF. A line this accepts
-// and the reader's decoder would not still decodes, only with a less exact
-// position; the reverse costs a read of its own.
-bool isWellFormedUtf8(const char* text, qint64 size)
+// The offset of the first byte that is not part of well-formed UTF-8, or
+// size when there is none. Strict: a stray or missing continuation byte, an
+// overlong form, a surrogate and anything beyond U+10FFFF count. A fault that
+// this misses and the reader's decoder finds still fails the document, only
+// with a less exact position; the reverse costs a read of its own.
+qint64 firstMalformedUtf8(const char* text, qint64 size)
 {
-    const auto* byte = reinterpret_cast<const unsigned char*>(text);
-    const auto* const end = byte + size;
+    const auto* const start = reinterpret_cast<const unsigned char*>(text);
+    const auto* const end = start + size;
+    const auto* byte = start;
     while (byte < end) {
+        // Template and action files are mostly ASCII: eight bytes at a time.
+        std::uint64_t word = 0;
+        if (end - byte >= 8 && (std::memcpy(&word, byte, 8), (word & 0x8080808080808080u) == 0)) {
+            byte += 8;
+            continue;
+        }
         const unsigned char lead = *byte;
         if (lead < 0x80) {
             ++byte;
@@ -71,17 +80,27 @@ bool isWellFormedUtf8(const char* text, qint64 size)
             else if (lead == 0xF4)
                 high = 0x8F;
         } else {
-            return false;
+            return byte - start;
         }
         if (end - byte < length || byte[1] < low || byte[1] > high)
-            return false;
+            return byte - start;
         for (int i = 2; i < length; ++i) {
             if (byte[i] < 0x80 || byte[i] > 0xBF)
-                return false;
+                return byte - start;
         }
         byte += length;
     }
-    return true;
+    return size;
+}
+
+// The offset just past the last line end before limit, or 0.
+qint64 lineStartBefore(const char* data, qint64 limit)
+{
+    for (qint64 i = limit; i > 0; --i) {
+        if (data[i - 1] == '\n')
+            return i;
+    }
+    return 0;
 }
 
 } // namespace
@@ -144,36 +163,44 @@ qint64 LineAlignedDevice::readFirst(char* data, qint64 maxSize)
     return total;
 }
 
-// Whole lines: one in a document of another encoding; in a UTF-8 document as
-// many as fit, but a line that is no UTF-8 on its own. A line that does not
-// fit what is left of a read starts the next one, and a line longer than a
-// whole read comes in pieces.
+// In a UTF-8 document, as many whole lines as fit, but a line that is no
+// UTF-8 on its own; in a document of another encoding, one line. A line
+// longer than a whole read comes in pieces.
 qint64 LineAlignedDevice::readLines(char* data, qint64 maxSize)
 {
-    qint64 total = 0;
-    if (!m_held.isEmpty()) {
-        total = takeHeld(data, maxSize);
-        // A whole line was held for being no UTF-8: it goes alone.
-        if (!m_held.isEmpty() || data[total - 1] == '\n' || m_source.atEnd())
-            return total;
+    if (!m_utf8)
+        return readOneLine(data, maxSize);
+    // What was held back starts at a line start; the file follows it.
+    qint64 total = takeHeld(data, maxSize);
+    if (total < maxSize) {
+        const qint64 read = m_source.read(data + total, maxSize - total);
+        if (read < 0 && total == 0)
+            return read;
+        total += qMax<qint64>(read, 0);
     }
-    qint64 lineStart = 0;
-    while (maxSize - total >= 2 && !m_source.atEnd()) {
-        const qint64 read = m_source.readLine(data + total, maxSize - total);
-        if (read <= 0)
-            return total > 0 ? total : read;
-        total += read;
-        const bool whole = data[total - 1] == '\n' || m_source.atEnd();
-        const bool fits = whole && (!m_utf8 || isWellFormedUtf8(data + lineStart, total - lineStart));
-        if (!fits && lineStart > 0) {
-            m_held = QByteArray(data + lineStart, static_cast<int>(total - lineStart));
-            return lineStart;
+    qint64 cut = total;
+    if (!m_held.isEmpty() || !m_source.atEnd()) {
+        if (const qint64 lineEnd = lineStartBefore(data, total))
+            cut = lineEnd;
+    }
+    const qint64 fault = firstMalformedUtf8(data, cut);
+    if (fault < cut) {
+        if (const qint64 faultyLine = lineStartBefore(data, fault)) {
+            cut = faultyLine;
+        } else {
+            const char* const lineEnd = static_cast<const char*>(std::memchr(data, '\n', static_cast<size_t>(cut)));
+            cut = lineEnd ? lineEnd - data + 1 : cut;
         }
-        if (!fits || !m_utf8)
-            return total;
-        lineStart = total;
     }
-    return total;
+    m_held.prepend(data + cut, static_cast<int>(total - cut));
+    return cut;
+}
+
+qint64 LineAlignedDevice::readOneLine(char* data, qint64 maxSize)
+{
+    if (!m_held.isEmpty())
+        return takeHeld(data, maxSize);
+    return m_source.readLine(data, maxSize);
 }
 
 qint64 LineAlignedDevice::writeData(const char*, qint64)

@@ -38,11 +38,12 @@ private:
     qint64 takeHeld(char* data, qint64 maxSize);
     qint64 readFirst(char* data, qint64 maxSize);
     qint64 readLines(char* data, qint64 maxSize);
+    qint64 readOneLine(char* data, qint64 maxSize);
 
     QIODevice& m_source;
     bool m_firstRead = true;
     bool m_utf8 = true;
-    // The start of a line read too far, handed over at the next read.
+    // What was read from the source and not yet handed over; it starts a line.
     QByteArray m_held;
 };
 

@@ -64,8 +64,8 @@ TEST(LineAlignedDeviceTest, aDocumentInAnotherEncodingComesOneLineARead)
 
 TEST(LineAlignedDeviceTest, aLineLongerThanARequestComesInPieces)
 {
-    EXPECT_EQ(reads("a>cdefghij\nk", 4), (QByteArrayList{"a>c", "def", "ghi", "j\nk"}));
-    EXPECT_EQ(reads("<a>\n<bcdefgh/>\n<c/>\n", 8), (QByteArrayList{"<a>\n", "<bcdefg", "h/>\n", "<c/>\n"}));
+    EXPECT_EQ(reads("a>cdefghij\nk", 4), (QByteArrayList{"a>c", "defg", "hij\n", "k"}));
+    EXPECT_EQ(reads("<a>\n<bcdefgh/>\n<c/>\n", 8), (QByteArrayList{"<a>\n", "<bcdefgh", "/>\n<c/>\n"}));
     EXPECT_EQ(reads("ab\n", 1), (QByteArrayList{"a", "b", "\n"}));
 }
 
