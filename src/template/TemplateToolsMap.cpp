@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace Velmora::Tarn::Kv {
 
@@ -44,17 +45,40 @@ struct LineScan
     const char* stopReason = nullptr;
 };
 
+bool isBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Reads the file's lines into a buffer of its own rather than a new byte
+// array each: most lines are no template lines and need only a look.
 LineScan scanTemplateLines(QFile& file)
 {
-    const QByteArray templateLine = QByteArray("<") + TemplateFormat::TemplateElement.latin1() + ' ';
+    static const QByteArray templateLine = QByteArray("<") + TemplateFormat::TemplateElement.latin1() + ' ';
     LineScan scan;
+    char buffer[1024];
+    QByteArray longLine;
     while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        if (!line.startsWith(templateLine))
+        const qint64 read = file.readLine(buffer, sizeof buffer);
+        if (read <= 0)
+            break;
+        const char* begin = buffer;
+        const char* end = buffer + read;
+        if (end[-1] != '\n' && !file.atEnd()) {
+            longLine = QByteArray(buffer, static_cast<int>(read)) + file.readLine();
+            begin = longLine.constData();
+            end = begin + longLine.size();
+        }
+        while (begin < end && isBlank(*begin))
+            ++begin;
+        while (end > begin && isBlank(end[-1]))
+            --end;
+        // The line trimmed of white space begins with the start of a template tag.
+        if (end - begin < templateLine.size() || std::memcmp(begin, templateLine.constData(), templateLine.size()) != 0)
             continue;
-        const int open = line.indexOf('"');
-        const int close = open < 0 ? -1 : line.indexOf('"', open + 1);
-        if (close < 0) {
+        const char* const open = static_cast<const char*>(std::memchr(begin, '"', end - begin));
+        const char* const close = open ? static_cast<const char*>(std::memchr(open + 1, '"', end - open - 1)) : nullptr;
+        if (!close) {
             scan.stopReason = "template name is not defined";
             break;
         }
@@ -62,7 +86,7 @@ LineScan scanTemplateLines(QFile& file)
             scan.stopReason = "template name is empty";
             break;
         }
-        scan.names.append(QString::fromUtf8(line.mid(open + 1, close - open - 1)));
+        scan.names.append(QString::fromUtf8(open + 1, static_cast<int>(close - open - 1)));
     }
     return scan;
 }
