@@ -58,7 +58,7 @@ TEST(LineAlignedDeviceTest, aDocumentInAnotherEncodingComesOneLineARead)
               (QByteArrayList{"<?xml version='1.0' encoding='ISO-8859-1'?>\n", "<a>\n", "</a>\n"}));
     EXPECT_EQ(reads("<?xml version='1.0' encoding='utf-8'?>\n<a>\n</a>\n", 8192),
               (QByteArrayList{"<?xml version='1.0' encoding='utf-8'?>\n", "<a>\n</a>\n"}));
-    const QByteArray utf16 = QByteArray("<\0a\0>\0\n\0<\0/\0a\0>\0\n\0", 20);
+    const QByteArray utf16 = QByteArray("<\0a\0>\0\n\0<\0/\0a\0>\0\n\0", 18);
     EXPECT_EQ(reads(utf16, 8192).size(), 3);
 }
 
