@@ -22,8 +22,6 @@ namespace Velmora::Tarn::KvTool {
 
 namespace {
 
-const QString OptionsOption = QStringLiteral("options");
-
 const QString Description = QStringLiteral(
     "Checks template directories for everything that makes a template silently\n"
     "unfindable or surprising, as a template pool over the directory would meet it:\n"
@@ -46,15 +44,13 @@ ExitStatus runCheck(const QStringList& arguments)
 {
     CommandLine commandLine(QStringLiteral("check"), QStringLiteral("[options] DIR..."), Description);
     commandLine.addFormatOption();
-    commandLine.addOption({OptionsOption},
+    RegexParseFunctions::addOption(commandLine,
         QStringLiteral("As for \"kvtool validate\": options and switch values of\n"
-                       "parameters of TYPE must match REGEX as a whole. Repeatable."),
-        QStringLiteral("TYPE=REGEX"));
+                       "parameters of TYPE must match REGEX as a whole. Repeatable."));
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
         return *status;
-    const QString optionsError = RegexParseFunctions::define(commandLine.values(OptionsOption));
-    if (!optionsError.isEmpty())
-        return commandLine.usageError(optionsError);
+    if (const std::optional<ExitStatus> status = RegexParseFunctions::defineFrom(commandLine))
+        return *status;
 
     ExitStatus status = Clean;
     Findings findings;

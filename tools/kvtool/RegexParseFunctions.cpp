@@ -1,5 +1,7 @@
 #include "RegexParseFunctions.h"
 
+#include "CommandLine.h"
+
 #include <tarnkv/Parameter.h>
 #include <tarnkv/TemplateTools.h>
 
@@ -16,6 +18,8 @@ namespace RegexParseFunctions {
 namespace {
 
 using Kv::Parameter;
+
+const QString OptionName = QStringLiteral("options");
 
 // One entry for each type up to "pin"; "optgroup" has no parse function.
 constexpr int TypeCount = Parameter::OptGroupType;
@@ -55,8 +59,8 @@ std::optional<int> typeNumber(const QString& text)
     return std::nullopt;
 }
 
-} // namespace
-
+// Takes each "TYPE=REGEX"; a later one for a type replaces an earlier. The
+// usage error, or empty.
 QString define(const QStringList& options)
 {
     for (const QString& option : options) {
@@ -79,12 +83,27 @@ QString define(const QStringList& options)
     return QString();
 }
 
+} // namespace
+
 void install(Kv::TemplateTools& tools)
 {
     for (int type = 0; type < TypeCount; ++type) {
         if (expressions()[type])
             tools.setParseFunction(type, ParseFunctions[type]);
     }
+}
+
+void addOption(CommandLine& commandLine, const QString& help)
+{
+    commandLine.addOption({OptionName}, help, QStringLiteral("TYPE=REGEX"));
+}
+
+std::optional<ExitStatus> defineFrom(const CommandLine& commandLine)
+{
+    const QString error = define(commandLine.values(OptionName));
+    if (error.isEmpty())
+        return std::nullopt;
+    return commandLine.usageError(error);
 }
 
 } // namespace RegexParseFunctions

@@ -1,8 +1,12 @@
 #ifndef KVTOOL_REGEXPARSEFUNCTIONS_H
 #define KVTOOL_REGEXPARSEFUNCTIONS_H
 
+#include "ExitStatus.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace Velmora::Tarn::Kv {
 class TemplateTools;
@@ -13,11 +17,17 @@ namespace Velmora::Tarn::KvTool {
 // The parse functions of --options TYPE=REGEX: the options and switch values
 // of parameters of that type must match the regular expression as a whole.
 // They serve the whole process, as the library takes plain function pointers.
+class CommandLine;
+
 namespace RegexParseFunctions {
 
-// Takes each "TYPE=REGEX", TYPE a type name ("option") or number (0 to 12);
-// a later one for a type replaces an earlier. The usage error, or empty.
-QString define(const QStringList& options);
+// The repeatable option --options TYPE=REGEX, described by help; TYPE is a
+// type name ("option") or number (0 to 12), and a later one for a type
+// replaces an earlier.
+void addOption(CommandLine& commandLine, const QString& help);
+// After parsing: defines the expressions of the option; the status to exit
+// with after a usage error, none when they are sound.
+std::optional<ExitStatus> defineFrom(const CommandLine& commandLine);
 
 // Registers a parse function on tools for every type that has an expression.
 void install(Kv::TemplateTools& tools);

@@ -19,8 +19,6 @@ namespace Velmora::Tarn::KvTool {
 
 namespace {
 
-const QString OptionsOption = QStringLiteral("options");
-
 const QString Description = QStringLiteral(
     "Validates template files strictly: structure, attributes, property names and the\n"
     "kind of every value. A PATH is a template file or a directory, which stands for\n"
@@ -38,17 +36,15 @@ ExitStatus runValidate(const QStringList& arguments)
 {
     CommandLine commandLine(QStringLiteral("validate"), QStringLiteral("[options] PATH..."), Description);
     commandLine.addFormatOption();
-    commandLine.addOption({OptionsOption},
+    RegexParseFunctions::addOption(commandLine,
         QStringLiteral("Options and switch values of parameters of TYPE (a type name\n"
                        "such as \"option\", or a number from 0 to 12) must match REGEX\n"
                        "as a whole. Repeatable; a later one for a type replaces an\n"
-                       "earlier one."),
-        QStringLiteral("TYPE=REGEX"));
+                       "earlier one."));
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
         return *status;
-    const QString optionsError = RegexParseFunctions::define(commandLine.values(OptionsOption));
-    if (!optionsError.isEmpty())
-        return commandLine.usageError(optionsError);
+    if (const std::optional<ExitStatus> status = RegexParseFunctions::defineFrom(commandLine))
+        return *status;
 
     const InputFiles input = inputFiles(commandLine.positionalArguments(), TemplateFileNames::Pattern);
     Kv::TemplateTools tools;
