@@ -1,13 +1,11 @@
 #include <tarnkv/TemplateTools.h>
 
-#include "LineAlignedDevice.h"
-#include "template/LoadMessages.h"
 #include "template/ReaderError.h"
 #include "template/TemplateFormat.h"
+#include "template/XmlFileReading.h"
 
 #include <tarnkv/Template.h>
 
-#include <QFile>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -60,19 +58,7 @@ void readDocument(QXmlStreamReader& reader, QList<Template*>& templates)
 
 bool TemplateTools::loadTemplate(const QString& file, QList<Template*>& templates)
 {
-    QFile device(file);
-    if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        logUnreadableFile(device);
-        return false;
-    }
-    LineAlignedDevice lines(device);
-    QXmlStreamReader reader(&lines);
-    readDocument(reader, templates);
-    if (reader.hasError()) {
-        logLoadError(device, reader);
-        return false;
-    }
-    return true;
+    return readXmlFile(file, [&templates](QXmlStreamReader& reader) { readDocument(reader, templates); });
 }
 
 } // namespace Velmora::Tarn::Kv

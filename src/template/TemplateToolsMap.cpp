@@ -1,11 +1,10 @@
 #include <tarnkv/TemplateTools.h>
 
 #include "AtomicFile.h"
-#include "LineAlignedDevice.h"
-#include "template/LoadMessages.h"
 #include "template/ReaderAttributes.h"
 #include "template/ReaderError.h"
 #include "template/TemplateFormat.h"
+#include "template/XmlFileReading.h"
 
 #include <QDir>
 #include <QFile>
@@ -244,19 +243,8 @@ QStringList TemplateTools::scanTemplateNames(const QString& file)
 
 bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& templateMap)
 {
-    QFile device(file);
-    if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        logUnreadableFile(device);
-        return false;
-    }
-    LineAlignedDevice lines(device);
-    QXmlStreamReader reader(&lines);
-    readMapDocument(reader, QFileInfo(file).absoluteDir(), templateMap);
-    if (reader.hasError()) {
-        logLoadError(device, reader);
-        return false;
-    }
-    return true;
+    const QDir dir = QFileInfo(file).absoluteDir();
+    return readXmlFile(file, [&](QXmlStreamReader& reader) { readMapDocument(reader, dir, templateMap); });
 }
 
 bool TemplateTools::saveMap(const QString& file, const QHash<QString, QString>& templateMap)
