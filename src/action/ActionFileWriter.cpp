@@ -9,7 +9,7 @@
 
 namespace Velmora::Tarn::Kv {
 
-using namespace ActionFile;
+using namespace ActionFileFormat;
 
 namespace {
 
@@ -17,26 +17,26 @@ namespace {
 // is not part of the written file.
 void writeAction(QXmlStreamWriter& writer, const Action& action)
 {
-    writer.writeStartElement(actionElement);
-    writer.writeAttribute(nameAttribute, action.name());
-    writer.writeAttribute(typeAttribute, action.type());
-    writer.writeTextElement(formElement, action.form());
-    writer.writeStartElement(textElement);
-    writer.writeTextElement(ribbonElement, action.ribbonText());
-    writer.writeTextElement(menuElement, action.menuText());
+    writer.writeStartElement(ActionElement);
+    writer.writeAttribute(NameAttribute, action.name());
+    writer.writeAttribute(TypeAttribute, action.type());
+    writer.writeTextElement(FormElement, action.form());
+    writer.writeStartElement(TextElement);
+    writer.writeTextElement(RibbonElement, action.ribbonText());
+    writer.writeTextElement(MenuElement, action.menuText());
     writer.writeEndElement();
-    writer.writeTextElement(iconElement, action.iconName());
-    writer.writeTextElement(hintElement, action.hint());
-    writer.writeTextElement(helpElement, action.help());
-    writer.writeTextElement(descElement, action.desc());
-    writer.writeTextElement(scriptElement, action.script());
+    writer.writeTextElement(IconElement, action.iconName());
+    writer.writeTextElement(HintElement, action.hint());
+    writer.writeTextElement(HelpElement, action.help());
+    writer.writeTextElement(DescElement, action.desc());
+    writer.writeTextElement(ScriptElement, action.script());
     const QString type = action.type();
-    if (type == widgetType) {
-        writer.writeTextElement(widgetElement, action.widget());
-        writer.writeTextElement(mapperElement, action.mapper());
-    } else if (type == toggleType) {
-        writer.writeTextElement(checkedElement, action.isChecked() ? trueText : falseText);
-        writer.writeTextElement(optionsElement, action.options());
+    if (type == WidgetType) {
+        writer.writeTextElement(WidgetElement, action.widget());
+        writer.writeTextElement(MapperElement, action.mapper());
+    } else if (type == ToggleType) {
+        writer.writeTextElement(CheckedElement, action.isChecked() ? TrueValue : FalseValue);
+        writer.writeTextElement(OptionsElement, action.options());
     }
     writer.writeEndElement();
 }
@@ -47,9 +47,9 @@ void writeActionDocument(QXmlStreamWriter& writer, const QList<Action*>& actions
 {
     writer.setAutoFormatting(true);
     writer.writeStartDocument();
-    writer.writeStartElement(actionsElement);
-    writer.writeAttribute(nameAttribute, writerName);
-    writer.writeAttribute(versionAttribute, writerVersion);
+    writer.writeStartElement(ActionsElement);
+    writer.writeAttribute(NameAttribute, WriterName);
+    writer.writeAttribute(VersionAttribute, WriterVersion);
     for (const Action* action : actions)
         writeAction(writer, *action);
     writer.writeEndElement();

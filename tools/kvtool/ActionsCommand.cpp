@@ -1,14 +1,15 @@
 #include "Commands.h"
 
 #include "ActionChecks.h"
-#include "ActionFileNames.h"
-#include "ActionFileScan.h"
 #include "CommandLine.h"
 #include "Finding.h"
 #include "InputFiles.h"
 #include "Output.h"
 #include "QuietLibrary.h"
 #include "Version.h"
+
+#include "action/ActionFileFormat.h"
+#include "action/ActionFileScan.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
@@ -22,7 +23,8 @@ namespace Velmora::Tarn::KvTool {
 namespace {
 
 using Kv::Action;
-using namespace ActionFileNames;
+using Kv::ActionFileScan;
+using Kv::ScannedAction;
 
 const QString IconsOption = QStringLiteral("icons");
 const QString CheckOption = QStringLiteral("check");
@@ -74,7 +76,7 @@ QList<ReadAction> readActions(const Kv::ActionPool& pool, const QList<ActionFile
 
 QString iconState(const ReadAction& read)
 {
-    const QString written = read.definition ? read.definition->text(IconElement, ActionElement) : QString();
+    const QString written = read.definition ? read.definition->text(Kv::ActionFileFormat::ActionText::Icon) : QString();
     if (written.isEmpty())
         return QStringLiteral("none");
     return quoted(written) + (read.action->iconName().isEmpty() ? QStringLiteral(" (not found)")
@@ -100,7 +102,7 @@ bool isAlwaysShown(const QString& text)
 
 QString placeOf(const ScannedAction* definition)
 {
-    return definition ? QStringLiteral("%1:%2:%3").arg(definition->file).arg(definition->line).arg(definition->column)
+    return definition ? QStringLiteral("%1:%2:%3").arg(definition->file).arg(definition->place.line).arg(definition->place.column)
                       : QString();
 }
 
@@ -129,13 +131,13 @@ QJsonArray actionsJson(const QList<ReadAction>& actions)
             {QStringLiteral("checkable"), action.isCheckable()}, {QStringLiteral("checked"), action.isChecked()}};
         for (const auto& text : texts(action))
             object.insert(text.first, text.second);
-        const QString icon = read.definition ? read.definition->text(IconElement, ActionElement) : QString();
+        const QString icon = read.definition ? read.definition->text(Kv::ActionFileFormat::ActionText::Icon) : QString();
         object.insert(QStringLiteral("icon"),
             QJsonObject{{QStringLiteral("name"), icon}, {QStringLiteral("found"), !action.iconName().isEmpty()}});
         if (read.definition) {
             object.insert(QStringLiteral("file"), read.definition->file);
-            object.insert(QStringLiteral("line"), read.definition->line);
-            object.insert(QStringLiteral("column"), read.definition->column);
+            object.insert(QStringLiteral("line"), read.definition->place.line);
+            object.insert(QStringLiteral("column"), read.definition->place.column);
         }
         array.append(object);
     }
@@ -159,7 +161,7 @@ ExitStatus runActions(const QStringList& arguments)
             return commandLine.usageError(QStringLiteral("--icons %1: no such directory").arg(dir));
     }
 
-    const InputFiles input = inputFiles(commandLine.positionalArguments(), Pattern);
+    const InputFiles input = inputFiles(commandLine.positionalArguments(), Kv::ActionFileFormat::FilePattern);
     ExitStatus status = input.missing.isEmpty() ? Clean : Failure;
     Findings errors = input.missing;
     Action::setIconDirList(iconDirs);
@@ -175,14 +177,18 @@ ExitStatus runActions(const QStringList& arguments)
             loaded = pool.load(file);
             messages = quiet.messages();
         }
-        scans.append(scanActionFile(file));
+        scans.append(Kv::scanActionFile(file));
         const ActionFileScan& scan = scans.last();
         files.append(QJsonObject{{QStringLiteral("file"), file}, {QStringLiteral("loaded"), loaded}});
         if (loaded)
             continue;
         // The scan reads as the pool does, so it knows where the reading stopped.
-        errors.append(scan.error ? *scan.error
-                                 : Finding{file, 0, 0, Severity::Error, messages.join(QStringLiteral("; "))});
+        if (!scan.readable)
+            errors.append({file, 0, 0, Severity::Error, QStringLiteral("cannot be read: ") + scan.errorString});
+        else if (scan.hasError)
+            errors.append({file, scan.errorPlace.line, scan.errorPlace.column, Severity::Error, scan.errorString});
+        else
+            errors.append({file, 0, 0, Severity::Error, messages.join(QStringLiteral("; "))});
         status = worse(status, scan.readable ? Found : Failure);
     }
 

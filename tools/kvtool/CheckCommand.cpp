@@ -9,8 +9,9 @@
 #include "RegexParseFunctions.h"
 #include "SavedMapCheck.h"
 #include "TemplateDirectory.h"
-#include "TemplateFileNames.h"
 #include "Version.h"
+
+#include "template/TemplateFormat.h"
 
 #include <tarnkv/TemplateTools.h>
 
@@ -62,7 +63,7 @@ ExitStatus runCheck(const QStringList& arguments)
             status = Failure;
             continue;
         }
-        directories.append({dir, filesOf(dir, TemplateFileNames::Pattern)});
+        directories.append({dir, filesOf(dir, Kv::TemplateFormat::FilePattern)});
         fileCount += directories.last().second.size();
     }
 

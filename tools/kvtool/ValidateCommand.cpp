@@ -6,9 +6,10 @@
 #include "Output.h"
 #include "Progress.h"
 #include "RegexParseFunctions.h"
-#include "TemplateFileNames.h"
 #include "TemplateValidation.h"
 #include "Version.h"
+
+#include "template/TemplateFormat.h"
 
 #include <tarnkv/TemplateTools.h>
 
@@ -46,7 +47,7 @@ ExitStatus runValidate(const QStringList& arguments)
     if (const std::optional<ExitStatus> status = RegexParseFunctions::defineFrom(commandLine))
         return *status;
 
-    const InputFiles input = inputFiles(commandLine.positionalArguments(), TemplateFileNames::Pattern);
+    const InputFiles input = inputFiles(commandLine.positionalArguments(), Kv::TemplateFormat::FilePattern);
     Kv::TemplateTools tools;
     RegexParseFunctions::install(tools);
 
