@@ -25,14 +25,23 @@ namespace {
 using Kv::Action;
 using Kv::ActionFileScan;
 using Kv::ScannedAction;
+using namespace Kv::ActionFileFormat;
 
 const QString IconsOption = QStringLiteral("icons");
 const QString CheckOption = QStringLiteral("check");
 
+// name with its first letter in upper case, as an author might mistype it.
+QString wrongCase(QLatin1String name)
+{
+    QString text = name;
+    text[0] = text[0].toUpper();
+    return text;
+}
+
 const QString Description = QStringLiteral(
     "Reads action definition files into one action pool, as a host does, with a filter\n"
-    "that takes every action. A PATH is a \".tqrb\" file or a folder, which stands for its\n"
-    "\".tqrb\" files in name order ignoring case; files are read in the order given, so a\n"
+    "that takes every action. A PATH is a \"%1\" file or a folder, which stands for its\n"
+    "\"%1\" files in name order ignoring case; files are read in the order given, so a\n"
     "name defined again later wins.\n"
     "\n"
     "Lists every action in name order: its type, where its definition is, its texts, its\n"
@@ -41,12 +50,14 @@ const QString Description = QStringLiteral(
     "\n"
     "With --check, lists instead what the pool silently skips or loses, as\n"
     "FILE:LINE:COLUMN: error|warning: TEXT (lines and columns from 1): names defined\n"
-    "twice, elements and attributes outside the format (such as \"Condition\" for\n"
-    "\"condition\"), elements given twice, \"Checked\", \"Options\", \"Widget\" and \"Mapper\" on\n"
-    "a type that ignores them, types in the wrong case, \"widget\" actions without widget\n"
+    "twice, elements and attributes outside the format (such as \"%2\" for\n"
+    "\"%3\"), elements given twice, \"%4\", \"%5\", \"%6\" and \"%7\" on\n"
+    "a type that ignores them, types in the wrong case, \"%8\" actions without widget\n"
     "or mapper, toggles whose checked text reads as unchecked, empty scripts and icons\n"
     "not found; a summary follows on the standard error (in the document with\n"
-    "--format=json). Every finding makes the exit status 1.");
+    "--format=json). Every finding makes the exit status 1.")
+        .arg(FileExtension, wrongCase(ConditionElement), ConditionElement, CheckedElement, OptionsElement,
+            WidgetElement, MapperElement, WidgetType);
 
 // The pool reads an action when its filter says false.
 bool readEveryAction(const QString&)
@@ -161,7 +172,7 @@ ExitStatus runActions(const QStringList& arguments)
             return commandLine.usageError(QStringLiteral("--icons %1: no such directory").arg(dir));
     }
 
-    const InputFiles input = inputFiles(commandLine.positionalArguments(), Kv::ActionFileFormat::FilePattern);
+    const InputFiles input = inputFiles(commandLine.positionalArguments(), FilePattern);
     ExitStatus status = input.missing.isEmpty() ? Clean : Failure;
     Findings errors = input.missing;
     Action::setIconDirList(iconDirs);

@@ -19,8 +19,9 @@ using Kv::TemplateSource;
 using Route = TemplateSource::Route;
 
 const QString InvisibleTag = QStringLiteral(
-    "its start tag is invisible to the map builder, which needs it on one line that begins with \"<template \" "
-    "and has the name as the line's first double-quoted value");
+    "its start tag is invisible to the map builder, which needs it on one line that begins with \"<%1 \" "
+    "and has the name as the line's first double-quoted value")
+                                   .arg(Kv::TemplateFormat::TemplateElement);
 
 QString placed(const QString& file, const TemplateTag* tag)
 {

@@ -7,6 +7,7 @@
 #include "StoredProperties.h"
 #include "Version.h"
 
+#include "template/MapFormat.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateLookup.h"
 
@@ -31,7 +32,7 @@ using Kv::Template;
 
 const QString Description = QStringLiteral(
     "Shows how the library reads templates: each is asked of a template pool over DIR,\n"
-    "loaded as a host loads it (through the saved .map, or a fresh scan without one),\n"
+    "loaded as a host loads it (through the saved %1, or a fresh scan without one),\n"
     "and shown with the file it came from, its properties and its parameters. Each\n"
     "property comes with the kind it was stored as: int, bool or bytes, so a text \"on\"\n"
     "stored as the boolean true shows, and so does \"repeatable\" stored as \"last_tpl\".\n"
@@ -41,7 +42,8 @@ const QString Description = QStringLiteral(
     "Without NAME, every template that the directory's files define, sorted by name.\n"
     "Each template is asked of a pool that holds nothing else, so that it is what a\n"
     "first request gets. A name that the pool does not find is reported on the standard\n"
-    "error and makes the exit status 1.");
+    "error and makes the exit status 1.")
+        .arg(Kv::MapFormat::MapFileName);
 
 // The names of the templates that the directory's files define, sorted, once each.
 QStringList definedNames(const QString& dir)
