@@ -1,5 +1,7 @@
 #include "IconFiles.h"
 
+#include "action/ActionFileFormat.h"
+
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionMapper.h>
 #include <tarnkv/Builder.h>
@@ -328,7 +330,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Kv::Builder::appendFactory(factory));
-        action.setType(QStringLiteral("widget"));
+        action.setType(Kv::ActionFileFormat::WidgetType);
         action.setWidget(QStringLiteral("edit"));
         action.setMapper(QStringLiteral("mapper"));
     }
