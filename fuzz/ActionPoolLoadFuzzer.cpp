@@ -43,17 +43,27 @@ void requireConsistent(const ActionPool& pool)
     Fuzz::require(pool.children().size() >= actions.size(), "every listed action is alive");
 }
 
-// kvtool's scan walks the file as the pool reads it: it stops where the
-// pool stops, and the definition that the pool keeps has the plain texts the
-// scan found.
-void requireScanAgrees(const QString& file, bool loaded, const ActionPool& pool)
+bool readsEverything(const QString&)
+{
+    return false;
+}
+
+// kvtool's scan walks the file as a pool that reads every action: it stops
+// where that pool stops, and the definition that the pool keeps has the
+// plain texts the scan found.
+void requireScanAgrees(const QString& file)
 {
     using ActionFileFormat::ActionText;
+    ActionPool::setActionFilter(&readsEverything);
+    ActionPool pool;
+    const bool loaded = pool.load(file);
+    ActionPool::setActionFilter(&skipsOne);
     const ActionFileScan scan = scanActionFile(file);
     Fuzz::require((scan.hasError || !scan.readable) == !loaded, "the scan stops where the pool stops");
     QHash<QString, const ScannedAction*> last;
     for (const ScannedAction& action : scan.actions)
         last.insert(action.name, &action);
+    Fuzz::require(last.size() == pool.actions().size(), "the scan has the actions the pool read");
     for (const Action* action : pool.actions()) {
         const ScannedAction* scanned = last.value(action->name());
         Fuzz::require(scanned, "the scan has every action the pool read");
@@ -71,9 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ActionPool::setActionFilter(&skipsOne);
     const QString file = Fuzz::inputFile("input.tqrb", data, size);
     ActionPool pool;
-    const bool loaded = pool.load(file);
+    pool.load(file);
     requireConsistent(pool);
-    requireScanAgrees(file, loaded, pool);
+    requireScanAgrees(file);
     // A file in an encoding such as UTF-7 can give text that is not valid
     // UTF-16 (a lone surrogate), which no action file can hold.
     bool validText = true;

@@ -47,9 +47,9 @@ struct ScannedAction
     TARNKV_INTERNAL_EXPORT QString text(ActionFileFormat::ActionText text) const;
 };
 
-// An action definition file walked as the pool reads it, every action taken
-// whatever the action filter says, with the places of everything in it and
-// what the pool passes over.
+// An action definition file walked as a pool whose filter takes every action
+// reads it, with the places of everything in it and what the pool passes
+// over. The installed filter is not asked.
 struct ActionFileScan
 {
     QString file;
