@@ -11,8 +11,8 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 PACKAGES=(cmake make g++ pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools libboost-dev
           libgtest-dev libbenchmark-dev)
 # Only the test job needs these: the fuzzers (clang and its runtime with
-# libFuzzer) and tests/memcheck.sh.
-TEST_PACKAGES=(clang libclang-rt-14-dev valgrind)
+# libFuzzer), tests/memcheck.sh and the API reference (doxygen).
+TEST_PACKAGES=(clang libclang-rt-14-dev valgrind doxygen)
 
 # install_missing PACKAGE...
 install_missing() {
@@ -50,6 +50,12 @@ run_sanitizer_tests() {
     cmake -S . -B build-tsan -DTARNKV_SANITIZE=thread
     cmake --build build-tsan -j "$JOBS" --target tarnkv_thread_tests
     (cd build-tsan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS" -L thread)
+}
+
+# The API reference: every public class and member documented, or a warning
+# fails the stage (warnings are errors).
+run_doxygen() {
+    cmake --build build --target doxygen
 }
 
 # The programs of the normal build under Valgrind: no memory error, no definite leak.
@@ -90,7 +96,7 @@ run_demo() {
 
 case "${1:-}" in
     test) install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-          run_tests; run_memcheck; run_sanitizer_tests; run_fuzz_tests ;;
+          run_tests; run_doxygen; run_memcheck; run_sanitizer_tests; run_fuzz_tests ;;
     demo) install_missing "${PACKAGES[@]}"; run_demo ;;
     *) echo "usage: $0 demo|test" >&2; exit 2 ;;
 esac
