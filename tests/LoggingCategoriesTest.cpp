@@ -1,3 +1,4 @@
+#include "CapturedOutput.h"
 #include "QtPrinters.h"
 
 #include <tarnkv/ActionPool.h>
@@ -11,33 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace Velmora::Tarn::Kv;
 
 namespace {
-
-struct Message
-{
-    QString category;
-    QString text;
-};
-
-// The messages that call sends, with their categories.
-QList<Message> messagesOf(const std::function<void()>& call)
-{
-    static QList<Message>* messages = nullptr;
-    QList<Message> captured;
-    messages = &captured;
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
-            messages->append({QString::fromLatin1(context.category), text});
-        });
-    call();
-    qInstallMessageHandler(previous);
-    messages = nullptr;
-    return captured;
-}
 
 bool readEverything(const QString&)
 {
@@ -66,9 +43,9 @@ protected:
     }
 
     // The failed readings of each part of the library, by category.
-    QList<Message> failedReadings()
+    QList<LoggedMessage> failedReadings()
     {
-        return messagesOf([this] {
+        return messagesLoggedBy([this] {
             QList<Template*> templates;
             TemplateTools().loadTemplate(m_dir.filePath(QStringLiteral("missing.tcmd")), templates);
             QHash<QString, QString> map;
@@ -84,7 +61,7 @@ protected:
 
 TEST_F(LoggingCategoriesTest, EachMessageCarriesTheCategoryOfItsPartAndKeepsItsText)
 {
-    const QList<Message> messages = failedReadings();
+    const QList<LoggedMessage> messages = failedReadings();
     ASSERT_EQ(messages.size(), 3);
     EXPECT_EQ(messages[0].category, QStringLiteral("tarnkv.template"));
     EXPECT_EQ(messages[0].text, QStringLiteral("Can not read file missing.tcmd: No such file or directory"));
@@ -113,7 +90,7 @@ TEST_F(LoggingCategoriesTest, FilterRulesSilenceOneCategoryAndLeaveTheOthers)
     for (const Case& c : cases) {
         QLoggingCategory::setFilterRules(c.rules);
         QStringList heard;
-        for (const Message& message : failedReadings())
+        for (const LoggedMessage& message : failedReadings())
             heard.append(message.category);
         EXPECT_EQ(heard, c.heard) << c.rules.toStdString();
     }
