@@ -11,8 +11,8 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 PACKAGES=(cmake make g++ pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools libboost-dev
           libgtest-dev libbenchmark-dev)
 # Only the test job needs these: the fuzzers (clang and its runtime with
-# libFuzzer) and tests/memcheck.sh.
-TEST_PACKAGES=(clang libclang-rt-14-dev valgrind)
+# libFuzzer), tests/memcheck.sh, and xmllint for the schema tests.
+TEST_PACKAGES=(clang libclang-rt-14-dev valgrind libxml2-utils)
 
 # install_missing PACKAGE...
 install_missing() {

@@ -1,7 +1,7 @@
-# Run by CTest: install, then configure, build and run two projects against
-# the installed package, built with CONSUMER_FLAGS (the sanitizers of the
-# library, if any): the small consumer, and the minimal host example on its
-# own, outside the tree.
+# Run by CTest: install (and find the schemas installed), then configure,
+# build and run two projects against the installed package, built with
+# CONSUMER_FLAGS (the sanitizers of the library, if any): the small consumer,
+# and the minimal host example on its own, outside the tree.
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 
@@ -27,6 +27,11 @@ function(consume name source expected)
 endfunction()
 
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+foreach(schema tcmd.xsd map.xsd tqrb.xsd catalog.xml)
+    if(NOT EXISTS ${prefix}/share/tarnkv/schemas/${schema})
+        message(FATAL_ERROR "not installed: share/tarnkv/schemas/${schema}")
+    endif()
+endforeach()
 consume(consumer ${CONSUMER_DIR} "ran Hello")
 consume(minimal-host ${MINIMAL_HOST_DIR} "Line:\n  Pick the start point of the line\n")
 

@@ -3,6 +3,7 @@
 #include "action/ActionFileFormat.h"
 #include "template/TemplateFormat.h"
 
+#include <tarnkv/Template.h>
 #include <tarnkv/TemplateTools.h>
 
 #include <QDir>
@@ -130,12 +131,20 @@ struct LibraryVerdict
     QString reason;
 };
 
-// The validator's answer.
-LibraryVerdict validatorVerdict(const QString& file)
+// The validator's answer, and the loader's, which reads what the validator passes.
+LibraryVerdict templateReadersVerdict(const QString& file)
 {
     TemplateTools tools;
     bool valid = false;
-    printedBy([&] { valid = tools.validateTemplate(file); });
+    bool loaded = false;
+    QList<Template*> templates;
+    const QByteArray printed = printedBy([&] {
+        valid = tools.validateTemplate(file);
+        loaded = tools.loadTemplate(file, templates);
+    });
+    qDeleteAll(templates);
+    if (valid && !loaded)
+        return {false, QStringLiteral("the validator passes it, the loader does not: ") + QString::fromLocal8Bit(printed)};
     return {valid, tools.lastViolation().text};
 }
 
@@ -190,7 +199,7 @@ struct Format
 // The format of file by its name; none for other files.
 const Format* formatOf(const QString& file)
 {
-    static const Format templates{TemplateSchema, validatorVerdict};
+    static const Format templates{TemplateSchema, templateReadersVerdict};
     static const Format maps{MapSchema, mapReaderVerdict};
     static const Format actions{ActionSchema, actionCheckVerdict};
     if (file.endsWith(QLatin1String(".tcmd")))
