@@ -553,6 +553,8 @@ TEST(Schemas, mapSchemaJudgesTypicalFilesAsTheReader)
             false},
 
         {"text inside an entry", inMaps("<map key=\"A\" value=\"a.tcmd\">a.tcmd</map>"), true, false},
+        {"an attribute of maps that the writer does not write",
+            "<maps name=\"Tarn\" version=\"Tarn 23.00\" dir=\"templates\"/>\n", true, false},
     };
     expectCases(QStringLiteral(".map"), cases);
 }
@@ -610,6 +612,8 @@ TEST(Schemas, actionSchemaJudgesTypicalFilesAsTheChecks)
             false, false},
 
         {"text directly inside an action", plainAction("Line"), true, false},
+        {"a second Text, which the reader merges",
+            plainAction("<Text><Ribbon>Line</Ribbon></Text><Text><Menu>&amp;Line</Menu></Text>"), true, false},
     };
     expectCases(QStringLiteral(".tqrb"), cases);
 }
