@@ -144,7 +144,7 @@ LibraryVerdict templateReadersVerdict(const QString& file)
     });
     qDeleteAll(templates);
     if (valid && !loaded)
-        return {false, QStringLiteral("the validator passes it, the loader does not: ") + QString::fromLocal8Bit(printed)};
+        return {false, QStringLiteral("the loader rejects it: ") + QString::fromLocal8Bit(printed)};
     return {valid, tools.lastViolation().text};
 }
 
@@ -230,6 +230,8 @@ struct Enumerated
     QString documentation;
 };
 
+// The names a schema declares: its elements, its attributes, and the values of
+// its named simple types, each with its documentation.
 class SchemaReading
 {
 public:
@@ -239,26 +241,31 @@ public:
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << schema.toStdString();
         QXmlStreamReader reader(&file);
         QString simpleType;
+        bool inEnumeration = false;
         while (!reader.atEnd()) {
             const QXmlStreamReader::TokenType token = reader.readNext();
-            if (token == QXmlStreamReader::EndElement && reader.name() == QLatin1String("simpleType")) {
-                simpleType.clear();
+            if (token == QXmlStreamReader::EndElement) {
+                if (reader.name() == QLatin1String("simpleType"))
+                    simpleType.clear();
+                else if (reader.name() == QLatin1String("enumeration"))
+                    inEnumeration = false;
                 continue;
             }
             if (token != QXmlStreamReader::StartElement)
                 continue;
-            const QString name = reader.attributes().value(QLatin1String("name")).toString();
-            if (reader.name() == QLatin1String("element"))
-                elements.insert(name);
-            else if (reader.name() == QLatin1String("attribute"))
-                attributes.insert(name);
-            else if (reader.name() == QLatin1String("simpleType"))
-                simpleType = name;
-            else if (reader.name() == QLatin1String("enumeration"))
-                enumerations[simpleType].push_back({reader.attributes().value(QLatin1String("value")).toString(), {}});
-            else if (reader.name() == QLatin1String("documentation") && !enumerations[simpleType].empty()
-                     && enumerations[simpleType].back().documentation.isEmpty())
+            const QXmlStreamAttributes tag = reader.attributes();
+            if (reader.name() == QLatin1String("element")) {
+                elements.insert(tag.value(QLatin1String("name")).toString());
+            } else if (reader.name() == QLatin1String("attribute")) {
+                attributes.insert(tag.value(QLatin1String("name")).toString());
+            } else if (reader.name() == QLatin1String("simpleType")) {
+                simpleType = tag.value(QLatin1String("name")).toString();
+            } else if (reader.name() == QLatin1String("enumeration")) {
+                enumerations[simpleType].push_back({tag.value(QLatin1String("value")).toString(), {}});
+                inEnumeration = true;
+            } else if (reader.name() == QLatin1String("documentation") && inEnumeration) {
                 enumerations[simpleType].back().documentation = reader.readElementText();
+            }
         }
         EXPECT_FALSE(reader.hasError()) << schema.toStdString() << ": " << reader.errorString().toStdString();
     }
@@ -328,10 +335,10 @@ TEST(Schemas, templateSchemaNamesWhatTheValidatorKnows)
 {
     using namespace TemplateFormat;
     const SchemaReading schema(TemplateSchema);
-    EXPECT_EQ(sorted(schema.elements), sorted({TemplatesElement, TemplateElement, PropertyElement, ParametersElement,
-                                   ParameterElement, StringElement}));
-    EXPECT_EQ(sorted(schema.attributes), sorted({NameAttribute, LuidAttribute, TypeAttribute, DescriptionAttribute,
-                                     TriggerAttribute, CheckerAttribute}));
+    EXPECT_EQ(sorted(schema.elements), sorted({TemplatesElement, TemplateElement, PropertyElement,
+                                           ParametersElement, ParameterElement, StringElement}));
+    EXPECT_EQ(sorted(schema.attributes), sorted({NameAttribute, LuidAttribute, TypeAttribute,
+                                             DescriptionAttribute, TriggerAttribute, CheckerAttribute}));
     {
         SCOPED_TRACE("template properties");
         expectVocabulary(schema.enumerations.value(QStringLiteral("templatePropertyName")), templateVocabulary());
@@ -347,22 +354,21 @@ TEST(Schemas, templateSchemaNamesWhatTheValidatorKnows)
         EXPECT_EQ(types[number].value, typeName(static_cast<Parameter::Type>(number)));
         EXPECT_EQ(types[number].documentation.section(QLatin1Char(':'), 0, 0), QString::number(number));
     }
-    const QStringList keywords{TrueValue, FalseValue};
-    std::vector<Enumerated> booleans = schema.enumerations.value(QStringLiteral("boolean"));
+    const std::vector<Enumerated> booleans = schema.enumerations.value(QStringLiteral("boolean"));
     ASSERT_EQ(booleans.size(), 2u);
-    EXPECT_EQ(QStringList({booleans[0].value, booleans[1].value}), keywords);
+    EXPECT_EQ(QStringList({booleans[0].value, booleans[1].value}), QStringList({TrueValue, FalseValue}));
 }
 
 TEST(Schemas, actionSchemaNamesWhatTheReaderReads)
 {
     using namespace ActionFile;
     const SchemaReading schema(ActionSchema);
-    EXPECT_EQ(sorted(schema.elements), sorted({actionsElement, actionElement, formElement, textElement, ribbonElement,
-                                   menuElement, iconElement, hintElement, helpElement, descElement, scriptElement,
-                                   widgetElement, mapperElement, checkedElement, optionsElement,
-                                   conditionElement}));
+    EXPECT_EQ(sorted(schema.elements),
+              sorted({actionsElement, actionElement, formElement, textElement, ribbonElement, menuElement,
+                  iconElement, hintElement, helpElement, descElement, scriptElement, widgetElement, mapperElement,
+                  checkedElement, optionsElement, conditionElement}));
     EXPECT_EQ(sorted(schema.attributes), sorted({nameAttribute, typeAttribute, versionAttribute}));
-    std::vector<Enumerated> types = schema.enumerations.value(QStringLiteral("actionTypeKeyword"));
+    const std::vector<Enumerated> types = schema.enumerations.value(QStringLiteral("actionTypeKeyword"));
     ASSERT_EQ(types.size(), 3u);
     EXPECT_EQ(QStringList({types[0].value, types[1].value, types[2].value}),
               QStringList({widgetType, toggleType, checkBoxType}));
@@ -533,7 +539,8 @@ TEST(Schemas, mapSchemaJudgesTypicalFilesAsTheReader)
 {
     const std::vector<Case> cases = {
         {"entries as the writer writes them",
-            inMaps("    <map key=\"Copy\" value=\"transform.tcmd\"/>\n    <map key=\"Move\" value=\"transform.tcmd\"/>"),
+            inMaps("    <map key=\"Copy\" value=\"transform.tcmd\"/>\n"
+                   "    <map key=\"Move\" value=\"transform.tcmd\"/>"),
             true, true},
         {"an empty map", "<maps name=\"Tarn\" version=\"Tarn 23.00\"/>\n", true, true},
         {"a root without attributes, an absolute path",
