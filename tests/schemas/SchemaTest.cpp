@@ -374,28 +374,35 @@ TEST(Schemas, actionSchemaNamesWhatTheReaderReads)
               QStringList({widgetType, toggleType, checkBoxType}));
 }
 
-// Every sample must be taken by the library and pass its schema; a fixture of
-// the tests passes its schema when the library takes it.
+// Every sample must be taken by the library and pass its schema. Any other
+// file of the examples and the tests passes its schema when the library takes
+// it; the ones it rejects on purpose (the demo host's faulty files) are left out.
 TEST(Schemas, everyFileTheLibraryTakesValidates)
 {
-    const QStringList samples = filesOfTheFormats(SourceDir + QStringLiteral("/examples"));
-    const QStringList fixtures = filesOfTheFormats(SourceDir + QStringLiteral("/tests"));
-    for (const QStringList* files : {&samples, &fixtures}) {
-        for (const QString& file : *files) {
-            SCOPED_TRACE(file.toStdString());
-            const Format* format = formatOf(file);
-            const LibraryVerdict library = format->libraryVerdict(file);
-            if (files == &samples) {
-                EXPECT_TRUE(library.accepted) << "a sample that the library does not take: "
-                                              << library.reason.toStdString();
-            }
-            if (!library.accepted)
-                continue;
-            const SchemaCheck check = checkWithSchema(schemaFile(format->schema), file);
-            EXPECT_EQ(check.verdict, SchemaVerdict::Valid) << check.report.toStdString();
+    const QString examples = SourceDir + QStringLiteral("/examples");
+    const QStringList samples = filesOfTheFormats(examples + QStringLiteral("/templates"))
+        + filesOfTheFormats(examples + QStringLiteral("/actions"));
+    QStringList others = filesOfTheFormats(examples) + filesOfTheFormats(SourceDir + QStringLiteral("/tests"));
+    for (const QString& sample : samples)
+        others.removeAll(sample);
+    const auto expectValidWhenTaken = [](const QString& file, bool isSample) {
+        SCOPED_TRACE(file.toStdString());
+        const Format* format = formatOf(file);
+        const LibraryVerdict library = format->libraryVerdict(file);
+        if (isSample) {
+            EXPECT_TRUE(library.accepted) << "a sample that the library does not take: "
+                                          << library.reason.toStdString();
         }
-    }
-    EXPECT_TRUE(samples.contains(SourceDir + QStringLiteral("/examples/templates/.map")));
+        if (!library.accepted)
+            return;
+        const SchemaCheck check = checkWithSchema(schemaFile(format->schema), file);
+        EXPECT_EQ(check.verdict, SchemaVerdict::Valid) << check.report.toStdString();
+    };
+    for (const QString& file : samples)
+        expectValidWhenTaken(file, true);
+    for (const QString& file : others)
+        expectValidWhenTaken(file, false);
+    EXPECT_TRUE(samples.contains(examples + QStringLiteral("/templates/.map")));
 }
 
 namespace {
