@@ -1,3 +1,4 @@
+#include "AwkwardTexts.h"
 #include "CapturedOutput.h"
 #include "FileFixture.h"
 #include "QtPrinters.h"
@@ -305,6 +306,20 @@ TEST_F(TemplateToolsMapTest, aSavedMapLoadsBackIntoItsOwnDirectory)
     EXPECT_EQ(load(moved + "/.map", true), QStringList());
     QDir().rename(moved, dir.path());
     EXPECT_EQ(map.value("Two"), moved + "/Pair.tcmd");
+}
+
+// Each text as a name and in a file name.
+TEST_F(TemplateToolsMapTest, awkwardNamesReadBackAsTheyWereSaved)
+{
+    for (const QString& text : awkwardTexts())
+        map.insert(text, path(QStringLiteral("file ") + text + QStringLiteral(".tcmd")));
+    const QStringList saved = entries(map);
+    ASSERT_EQ(save(path(".map"), true), "");
+    EXPECT_FALSE(contentOf(path(".map")).contains('\r'));
+
+    map.clear();
+    EXPECT_EQ(load(path(".map"), true), QStringList());
+    EXPECT_EQ(entries(map), saved);
 }
 
 TEST_F(TemplateToolsMapTest, loadingAddsEntriesAndTakesValuesAgainstTheMapsDirectory)
