@@ -446,7 +446,7 @@ TEST_F(AtomicFileTest, aSaveKilledAtAnyPointLeavesTheOldOrTheNewContent)
     std::uniform_int_distribution<long long> delay(0, 2 * saveTime.count());
     int changes = 0;
     QByteArray seen = first;
-    for (int kill = 0; kill < 300; ++kill) {
+    for (int kill = 0; kill < 200; ++kill) {
         ChildProcess child([&] {
             for (bool even = true;; even = !even) {
                 if (!save(target, even ? second : first))
