@@ -11,14 +11,16 @@ namespace Velmora::Tarn::Kv {
 
 // A file that the library writes, in full or not at all, and that is on disk
 // when the save says so. The new content goes to a temporary file beside the
-// target; once every byte of it has reached the disk, and it has the old
+// target; once every byte of it has reached the disk and it has the old
 // file's owner, group, mode and extended attributes (see FileIdentity), it
-// replaces the old file and the directory is synced. A save that fails on the
-// way leaves the previous file as it was and no temporary file behind.
-// The one exception: where the directory takes no new file but the file may
-// be written, the file is written in place, which keeps its identity but is
-// not atomic. Only regular files are saved: a device, a pipe or a socket is
-// refused at once, so that a save never blocks on its target.
+// replaces the old file, and the directory is synced. A save that fails
+// before the replacement leaves the previous file as it was and no temporary
+// file behind; one whose directory cannot be synced has replaced the file
+// but still fails, since a power loss could undo the replacement.
+// The one exception to atomicity: where the directory takes no new file but
+// the file may be written, the file is written in place, keeping what it is.
+// Only regular files are saved: a device, a pipe or a socket is refused at
+// once, so that a save never blocks on its target.
 class TARNKV_AUTOTEST_EXPORT AtomicFile
 {
 public:

@@ -33,6 +33,7 @@ bool readSized(SizedCall call, QByteArray& into)
     }
 }
 
+// The old mode, less the rights that would now go to another owner or group.
 mode_t keptMode(const struct stat& old, const struct stat& now)
 {
     mode_t mode = old.st_mode & 07777;
