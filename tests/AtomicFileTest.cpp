@@ -143,13 +143,19 @@ bool save(const QString& fileName, const QByteArray& content, bool writerOk = tr
     return saved;
 }
 
-// The user and group "nobody", or none on a system without them.
-std::optional<std::pair<uid_t, gid_t>> nobody()
+struct User
+{
+    uid_t id;
+    gid_t group;
+};
+
+// The user "nobody" and its group, or none on a system without them.
+std::optional<User> nobody()
 {
     const passwd* user = getpwnam("nobody");
     if (!user)
         return std::nullopt;
-    return std::make_pair(user->pw_uid, user->pw_gid);
+    return User{user->pw_uid, user->pw_gid};
 }
 
 class AtomicFileTest : public ::testing::Test
@@ -323,7 +329,8 @@ TEST_F(AtomicFileTest, theNewFileKeepsTheOwnerGroupModeAndAttributesOfTheOld)
     const auto other = nobody();
     if (geteuid() != 0 || !other)
         GTEST_SKIP() << "giving files to another user needs root and the user nobody";
-    const auto [otherUser, otherGroup] = *other;
+    const uid_t otherUser = other->id;
+    const gid_t otherGroup = other->group;
     const struct
     {
         const char* what;
@@ -378,7 +385,8 @@ TEST_F(AtomicFileTest, aFileInADirectoryThatTakesNoNewFileIsWrittenInPlace)
     const auto other = nobody();
     if (geteuid() != 0 || !other)
         GTEST_SKIP() << "running as another user needs root and the user nobody";
-    const auto [otherUser, otherGroup] = *other;
+    const uid_t otherUser = other->id;
+    const gid_t otherGroup = other->group;
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                       | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                                       | QFileDevice::ExeOther));
