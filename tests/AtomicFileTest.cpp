@@ -149,10 +149,11 @@ struct User
     gid_t group;
 };
 
-// The user "nobody" and its group, or none on a system without them.
-std::optional<User> nobody()
+// The user "nobody" and its group, for a test running as root; none when
+// the process is no root or the system has no such user.
+std::optional<User> nobodyForRoot()
 {
-    const passwd* user = getpwnam("nobody");
+    const passwd* user = geteuid() == 0 ? getpwnam("nobody") : nullptr;
     if (!user)
         return std::nullopt;
     return User{user->pw_uid, user->pw_gid};
@@ -326,11 +327,9 @@ TEST_F(AtomicFileTest, aSaveSucceedsOnlyOnceItsFileAndDirectoryAreOnDisk)
 // given, the rights that would go to the new owner and group are dropped.
 TEST_F(AtomicFileTest, theNewFileKeepsTheOwnerGroupModeAndAttributesOfTheOld)
 {
-    const auto other = nobody();
-    if (geteuid() != 0 || !other)
+    const std::optional<User> nobody = nobodyForRoot();
+    if (!nobody)
         GTEST_SKIP() << "giving files to another user needs root and the user nobody";
-    const uid_t otherUser = other->id;
-    const gid_t otherGroup = other->group;
     const struct
     {
         const char* what;
@@ -342,11 +341,11 @@ TEST_F(AtomicFileTest, theNewFileKeepsTheOwnerGroupModeAndAttributesOfTheOld)
         gid_t newGroup;
         mode_t newMode;
     } cases[] = {
-        {"another user's file", otherUser, otherGroup, 0640, {}, otherUser, otherGroup, 0640},
-        {"a file that only its owner may write", otherUser, otherGroup, 0600, {}, otherUser, otherGroup, 0600},
+        {"another user's file", nobody->id, nobody->group, 0640, {}, nobody->id, nobody->group, 0640},
+        {"a file that only its owner may write", nobody->id, nobody->group, 0600, {}, nobody->id, nobody->group, 0600},
         {"a read-only file", 0, 0, 0444, {}, 0, 0, 0444},
-        {"set-id and sticky bits", otherUser, otherGroup, 07754, {}, otherUser, otherGroup, 07754},
-        {"an owner that may not be given", otherUser, otherGroup, 06775, {Call::Chown, EPERM}, 0, 0, 0705},
+        {"set-id and sticky bits", nobody->id, nobody->group, 07754, {}, nobody->id, nobody->group, 07754},
+        {"an owner that may not be given", nobody->id, nobody->group, 06775, {Call::Chown, EPERM}, 0, 0, 0705},
     };
     const QByteArray file = QFile::encodeName(path("a.map"));
     for (const auto& test : cases) {
@@ -382,11 +381,9 @@ TEST_F(AtomicFileTest, theNewFileKeepsTheOwnerGroupModeAndAttributesOfTheOld)
 // half way leaves what was written.
 TEST_F(AtomicFileTest, aFileInADirectoryThatTakesNoNewFileIsWrittenInPlace)
 {
-    const auto other = nobody();
-    if (geteuid() != 0 || !other)
+    const std::optional<User> nobody = nobodyForRoot();
+    if (!nobody)
         GTEST_SKIP() << "running as another user needs root and the user nobody";
-    const uid_t otherUser = other->id;
-    const gid_t otherGroup = other->group;
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                       | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                                       | QFileDevice::ExeOther));
@@ -398,21 +395,21 @@ TEST_F(AtomicFileTest, aFileInADirectoryThatTakesNoNewFileIsWrittenInPlace)
         bool saved;
         QByteArray content;
     } cases[] = {
-        {"the user's file", otherUser, {}, true, "new\n"},
-        {"the user's file, whose sync fails", otherUser, {Call::FileSync, EIO}, false, "new\n"},
+        {"the user's file", nobody->id, {}, true, "new\n"},
+        {"the user's file, whose sync fails", nobody->id, {Call::FileSync, EIO}, false, "new\n"},
         {"a file the user may not write", 0, {}, false, "previous\n"},
     };
     const QByteArray file = QFile::encodeName(path("a.map"));
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
         writeFile(path("a.map"), "previous\n");
-        ASSERT_EQ(chown(file.constData(), test.owner, test.owner == 0 ? 0 : otherGroup), 0);
+        ASSERT_EQ(chown(file.constData(), test.owner, test.owner == 0 ? 0 : nobody->group), 0);
         ASSERT_EQ(chmod(file.constData(), 0644), 0);
         const ino_t inode = statusOf(path("a.map")).st_ino;
         constexpr int cannotChangeUser = 77;
         ChildProcess child([&] {
-            if (setgroups(0, nullptr) != 0 || setresgid(otherGroup, otherGroup, otherGroup) != 0
-                || setresuid(otherUser, otherUser, otherUser) != 0)
+            if (setgroups(0, nullptr) != 0 || setresgid(nobody->group, nobody->group, nobody->group) != 0
+                || setresuid(nobody->id, nobody->id, nobody->id) != 0)
                 return cannotChangeUser;
             const InjectedFault fault(test.fault);
             return save(path("a.map"), "new\n") ? 0 : 1;
