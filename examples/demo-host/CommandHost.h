@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -42,7 +43,8 @@ private:
     void loadActions(const QString& folder);
     void loadTemplates(const QString& folder);
     void onCommandIssued(const QString& text);
-    // Runs commands until an invoke runs none.
+    QStringList heads() const;
+    // Runs commands until the pipes hold nothing that the gate lets run.
     void invokeAll();
 
     RoadLog& m_log;
