@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -21,7 +22,10 @@ inline void expectPassInChild(const std::function<void()>& body, unsigned deadli
             dup2(STDERR_FILENO, STDOUT_FILENO);
             alarm(deadlineSeconds);
             body();
-            std::exit(::testing::Test::HasFailure() ? 1 : 0);
+            // Without the teardown of the program, which is not under test here and whose
+            // leaks in Qt's plugins the leak checker would report.
+            std::fflush(nullptr);
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
 }
