@@ -22,10 +22,16 @@ inline void expectPassInChild(const std::function<void()>& body, unsigned deadli
             dup2(STDERR_FILENO, STDOUT_FILENO);
             alarm(deadlineSeconds);
             body();
+            const int code = ::testing::Test::HasFailure() ? 1 : 0;
+#if defined(__SANITIZE_THREAD__)
+            // ThreadSanitizer fails the exit of a program in which it found a race.
+            std::exit(code);
+#else
             // Without the teardown of the program, which is not under test here and whose
             // leaks in Qt's plugins the leak checker would report.
             std::fflush(nullptr);
-            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+            std::_Exit(code);
+#endif
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -96,19 +96,10 @@ class RecordLock
 {
 public:
     explicit RecordLock(Runnable* runnable)
-        : m_runnable(runnable)
+        : m_lock(&runnable->mutex)
+        , m_runnable(runnable)
     {
-        m_runnable->mutex.lock();
-        syncAcquire(&m_runnable->mutex);
     }
-    ~RecordLock()
-    {
-        syncRelease(&m_runnable->mutex);
-        m_runnable->mutex.unlock();
-    }
-
-    RecordLock(const RecordLock&) = delete;
-    RecordLock& operator=(const RecordLock&) = delete;
 
     // A wake-up that came before the wait is not lost, and a spurious one does not end it.
     void waitUntilReleased()
@@ -121,6 +112,7 @@ public:
     }
 
 private:
+    const SyncedLock m_lock;
     Runnable* const m_runnable;
 };
 
@@ -222,13 +214,13 @@ int CommandInvokerImpl::waitForMainThread(Runnable* runnable)
     syncRelease(runnable);
     {
         // Before the call is queued: the main thread may take it up at once.
-        const QMutexLocker locker(&undispatchedMutex);
+        const SyncedLock listLock(&undispatchedMutex);
         undispatched.insert(runnable);
     }
     if (!runOnMainThreadSlot().invoke(q, Qt::QueuedConnection, Q_ARG(Runnable*, runnable))) {
         // Nobody would ever wake this thread.
         {
-            const QMutexLocker locker(&undispatchedMutex);
+            const SyncedLock listLock(&undispatchedMutex);
             undispatched.remove(runnable);
         }
         delete runnable;
@@ -256,7 +248,7 @@ int CommandInvokerImpl::waitForMainThread(Runnable* runnable)
 // could not be queued; the worker deletes the record.
 void CommandInvokerImpl::releaseUndispatched()
 {
-    const QMutexLocker locker(&undispatchedMutex);
+    const SyncedLock listLock(&undispatchedMutex);
     for (Runnable* runnable : qAsConst(undispatched)) {
         qCritical("%s", abandonedMessage);
         const RecordLock lock(runnable);
@@ -338,7 +330,7 @@ int CommandInvoker::runOnMainThread(Runnable* runnable)
 {
     if (QThread::currentThread() == thread()) {
         {
-            const QMutexLocker locker(&d->undispatchedMutex);
+            const SyncedLock listLock(&d->undispatchedMutex);
             d->undispatched.remove(runnable);
         }
         return runHere(runnable);
