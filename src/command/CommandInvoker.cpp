@@ -1,5 +1,6 @@
 #include <tarnkv/CommandInvoker.h>
 
+#include "LoggingCategories.h"
 #include "ThreadSanitizerSync.h"
 
 #include <tarnkv/CommandPipe.h>
@@ -224,7 +225,7 @@ int CommandInvokerImpl::waitForMainThread(Runnable* runnable)
             undispatched.remove(runnable);
         }
         delete runnable;
-        qCritical("%s", notQueuedMessage);
+        qCCritical(tarnkvCommand, "%s", notQueuedMessage);
         throw std::runtime_error(notQueuedMessage);
     }
 
@@ -250,7 +251,7 @@ void CommandInvokerImpl::releaseUndispatched()
 {
     const SyncedLock listLock(&undispatchedMutex);
     for (Runnable* runnable : qAsConst(undispatched)) {
-        qCritical("%s", abandonedMessage);
+        qCCritical(tarnkvCommand, "%s", abandonedMessage);
         const RecordLock lock(runnable);
         runnable->exception = std::make_exception_ptr(std::runtime_error(abandonedMessage));
         runnable->released = true;
