@@ -13,6 +13,22 @@ using namespace ActionFileFormat;
 
 namespace {
 
+// A text element whose text reads back as it was written. A reader turns a
+// carriage return in text into a line feed; written as a character
+// reference, it stays one.
+void writeTextElement(QXmlStreamWriter& writer, QLatin1String name, const QString& text)
+{
+    writer.writeStartElement(name);
+    qsizetype start = 0;
+    for (qsizetype cr = text.indexOf(QLatin1Char('\r')); cr >= 0; cr = text.indexOf(QLatin1Char('\r'), start)) {
+        writer.writeCharacters(text.mid(start, cr - start));
+        writer.writeEntityReference(QStringLiteral("#13"));
+        start = cr + 1;
+    }
+    writer.writeCharacters(text.mid(start));
+    writer.writeEndElement();
+}
+
 // Every text element is written, also when its text is empty. The condition
 // is not part of the written file.
 void writeAction(QXmlStreamWriter& writer, const Action& action)
@@ -20,23 +36,23 @@ void writeAction(QXmlStreamWriter& writer, const Action& action)
     writer.writeStartElement(ActionElement);
     writer.writeAttribute(NameAttribute, action.name());
     writer.writeAttribute(TypeAttribute, action.type());
-    writer.writeTextElement(FormElement, action.form());
+    writeTextElement(writer, FormElement, action.form());
     writer.writeStartElement(TextElement);
-    writer.writeTextElement(RibbonElement, action.ribbonText());
-    writer.writeTextElement(MenuElement, action.menuText());
+    writeTextElement(writer, RibbonElement, action.ribbonText());
+    writeTextElement(writer, MenuElement, action.menuText());
     writer.writeEndElement();
-    writer.writeTextElement(IconElement, action.iconName());
-    writer.writeTextElement(HintElement, action.hint());
-    writer.writeTextElement(HelpElement, action.help());
-    writer.writeTextElement(DescElement, action.desc());
-    writer.writeTextElement(ScriptElement, action.script());
+    writeTextElement(writer, IconElement, action.iconName());
+    writeTextElement(writer, HintElement, action.hint());
+    writeTextElement(writer, HelpElement, action.help());
+    writeTextElement(writer, DescElement, action.desc());
+    writeTextElement(writer, ScriptElement, action.script());
     const QString type = action.type();
     if (type == WidgetType) {
-        writer.writeTextElement(WidgetElement, action.widget());
-        writer.writeTextElement(MapperElement, action.mapper());
+        writeTextElement(writer, WidgetElement, action.widget());
+        writeTextElement(writer, MapperElement, action.mapper());
     } else if (type == ToggleType) {
-        writer.writeTextElement(CheckedElement, action.isChecked() ? TrueValue : FalseValue);
-        writer.writeTextElement(OptionsElement, action.options());
+        writeTextElement(writer, CheckedElement, action.isChecked() ? TrueValue : FalseValue);
+        writeTextElement(writer, OptionsElement, action.options());
     }
     writer.writeEndElement();
 }
