@@ -19,18 +19,26 @@ QString copyOfText(const QXmlStreamReader& reader)
     return QString(text.constData(), text.size());
 }
 
+void unexpectedChild(QXmlStreamReader& reader, const PlacedXmlReader& placed, PropertyValueHooks* hooks)
+{
+    if (hooks && hooks->unexpectedChild)
+        hooks->unexpectedChild(placed.place());
+    else
+        raiseUnexpectedElement(reader);
+}
+
 // One string item, up to its end tag; its attributes are not examined.
-QString readItem(QXmlStreamReader& reader)
+QString readItem(QXmlStreamReader& reader, PlacedXmlReader& placed, PropertyValueHooks* hooks)
 {
     QString item;
     while (!reader.atEnd()) {
-        switch (reader.readNext()) {
+        switch (placed.readNext()) {
         case QXmlStreamReader::Characters:
             if (!reader.isWhitespace())
                 item = copyOfText(reader);
             break;
         case QXmlStreamReader::StartElement:
-            raiseUnexpectedElement(reader);
+            unexpectedChild(reader, placed, hooks);
             break;
         case QXmlStreamReader::EndElement:
             return item;
@@ -53,19 +61,24 @@ void appendItem(QString& value, const QString& item)
 
 } // namespace
 
-QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format, bool* emptyItem)
+QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format, bool* emptyItem,
+                          PropertyValueHooks* hooks)
 {
     const bool takesItems = format && format->kind == ValueKind::TextOrItems;
+    PlacedXmlReader placed(reader);
     QString value;
     while (!reader.atEnd()) {
-        switch (reader.readNext()) {
+        switch (placed.readNext()) {
         case QXmlStreamReader::Characters:
-            if (!reader.isWhitespace())
+            if (!reader.isWhitespace()) {
                 value = copyOfText(reader);
+                if (hooks)
+                    hooks->valuePlace = placed.place();
+            }
             break;
         case QXmlStreamReader::StartElement:
             if (takesItems && isNamed(reader.name(), StringElement)) {
-                const QString item = readItem(reader);
+                const QString item = readItem(reader, placed, hooks);
                 if (reader.hasError())
                     break;
                 if (item.isEmpty() && emptyItem) {
@@ -74,7 +87,7 @@ QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format
                 }
                 appendItem(value, item);
             } else {
-                raiseUnexpectedElement(reader);
+                unexpectedChild(reader, placed, hooks);
             }
             break;
         case QXmlStreamReader::EndElement:

@@ -1,11 +1,13 @@
 #ifndef TARNKV_PROPERTYREADER_H
 #define TARNKV_PROPERTYREADER_H
 
+#include "PlacedXmlReader.h"
 #include "template/TemplateFormat.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QXmlStreamReader;
@@ -27,6 +29,17 @@ struct LoadedProperty
 
 using PropertyVocabulary = const TemplateFormat::PropertyFormat* (*)(QStringView name);
 
+// What the validator needs from a value's reading beyond the value: where
+// its text begins, and a say over child elements that the value does not take.
+struct PropertyValueHooks
+{
+    // Called with the reader on such a child's start tag, and where the tag
+    // begins, instead of raising "Unexpected element: ". It may skip the child.
+    std::function<void(const XmlPlace&)> unexpectedChild;
+    // Where the text that became the value begins; line 0 while there is none.
+    XmlPlace valuePlace{0, 0};
+};
+
 // Reads the content of the property element the reader stands on, from after
 // its start tag up to its end tag or a reader error. The value is its last
 // text that is not pure white space; for a format that lets the value take
@@ -35,7 +48,7 @@ using PropertyVocabulary = const TemplateFormat::PropertyFormat* (*)(QStringView
 // joined as it is, unless emptyItem is given: then the reading stops right
 // after that item, with *emptyItem set, for the caller to raise its error.
 QString readPropertyValue(QXmlStreamReader& reader, const TemplateFormat::PropertyFormat* format,
-                          bool* emptyItem = nullptr);
+                          bool* emptyItem = nullptr, PropertyValueHooks* hooks = nullptr);
 
 // Reads the property element the reader stands on, up to its end tag. Its
 // value is its last text that is not pure white space, or, for a name that

@@ -33,23 +33,44 @@ bool TemplateTools::validateTemplate(const QString& file)
     if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
         const QString error = device.errorString();
         std::printf("Can not read file %s: %s\n", file.toLocal8Bit().constData(), error.toLocal8Bit().constData());
-        d->lastViolation = {file, 0, 0, error};
+        d->lastViolation.file = file;
+        d->lastViolation.text = error;
+        d->lastViolation.kind = Violation::Kind::Unreadable;
         return false;
     }
 
     LineAlignedDevice lines(device);
     QXmlStreamReader reader(&lines);
-    TemplateValidator(reader, *d).check();
-    if (!reader.hasError())
+    const QList<Violation> found = TemplateValidator(reader, *d, TemplateValidator::Mode::StopAtFirst).check();
+    if (found.isEmpty())
         return true;
 
     // The check stops at the violation, so the reader still stands where it was found.
-    d->lastViolation = {file, reader.lineNumber(), reader.columnNumber(), reader.errorString()};
+    d->lastViolation = found.first();
+    d->lastViolation.file = file;
     const Violation& violation = d->lastViolation;
     std::printf("An error has occurred while loading %s at line %lld, column %lld: %s\n",
                 QFileInfo(file).fileName().toLocal8Bit().constData(), static_cast<long long>(violation.line),
                 static_cast<long long>(violation.column), violation.text.toLocal8Bit().constData());
     return false;
+}
+
+QList<TemplateTools::Violation> TemplateTools::violations(const QString& file)
+{
+    QFile device(file);
+    if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        Violation violation;
+        violation.file = file;
+        violation.text = device.errorString();
+        violation.kind = Violation::Kind::Unreadable;
+        return {violation};
+    }
+    LineAlignedDevice lines(device);
+    QXmlStreamReader reader(&lines);
+    QList<Violation> found = TemplateValidator(reader, *d, TemplateValidator::Mode::GoOn).check();
+    for (Violation& violation : found)
+        violation.file = file;
+    return found;
 }
 
 // Every file is validated and reports for itself, so the results are not collected.

@@ -1,6 +1,5 @@
 #include "TemplateValidator.h"
 
-#include "template/ReaderError.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateToolsImpl.h"
 
@@ -12,32 +11,48 @@ namespace Velmora::Tarn::Kv {
 
 using namespace TemplateFormat;
 
-// Every raise below follows a token read without error, so it is the first
-// error of the reading and stops it.
-
-TemplateValidator::TemplateValidator(QXmlStreamReader& reader, TemplateToolsImpl& tools)
+TemplateValidator::TemplateValidator(QXmlStreamReader& reader, TemplateToolsImpl& tools, Mode mode)
     : m_reader(reader)
+    , m_placed(reader)
     , m_tools(tools)
+    , m_mode(mode)
 {
 }
 
-void TemplateValidator::check()
+QList<TemplateTools::Violation> TemplateValidator::check()
 {
     forEachChild([this] {
         if (isNamed(m_reader.name(), TemplatesElement))
             checkTemplates();
         else
-            raiseUnexpectedElementNoColon(m_reader);
+            rejectElement(m_placed.place(), QStringLiteral("Unexpected element ") + m_reader.name().toString(),
+                          QString());
     });
+    // An error that was not raised here is the reader's own; it ends the
+    // document for every mode. The reader stands where it found it.
+    if (m_reader.hasError() && !m_raised) {
+        TemplateTools::Violation violation;
+        violation.line = m_reader.lineNumber();
+        violation.column = m_reader.columnNumber();
+        violation.text = m_reader.errorString();
+        violation.tokenLine = violation.line;
+        violation.tokenColumn = violation.column + 1;
+        violation.kind = Kind::Malformed;
+        violation.templateName = m_templateName;
+        violation.parameter = m_parameter;
+        violation.parameterDescription = m_parameterDescription;
+        m_violations.append(violation);
+    }
+    return m_violations;
 }
 
 // Everything between child elements (text, comments, processing
-// instructions) is skipped.
+// instructions) is skipped. A raised violation ends every loop at once.
 template<typename CheckChild>
 void TemplateValidator::forEachChild(CheckChild checkChild)
 {
     while (!m_reader.atEnd()) {
-        switch (m_reader.readNext()) {
+        switch (m_placed.readNext()) {
         case QXmlStreamReader::StartElement:
             checkChild();
             break;
@@ -53,106 +68,130 @@ void TemplateValidator::checkTemplates()
 {
     forEachChild([this] {
         if (isNamed(m_reader.name(), TemplateElement))
-            checkTemplate();
+            checkTemplate(m_placed.place());
         else
-            raiseUnexpectedElementNoColon(m_reader);
+            rejectElement(m_placed.place(), QStringLiteral("Unexpected element ") + m_reader.name().toString(),
+                          TemplatesElement);
     });
 }
 
-void TemplateValidator::checkTemplate()
+void TemplateValidator::checkTemplate(const XmlPlace& place)
 {
-    if (!hasOnlyNameAttribute())
-        return;
+    m_templateName = m_reader.attributes().value(NameAttribute).toString();
+    m_parameter = 0;
+    // A template with wrong attributes still has properties and parameters worth judging.
+    hasOnlyNameAttribute(place);
     forEachChild([this] {
         if (isNamed(m_reader.name(), PropertyElement))
-            checkProperty(&templateProperty, QLatin1String("Unknown template property: "));
+            checkProperty(m_placed.place(), &templateProperty, QLatin1String("Unknown template property: "));
         else if (isNamed(m_reader.name(), ParametersElement))
             checkParameters();
         else
-            raiseUnexpectedElement(m_reader);
+            rejectElement(m_placed.place(), QStringLiteral("Unexpected element: ") + m_reader.name().toString(),
+                          TemplateElement);
     });
+    m_templateName.clear();
+    m_parameter = 0;
 }
 
 void TemplateValidator::checkParameters()
 {
     forEachChild([this] {
         if (isNamed(m_reader.name(), ParameterElement))
-            checkParameter();
+            checkParameter(m_placed.place());
         else
-            raiseUnexpectedElement(m_reader);
+            rejectElement(m_placed.place(), QStringLiteral("Unexpected element: ") + m_reader.name().toString(),
+                          ParametersElement);
     });
 }
 
-void TemplateValidator::checkParameter()
+void TemplateValidator::checkParameter(const XmlPlace& place)
 {
+    ++m_parameter;
+    m_parameterDescription = m_reader.attributes().value(DescriptionAttribute).toString();
     m_tools.currentType = Parameter::NullType;
-    checkParameterAttributes();
+    checkParameterAttributes(place);
     forEachChild([this] {
         if (isNamed(m_reader.name(), PropertyElement))
-            checkProperty(&parameterProperty, QLatin1String("Unknown parameter property: "));
+            checkProperty(m_placed.place(), &parameterProperty, QLatin1String("Unknown parameter property: "));
         else
-            raiseUnexpectedElement(m_reader);
+            rejectElement(m_placed.place(), QStringLiteral("Unexpected element: ") + m_reader.name().toString(),
+                          ParameterElement);
     });
+    m_parameterDescription.clear();
 }
 
-// In document order; the first wrong value or unknown name ends the check.
-void TemplateValidator::checkParameterAttributes()
+// In document order; with StopAtFirst the first wrong value or unknown name ends the check.
+void TemplateValidator::checkParameterAttributes(const XmlPlace& place)
 {
     // Not through the returned vector itself, which would copy every attribute.
     const QXmlStreamAttributes attributes = m_reader.attributes();
     for (const QXmlStreamAttribute& attribute : attributes) {
-        const QStringRef name = attribute.name();
-        const QStringRef value = attribute.value();
+        const auto name = attribute.name();
+        const auto value = attribute.value();
         bool valid = true;
         if (isNamed(name, LuidAttribute)) {
             valid = isInteger(value.toUtf8());
         } else if (isNamed(name, TypeAttribute)) {
-            const std::optional<Parameter::Type> type = parameterType(value);
+            const std::optional<Parameter::Type> type = parameterType(QStringView(value));
             valid = type.has_value();
             if (valid)
                 m_tools.currentType = *type;
         } else if (isNamed(name, TriggerAttribute) || isNamed(name, CheckerAttribute)) {
             valid = isBoolean(value.toUtf8());
         } else if (!isNamed(name, DescriptionAttribute)) {
-            raiseUnexpectedAttribute(m_reader, name);
-            return;
+            report(Kind::UnexpectedAttribute, QStringLiteral("Unexpected attribute: ") + name.toString(), place,
+                   ParameterElement, name.toString());
+            continue;
         }
         if (!valid) {
             // The element is named, not the attribute.
-            m_reader.raiseError(QStringLiteral("property value error: ") + m_reader.name());
-            return;
+            report(Kind::WrongAttributeValue, QStringLiteral("property value error: ") + m_reader.name().toString(),
+                   place, ParameterElement, name.toString(), value.toString());
         }
     }
 }
 
 // The value is tested before the name, so an unknown name without a value is
 // reported for the missing value.
-void TemplateValidator::checkProperty(PropertyVocabulary vocabulary, QLatin1String unknownNamePrefix)
+void TemplateValidator::checkProperty(const XmlPlace& place, PropertyVocabulary vocabulary,
+                                      QLatin1String unknownNamePrefix)
 {
-    QStringRef nameText;
-    if (!hasOnlyNameAttribute(&nameText))
+    QString attributeName;
+    if (!hasOnlyNameAttribute(place, &attributeName)) {
+        // Without its name a value cannot be judged.
+        m_reader.skipCurrentElement();
         return;
-    const PropertyFormat* const format = vocabulary(nameText);
-    // Kept for the messages before the reader reads on; a name in the vocabulary is not copied.
-    const QString name = format ? QString() : nameText.toString();
-    const auto nameOf = [&] { return format ? QString(format->name) : name; };
+    }
+    const PropertyFormat* const format = vocabulary(attributeName);
+    const QString name = format ? QString(format->name) : attributeName;
     bool emptyItem = false;
-    const QString value = readPropertyValue(m_reader, format, &emptyItem);
-    if (m_reader.hasError())
+    bool childRejected = false;
+    PropertyValueHooks hooks;
+    hooks.unexpectedChild = [&](const XmlPlace& childPlace) {
+        childRejected = true;
+        rejectElement(childPlace, QStringLiteral("Unexpected element: ") + m_reader.name().toString(), name);
+    };
+    const QString value = readPropertyValue(m_reader, format, &emptyItem, &hooks);
+    if (m_reader.hasError() || childRejected)
         return;
-    if (emptyItem)
-        m_reader.raiseError(QStringLiteral("empty value for property: ") + nameOf());
-    else if (!format && name.isEmpty())
-        m_reader.raiseError(QStringLiteral("empty property"));
-    else if (value.isEmpty())
-        m_reader.raiseError(QStringLiteral("empty value for property: ") + nameOf());
-    else if (!format)
-        m_reader.raiseError(unknownNamePrefix + name);
-    else
-        checkValue(*format, value);
+    const XmlPlace valuePlace = hooks.valuePlace.line > 0 ? hooks.valuePlace : place;
+    if (emptyItem) {
+        report(Kind::EmptyValue, QStringLiteral("empty value for property: ") + name, place, PropertyElement, name);
+        // The reading stopped right after the item.
+        m_reader.skipCurrentElement();
+    } else if (!format && name.isEmpty()) {
+        report(Kind::EmptyPropertyName, QStringLiteral("empty property"), place, PropertyElement);
+    } else if (value.isEmpty()) {
+        report(Kind::EmptyValue, QStringLiteral("empty value for property: ") + name, place, PropertyElement, name);
+    } else if (!format) {
+        report(Kind::UnknownProperty, unknownNamePrefix + name, place, PropertyElement, name, value);
+    } else {
+        checkValue(*format, value, valuePlace);
+    }
 }
 
-void TemplateValidator::checkValue(const PropertyFormat& format, const QString& value)
+void TemplateValidator::checkValue(const PropertyFormat& format, const QString& value, const XmlPlace& place)
 {
     bool valid = true;
     switch (format.kind) {
@@ -166,15 +205,18 @@ void TemplateValidator::checkValue(const PropertyFormat& format, const QString& 
         valid = isSwitch(value.toUtf8());
         break;
     case ValueKind::Parsed:
-        if (!isParsed(value))
-            m_reader.raiseError(QStringLiteral("options parsing error"));
+        if (!isParsed(value)) {
+            report(Kind::OptionsRejected, QStringLiteral("options parsing error"), place, PropertyElement,
+                   format.name, value);
+        }
         return;
     case ValueKind::Text:
     case ValueKind::TextOrItems:
         break;
     }
     if (!valid)
-        m_reader.raiseError(QStringLiteral("property value error: ") + value);
+        report(Kind::WrongValue, QStringLiteral("property value error: ") + value, place, PropertyElement, format.name,
+               value);
 }
 
 // "optgroup" has no entry of its own in the parse table: its values pass.
@@ -185,21 +227,58 @@ bool TemplateValidator::isParsed(const QString& value) const
     return m_tools.parseTable[m_tools.currentType](value.toUtf8().constData());
 }
 
-bool TemplateValidator::hasOnlyNameAttribute(QStringRef* name)
+bool TemplateValidator::hasOnlyNameAttribute(const XmlPlace& place, QString* name)
 {
     const QXmlStreamAttributes attributes = m_reader.attributes();
+    const QString element = m_reader.name().toString();
     if (attributes.size() != 1) {
-        m_reader.raiseError(QStringLiteral("Attributes size error"));
+        report(Kind::AttributeCount, QStringLiteral("Attributes size error"), place, element, element,
+               QString::number(attributes.size()));
         return false;
     }
     if (!isNamed(attributes.first().name(), NameAttribute)) {
-        raiseUnexpectedAttribute(m_reader, attributes.first().name());
+        const QString attribute = attributes.first().name().toString();
+        report(Kind::UnexpectedAttribute, QStringLiteral("Unexpected attribute: ") + attribute, place, element,
+               attribute);
         return false;
     }
-    // The reader's own text, which outlives this copy of the attributes.
     if (name)
-        *name = attributes.first().value();
+        *name = attributes.first().value().toString();
     return true;
+}
+
+void TemplateValidator::rejectElement(const XmlPlace& place, const QString& text, const QString& parent)
+{
+    const QString name = m_reader.name().toString();
+    report(Kind::UnexpectedElement, text, place, parent, name);
+    m_reader.skipCurrentElement();
+}
+
+void TemplateValidator::report(Kind kind, const QString& text, const XmlPlace& place, const QString& element,
+                               const QString& subject, const QString& value)
+{
+    // After a raised violation the reading has stopped; nothing after it counts.
+    if (m_reader.hasError())
+        return;
+    TemplateTools::Violation violation;
+    violation.line = m_reader.lineNumber();
+    violation.column = m_reader.columnNumber();
+    violation.text = text;
+    violation.tokenLine = place.line;
+    violation.tokenColumn = place.column;
+    violation.kind = kind;
+    violation.element = element;
+    violation.subject = subject;
+    violation.value = value;
+    violation.templateName = m_templateName;
+    violation.parameter = m_parameter;
+    violation.parameterDescription = m_parameterDescription;
+    violation.parameterType = m_tools.currentType;
+    m_violations.append(violation);
+    if (m_mode == Mode::StopAtFirst) {
+        m_reader.raiseError(text);
+        m_raised = true;
+    }
 }
 
 } // namespace Velmora::Tarn::Kv

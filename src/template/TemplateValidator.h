@@ -1,9 +1,13 @@
 #ifndef TARNKV_TEMPLATEVALIDATOR_H
 #define TARNKV_TEMPLATEVALIDATOR_H
 
+#include "PlacedXmlReader.h"
 #include "template/PropertyReader.h"
 
+#include <tarnkv/TemplateTools.h>
+
 #include <QLatin1String>
+#include <QList>
 #include <QString>
 
 class QXmlStreamReader;
@@ -13,34 +17,62 @@ namespace Velmora::Tarn::Kv {
 class TemplateToolsImpl;
 
 // Checks a template file strictly against the format, element by element.
-// The first violation is raised on the reader, which ends the check; Qt's own
-// parse errors end it the same way.
+// StopAtFirst raises the first violation on the reader, which ends the check,
+// as validateTemplate() reports it. GoOn keeps each violation and reads on:
+// an element that breaks a rule is skipped with its content, so that what
+// follows is judged as it would be without it. Either way the violations
+// come in document order and the first is the same; Qt's own parse errors end
+// the check.
 class TemplateValidator
 {
 public:
-    // The parse functions and the current parameter type are those of tools.
-    TemplateValidator(QXmlStreamReader& reader, TemplateToolsImpl& tools);
+    enum class Mode {
+        StopAtFirst,
+        GoOn
+    };
 
-    // Reads the document to its end or to the first violation.
-    void check();
+    // The parse functions and the current parameter type are those of tools.
+    TemplateValidator(QXmlStreamReader& reader, TemplateToolsImpl& tools, Mode mode);
+
+    // Reads the document to its end, or to the first violation with
+    // StopAtFirst; the violations found, without their file.
+    QList<TemplateTools::Violation> check();
 
 private:
+    using Kind = TemplateTools::Violation::Kind;
+
     template<typename CheckChild>
     void forEachChild(CheckChild checkChild);
 
     void checkTemplates();
-    void checkTemplate();
+    void checkTemplate(const XmlPlace& place);
     void checkParameters();
-    void checkParameter();
-    void checkParameterAttributes();
-    void checkProperty(PropertyVocabulary vocabulary, QLatin1String unknownNamePrefix);
-    void checkValue(const TemplateFormat::PropertyFormat& format, const QString& value);
+    void checkParameter(const XmlPlace& place);
+    void checkParameterAttributes(const XmlPlace& place);
+    void checkProperty(const XmlPlace& place, PropertyVocabulary vocabulary, QLatin1String unknownNamePrefix);
+    void checkValue(const TemplateFormat::PropertyFormat& format, const QString& value, const XmlPlace& place);
     bool isParsed(const QString& value) const;
-    // When it has, name is set to the attribute's value, valid until the reader reads on.
-    bool hasOnlyNameAttribute(QStringRef* name = nullptr);
+    // When it has, *name is set to the attribute's value.
+    bool hasOnlyNameAttribute(const XmlPlace& place, QString* name = nullptr);
+
+    // The element the reader stands on, in parent (a property's name inside
+    // a property), breaks a rule: reported, then skipped with its content.
+    void rejectElement(const XmlPlace& place, const QString& text, const QString& parent);
+    // Keeps a violation found where the reader stands now, the token at place;
+    // with StopAtFirst the first one also stops the reading.
+    void report(Kind kind, const QString& text, const XmlPlace& place, const QString& element,
+                const QString& subject = QString(), const QString& value = QString());
 
     QXmlStreamReader& m_reader;
+    PlacedXmlReader m_placed;
     TemplateToolsImpl& m_tools;
+    const Mode m_mode;
+    QList<TemplateTools::Violation> m_violations;
+    bool m_raised = false;
+    // Where the reading stands, for the violations' context.
+    QString m_templateName;
+    int m_parameter = 0;
+    QString m_parameterDescription;
 };
 
 } // namespace Velmora::Tarn::Kv
