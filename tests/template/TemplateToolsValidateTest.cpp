@@ -1,5 +1,6 @@
 #include "CapturedOutput.h"
 
+#include <tarnkv/Parameter.h>
 #include <tarnkv/TemplateTools.h>
 
 #include <StandInControl.h>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -255,10 +257,20 @@ TEST_F(TemplateToolsValidateTest, everyRuleOfTheFormatIsChecked)
             EXPECT_EQ(outcome.violation.line, row.line);
             EXPECT_EQ(outcome.printed, loadingError(fileName.constData(), outcome.violation.line,
                                                     outcome.violation.column, outcome.violation.text));
+            // Going on after a violation starts with the same one.
+            const QList<TemplateTools::Violation> all = tools.violations(file);
+            ASSERT_FALSE(all.isEmpty());
+            EXPECT_EQ(all.first().text, outcome.violation.text);
+            EXPECT_EQ(all.first().line, outcome.violation.line);
+            EXPECT_EQ(all.first().column, outcome.violation.column);
+            EXPECT_EQ(all.first().tokenLine, outcome.violation.tokenLine);
+            EXPECT_EQ(all.first().tokenColumn, outcome.violation.tokenColumn);
+            EXPECT_EQ(all.first().kind, outcome.violation.kind);
         } else {
             EXPECT_TRUE(outcome.violation.isEmpty());
             EXPECT_EQ(outcome.violation.file, QString());
             EXPECT_EQ(outcome.printed, QByteArray());
+            EXPECT_TRUE(tools.violations(file).isEmpty());
         }
     }
 }
@@ -286,6 +298,91 @@ TEST_F(TemplateToolsValidateTest, theViolationIsPlacedWhereTheReaderStoodWhenItW
         EXPECT_EQ(outcome.violation.column, row.column);
         EXPECT_EQ(outcome.printed, loadingError("placed.tcmd", row.line, row.column, outcome.violation.text));
     }
+}
+
+TEST_F(TemplateToolsValidateTest, violationsGoOnWhereTheDocumentCanStillBeRead)
+{
+    using Kind = TemplateTools::Violation::Kind;
+    const QByteArray content = "<templates>\n"
+                               "<template name=\"T\" id=\"x\">\n"                          // 2
+                               "  <property name=\"level\">high</property>\n"               // 3
+                               "  <propery name=\"echo\">E</propery>\n"                     // 4
+                               "  <parameters>\n"                                           // 5
+                               "    <parameter luid=\"x\" tpye=\"point\" trigger=\"yes\">\n" // 6
+                               "      <property name=\"promtp\">Pick</property>\n"          // 7
+                               "      <property name=\"dim\"><string>a</string><strin/></property>\n" // 8
+                               "    </parameter>\n"
+                               "    <parameter type=\"option\" description=\"Mode\">\n"     // 10
+                               "      <property name=\"options\">a|b</property>\n"          // 11
+                               "    </parameter>\n"
+                               "  </parameters>\n"
+                               "</template>\n"
+                               "<template name=\"U\"><property name=\"echo\"></property></template>\n" // 15
+                               "</templates>\n";
+    const QString file = write(QStringLiteral("several.tcmd"), content);
+    tools.setParseFunction(Kv::Parameter::OptionType, &rejectAll);
+    const struct {
+        Kind kind;
+        const char* text;
+        qint64 tokenLine;
+        qint64 tokenColumn;
+        const char* subject;
+        const char* templateName;
+        int parameter;
+    } expected[] = {
+        {Kind::AttributeCount, "Attributes size error", 2, 1, "template", "T", 0},
+        {Kind::WrongValue, "property value error: high", 3, 26, "level", "T", 0},
+        {Kind::UnexpectedElement, "Unexpected element: propery", 4, 3, "propery", "T", 0},
+        {Kind::WrongAttributeValue, "property value error: parameter", 6, 5, "luid", "T", 1},
+        {Kind::UnexpectedAttribute, "Unexpected attribute: tpye", 6, 5, "tpye", "T", 1},
+        {Kind::WrongAttributeValue, "property value error: parameter", 6, 5, "trigger", "T", 1},
+        {Kind::UnknownProperty, "Unknown parameter property: promtp", 7, 7, "promtp", "T", 1},
+        {Kind::UnexpectedElement, "Unexpected element: strin", 8, 46, "strin", "T", 1},
+        {Kind::OptionsRejected, "options parsing error", 11, 32, "options", "T", 2},
+        {Kind::EmptyValue, "empty value for property: echo", 15, 20, "echo", "U", 0},
+    };
+    const QList<TemplateTools::Violation> found = tools.violations(file);
+    ASSERT_EQ(found.size(), int(std::size(expected)));
+    for (int i = 0; i < found.size(); ++i) {
+        SCOPED_TRACE(expected[i].text);
+        EXPECT_EQ(found.at(i).kind, expected[i].kind);
+        EXPECT_EQ(found.at(i).text, QString::fromUtf8(expected[i].text));
+        EXPECT_EQ(found.at(i).file, file);
+        EXPECT_EQ(found.at(i).tokenLine, expected[i].tokenLine);
+        EXPECT_EQ(found.at(i).tokenColumn, expected[i].tokenColumn);
+        EXPECT_EQ(found.at(i).subject, QString::fromUtf8(expected[i].subject));
+        EXPECT_EQ(found.at(i).templateName, QString::fromUtf8(expected[i].templateName));
+        EXPECT_EQ(found.at(i).parameter, expected[i].parameter);
+    }
+    EXPECT_EQ(found.at(8).value, QStringLiteral("a|b"));
+    EXPECT_EQ(found.at(8).parameterDescription, QStringLiteral("Mode"));
+    EXPECT_EQ(found.at(8).parameterType, int(Kv::Parameter::OptionType));
+
+    // The first is the one validateTemplate() reports, which violations() leaves alone.
+    const Outcome first = validate(tools, file);
+    EXPECT_EQ(first.violation.text, found.first().text);
+    EXPECT_EQ(first.violation.line, found.first().line);
+    EXPECT_EQ(first.violation.column, found.first().column);
+    tools.violations(write(QStringLiteral("other.tcmd"), "<x/>"));
+    EXPECT_EQ(tools.lastViolation().text, first.violation.text);
+}
+
+TEST_F(TemplateToolsValidateTest, violationsEndAtAnErrorOfTheReaderAndNameAnUnreadableFile)
+{
+    using Kind = TemplateTools::Violation::Kind;
+    const QList<TemplateTools::Violation> malformed = tools.violations(write(
+        QStringLiteral("malformed.tcmd"), "<templates>\n<oops/>\n<template name=\"a\">\n</templates>\n<x/>"));
+    ASSERT_EQ(malformed.size(), 2);
+    EXPECT_EQ(malformed.at(0).kind, Kind::UnexpectedElement);
+    EXPECT_EQ(malformed.at(0).text, QStringLiteral("Unexpected element oops"));
+    EXPECT_EQ(malformed.at(1).kind, Kind::Malformed);
+    EXPECT_EQ(malformed.at(1).line, 4);
+
+    const QList<TemplateTools::Violation> missing = tools.violations(dir.filePath(QStringLiteral("missing.tcmd")));
+    ASSERT_EQ(missing.size(), 1);
+    EXPECT_EQ(missing.first().kind, Kind::Unreadable);
+    EXPECT_EQ(missing.first().line, 0);
+    EXPECT_EQ(missing.first().text, QStringLiteral("No such file or directory"));
 }
 
 TEST_F(TemplateToolsValidateTest, anUnreadableFileIsNamedAsPassed)
