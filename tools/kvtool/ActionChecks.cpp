@@ -1,6 +1,7 @@
 #include "ActionChecks.h"
 
 #include "Output.h"
+#include "Suggestion.h"
 
 #include "action/ActionFileFormat.h"
 #include "action/ActionFileScan.h"
@@ -19,34 +20,36 @@ using Kv::ActionFileScan;
 using Kv::ScannedAction;
 using Kv::ScannedElement;
 
-Finding at(const ScannedAction& action, Severity severity, const QString& message)
+Finding at(const ScannedAction& action, RuleId rule, const QString& message)
 {
-    return {action.file, action.place.line, action.place.column, severity, message};
+    return {action.file, action.place.line, action.place.column, rule, message, std::nullopt};
 }
 
-Finding at(const ScannedAction& action, const ScannedElement& element, Severity severity, const QString& message)
+Finding at(const ScannedAction& action, const ScannedElement& element, RuleId rule, const QString& message)
 {
-    return {action.file, element.place.line, element.place.column, severity, message};
+    return {action.file, element.place.line, element.place.column, rule, message, std::nullopt};
 }
 
-// A type of the format that differs from type only in letter case; empty when there is none.
-QString sameTypeIgnoringCase(const QString& type)
+QStringList knownTypes()
 {
-    const auto found = std::find_if(std::begin(KnownTypes), std::end(KnownTypes),
-        [&](const QLatin1String& known) { return type.compare(known, Qt::CaseInsensitive) == 0; });
-    return found == std::end(KnownTypes) ? QString() : QString(*found);
+    QStringList types;
+    for (const QLatin1String& type : KnownTypes)
+        types.append(type);
+    return types;
 }
 
-// A text element of the format, in the same parent, whose name differs from
-// name only in letter case; empty when there is none.
-QString sameElementIgnoringCase(const QString& name, QLatin1String parent)
+// The elements of the format that stand in parent.
+QStringList elementsIn(QLatin1String parent)
 {
     const bool insideText = parent == TextElement;
+    QStringList names;
+    if (!insideText)
+        names.append(TextElement);
     for (const TextElementFormat& element : TextElements) {
-        if (element.insideText == insideText && name.compare(element.name, Qt::CaseInsensitive) == 0)
-            return element.name;
+        if (element.insideText == insideText)
+            names.append(element.name);
     }
-    return QString();
+    return names;
 }
 
 QString typeText(const QString& type)
@@ -57,11 +60,12 @@ QString typeText(const QString& type)
 void checkName(const ScannedAction& action, Findings& findings)
 {
     if (!action.hasName || action.name.isEmpty()) {
-        findings.append(at(action, Severity::Warning, QStringLiteral("action without a name")));
+        findings.append(at(action, RuleId::TqrbUnnamed,
+            QStringLiteral("action without a name: give it name=\"%1...\"").arg(NamePrefix)));
         return;
     }
     if (!action.name.startsWith(NamePrefix)) {
-        findings.append(at(action, Severity::Warning,
+        findings.append(at(action, RuleId::TqrbNamePrefix,
             QStringLiteral("action %1 does not start with \"%2\": ActionPool::action() looks such a name up as a "
                            "script, not as a name")
                 .arg(quotedName(action.name), NamePrefix)));
@@ -70,31 +74,38 @@ void checkName(const ScannedAction& action, Findings& findings)
 
 void checkType(const ScannedAction& action, Findings& findings)
 {
-    if (std::find(std::begin(KnownTypes), std::end(KnownTypes), action.type) != std::end(KnownTypes))
+    if (action.type.isEmpty() || knownTypes().contains(action.type))
         return;
-    const QString known = sameTypeIgnoringCase(action.type);
+    const QString known = closestName(action.type, knownTypes());
+    QString message = QStringLiteral("type %1 is none of %2, so the action is a plain command action")
+                          .arg(quoted(action.type), knownTypes().join(QStringLiteral(", ")));
     if (!known.isEmpty()) {
-        findings.append(at(action, Severity::Warning,
-            QStringLiteral("type %1 makes a plain action: types are case-sensitive, did you mean %2?")
-                .arg(quoted(action.type), quoted(known))));
+        message += known.compare(action.type, Qt::CaseInsensitive) == 0
+                       ? QStringLiteral(": types are case-sensitive, did you mean %1?").arg(quoted(known))
+                       : QStringLiteral(": did you mean %1?").arg(quoted(known));
     }
+    findings.append(at(action, RuleId::TqrbUnknownType, message));
 }
 
 void checkForm(const ScannedAction& action, Findings& findings)
 {
     for (const QString& attribute : action.unknownAttributes) {
-        findings.append(at(action, Severity::Warning,
-            QStringLiteral("attribute %1 is not part of the format and is ignored").arg(quotedName(attribute))));
+        findings.append(at(action, RuleId::TqrbUnknownAttribute,
+            QStringLiteral("attribute %1 is not part of the format and is ignored: an action takes %2 and %3%4")
+                .arg(quotedName(attribute), quotedName(NameAttribute), quotedName(TypeAttribute),
+                    didYouMean(attribute, {NameAttribute, TypeAttribute}))));
     }
-    QHash<QString, const ScannedElement*> counted;
     for (const ScannedElement& element : action.elements) {
         if (!element.isKnown()) {
+            const QStringList known = elementsIn(element.parent);
+            const QString closest = closestName(element.name, known);
             QString message = QStringLiteral("element %1 is not part of the format and is ignored")
                                   .arg(quotedName(element.name));
-            const QString known = sameElementIgnoringCase(element.name, element.parent);
-            if (!known.isEmpty())
-                message += QStringLiteral(": names are case-sensitive, did you mean %1?").arg(quotedName(known));
-            findings.append(at(action, element, Severity::Warning, message));
+            if (!closest.isEmpty() && closest.compare(element.name, Qt::CaseInsensitive) == 0)
+                message += QStringLiteral(": names are case-sensitive, did you mean %1?").arg(quotedName(closest));
+            else if (!closest.isEmpty())
+                message += QStringLiteral(": did you mean %1?").arg(quotedName(closest));
+            findings.append(at(action, element, RuleId::TqrbUnknownElement, message));
             continue;
         }
         // Text elements merge; a text given twice keeps the later one.
@@ -102,7 +113,7 @@ void checkForm(const ScannedAction& action, Findings& findings)
             continue;
         const ScannedElement* last = action.element(element.format->text);
         if (last != &element) {
-            findings.append(at(action, element, Severity::Warning,
+            findings.append(at(action, element, RuleId::TqrbRepeatedElement,
                 QStringLiteral("%1 is given again at line %2, which replaces this one")
                     .arg(quotedName(element.name))
                     .arg(last->place.line)));
@@ -118,7 +129,7 @@ void checkTypeElements(const ScannedAction& action, Findings& findings)
             continue;
         const ScannedElement* element = action.element(format.text);
         if (element && action.type != format.onlyForType) {
-            findings.append(at(action, *element, Severity::Warning,
+            findings.append(at(action, *element, RuleId::TqrbIgnoredElement,
                 QStringLiteral("%1 is ignored for %2: only type %3 reads it")
                     .arg(quotedName(format.name), typeText(action.type), quoted(format.onlyForType))));
         }
@@ -126,7 +137,7 @@ void checkTypeElements(const ScannedAction& action, Findings& findings)
     if (action.type == ToggleType) {
         const ScannedElement* checked = action.element(ActionText::Checked);
         if (checked && checked->text != TrueValue && checked->text != FalseValue) {
-            findings.append(at(action, *checked, Severity::Warning,
+            findings.append(at(action, *checked, RuleId::TqrbCheckedText,
                 QStringLiteral("%1 is %2, which reads as unchecked: only %3 checks")
                     .arg(quotedName(CheckedElement), quoted(checked->text), quoted(TrueValue))));
         }
@@ -134,15 +145,31 @@ void checkTypeElements(const ScannedAction& action, Findings& findings)
     if (action.type == WidgetType) {
         for (const ActionText needed : {ActionText::Widget, ActionText::Mapper}) {
             if (action.text(needed).trimmed().isEmpty()) {
-                findings.append(at(action, Severity::Error,
+                findings.append(at(action, RuleId::TqrbWidgetIncomplete,
                     QStringLiteral("%1 action without %2: clone() makes no widget for it")
                         .arg(quoted(WidgetType), quotedName(textElement(needed).name))));
             }
         }
     } else if (action.text(ActionText::Script).trimmed().isEmpty()) {
-        findings.append(at(action, Severity::Warning,
+        findings.append(at(action, RuleId::TqrbEmptyScript,
             QStringLiteral("empty script: triggering the action issues an empty command")));
     }
+}
+
+// The command a script issues is its first word; toggles get "On" or "Off" after it.
+void checkCommand(const ScannedAction& action, const QStringList& known, Findings& findings)
+{
+    const QString script = action.text(ActionText::Script).trimmed();
+    if (action.type == WidgetType || script.isEmpty())
+        return;
+    const QString command = script.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    if (known.contains(command))
+        return;
+    const ScannedElement* element = action.element(ActionText::Script);
+    const QString message = QStringLiteral("script %1 names no template of --templates and no --command %2%3")
+                                .arg(quoted(script), quoted(command), didYouMean(command, known, QLatin1Char('"')));
+    findings.append(element ? at(action, *element, RuleId::TqrbUnknownCommand, message)
+                            : at(action, RuleId::TqrbUnknownCommand, message));
 }
 
 // Only the definition that the pool kept has an icon to look at.
@@ -152,7 +179,7 @@ void checkIcon(const ScannedAction& action, const Kv::Action& read, Findings& fi
     if (!icon || icon->text.isEmpty() || !read.iconName().isEmpty())
         return;
     const QStringList dirs = Kv::Action::iconDirList();
-    findings.append(at(action, *icon, Severity::Warning,
+    findings.append(at(action, *icon, RuleId::TqrbIconNotFound,
         QStringLiteral("icon %1 is not found%2")
             .arg(quoted(icon->text),
                 dirs.isEmpty() ? QStringLiteral(" (no icon directories given: --icons DIR)")
@@ -161,7 +188,8 @@ void checkIcon(const ScannedAction& action, const Kv::Action& read, Findings& fi
 
 } // namespace
 
-Findings checkActions(const QList<ActionFileScan>& scans, const QHash<QString, const Kv::Action*>& actions)
+Findings checkActions(const QList<ActionFileScan>& scans, const QHash<QString, const Kv::Action*>& actions,
+                      const std::optional<QStringList>& knownCommands)
 {
     // Every definition of each name, in reading order: the last one is the pool's.
     QHash<QString, QList<const ScannedAction*>> definitions;
@@ -177,9 +205,11 @@ Findings checkActions(const QList<ActionFileScan>& scans, const QHash<QString, c
             checkType(action, findings);
             checkForm(action, findings);
             checkTypeElements(action, findings);
+            if (knownCommands)
+                checkCommand(action, *knownCommands, findings);
             const ScannedAction* kept = definitions.value(action.name).last();
             if (kept != &action) {
-                findings.append(at(action, Severity::Warning,
+                findings.append(at(action, RuleId::TqrbRedefined,
                     QStringLiteral("action %1 is defined again at %2:%3, and the definition read last wins")
                         .arg(quotedName(action.name), kept->file)
                         .arg(kept->place.line)));

@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace Velmora::Tarn::Kv {
 class Action;
@@ -18,9 +21,11 @@ namespace Velmora::Tarn::KvTool {
 // names defined twice, elements and attributes outside the format, elements
 // that the action's type ignores, types in the wrong case, "widget" actions
 // without widget or mapper, toggles whose checked text reads as unchecked,
-// empty scripts, and icons that are not found.
+// empty scripts, icons that are not found, and types outside the format.
+// With knownCommands, also scripts whose command is none of them.
 // scans: in reading order; actions: the pool's actions by name, read from them.
-Findings checkActions(const QList<Kv::ActionFileScan>& scans, const QHash<QString, const Kv::Action*>& actions);
+Findings checkActions(const QList<Kv::ActionFileScan>& scans, const QHash<QString, const Kv::Action*>& actions,
+                      const std::optional<QStringList>& knownCommands);
 
 } // namespace Velmora::Tarn::KvTool
 

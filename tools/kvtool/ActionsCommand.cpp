@@ -6,13 +6,16 @@
 #include "InputFiles.h"
 #include "Output.h"
 #include "QuietLibrary.h"
+#include "Reporting.h"
 #include "Version.h"
 
 #include "action/ActionFileFormat.h"
 #include "action/ActionFileScan.h"
+#include "template/TemplateFormat.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
+#include <tarnkv/TemplateTools.h>
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -29,6 +32,8 @@ using namespace Kv::ActionFileFormat;
 
 const QString IconsOption = QStringLiteral("icons");
 const QString CheckOption = QStringLiteral("check");
+const QString TemplatesOption = QStringLiteral("templates");
+const QString CommandOption = QStringLiteral("command");
 
 // name with its first letter in upper case, as an author might mistype it.
 QString wrongCase(QLatin1String name)
@@ -49,15 +54,34 @@ const QString Description = QStringLiteral(
     "with \".png\" added, then in each --icons directory).\n"
     "\n"
     "With --check, lists instead what the pool silently skips or loses, as\n"
-    "FILE:LINE:COLUMN: error|warning: TEXT (lines and columns from 1): names defined\n"
+    "FILE:LINE:COLUMN: error|warning: TEXT [RULE] (lines and columns from 1): names defined\n"
     "twice, elements and attributes outside the format (such as \"%2\" for\n"
     "\"%3\"), elements given twice, \"%4\", \"%5\", \"%6\" and \"%7\" on\n"
     "a type that ignores them, types in the wrong case, \"%8\" actions without widget\n"
-    "or mapper, toggles whose checked text reads as unchecked, empty scripts and icons\n"
-    "not found; a summary follows on the standard error (in the document with\n"
-    "--format=json). Every finding makes the exit status 1.")
+    "or mapper, toggles whose checked text reads as unchecked, empty scripts, icons\n"
+    "not found and types outside the format; with --enable tqrb-unknown-command, also\n"
+    "scripts whose command is no template of a --templates directory and no --command\n"
+    "(a host registers its commands in code). A summary follows on the standard error\n"
+    "(in the document with --format=json; --format=sarif writes a SARIF 2.1.0 log).\n"
+    "Errors make the exit status 1, warnings only with --warnings-as-errors.")
         .arg(FileExtension, wrongCase(ConditionElement), ConditionElement, CheckedElement, OptionsElement,
             WidgetElement, MapperElement, WidgetType);
+
+// The names of the templates that a pool over each directory finds: those
+// of its map built afresh, and those that their file is named after.
+QStringList templateNames(const QStringList& dirs)
+{
+    QStringList names;
+    const QuietLibrary quiet;
+    for (const QString& dir : dirs) {
+        QHash<QString, QString> map;
+        Kv::TemplateTools().buildMap(dir, map);
+        names += map.keys();
+        for (const QString& file : filesOf(dir, Kv::TemplateFormat::FilePattern))
+            names.append(QFileInfo(file).completeBaseName());
+    }
+    return names;
+}
 
 // The pool reads an action when its filter says false.
 bool readEveryAction(const QString&)
@@ -160,19 +184,37 @@ QJsonArray actionsJson(const QList<ReadAction>& actions)
 ExitStatus runActions(const QStringList& arguments)
 {
     CommandLine commandLine(QStringLiteral("actions"), QStringLiteral("[options] PATH..."), Description);
-    commandLine.addFormatOption();
+    Reporting::addOptions(commandLine);
+    commandLine.addInputOptions(false);
+    commandLine.addOption({TemplatesOption},
+        QStringLiteral("A template directory whose templates scripts may name, for\ntqrb-unknown-command. Repeatable."),
+        QStringLiteral("DIR"));
+    commandLine.addOption({CommandOption},
+        QStringLiteral("A command the host registers in code, which scripts may name,\nfor tqrb-unknown-command. Repeatable."),
+        QStringLiteral("NAME"));
     commandLine.addOption({IconsOption}, QStringLiteral("A directory to search icons in. Repeatable, searched in order."),
         QStringLiteral("DIR"));
     commandLine.addOption({CheckOption}, QStringLiteral("Report what the pool skips or loses, not the actions."));
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
         return *status;
+    Reporting reporting;
+    if (const std::optional<ExitStatus> status = reporting.readFrom(commandLine))
+        return *status;
+    for (const QString& dir : commandLine.values(TemplatesOption)) {
+        if (!QFileInfo(dir).isDir())
+            return commandLine.usageError(QStringLiteral("--templates %1: no such directory").arg(dir));
+    }
     const QStringList iconDirs = commandLine.values(IconsOption);
     for (const QString& dir : iconDirs) {
         if (!QFileInfo(dir).isDir())
             return commandLine.usageError(QStringLiteral("--icons %1: no such directory").arg(dir));
     }
 
-    const InputFiles input = inputFiles(commandLine.positionalArguments(), FilePattern);
+    const InputFiles input = inputFiles(commandLine.positionalArguments(), FilePattern, commandLine.recurse());
+    if (input.files.isEmpty() && input.missing.isEmpty()) {
+        return commandLine.usageError(QStringLiteral("no action file (%1) in %2: nothing to read")
+                                          .arg(FilePattern, commandLine.positionalArguments().join(QStringLiteral(", "))));
+    }
     ExitStatus status = input.missing.isEmpty() ? Clean : Failure;
     Findings errors = input.missing;
     Action::setIconDirList(iconDirs);
@@ -194,31 +236,38 @@ ExitStatus runActions(const QStringList& arguments)
         if (loaded)
             continue;
         // The scan reads as the pool does, so it knows where the reading stopped.
-        if (!scan.readable)
-            errors.append({file, 0, 0, Severity::Error, QStringLiteral("cannot be read: ") + scan.errorString});
-        else if (scan.hasError)
-            errors.append({file, scan.errorPlace.line, scan.errorPlace.column, Severity::Error, scan.errorString});
-        else
-            errors.append({file, 0, 0, Severity::Error, messages.join(QStringLiteral("; "))});
+        if (!scan.readable) {
+            errors.append({file, 0, 0, RuleId::InputUnreadable, QStringLiteral("cannot be read: ") + scan.errorString,
+                std::nullopt});
+        } else if (scan.hasError) {
+            errors.append({file, scan.errorPlace.line, scan.errorPlace.column, RuleId::TqrbMalformed,
+                QStringLiteral("the pool stops reading the file here: ") + scan.errorString, std::nullopt});
+        } else {
+            errors.append({file, 0, 0, RuleId::TqrbMalformed, messages.join(QStringLiteral("; ")), std::nullopt});
+        }
         status = worse(status, scan.readable ? Found : Failure);
     }
 
     const QList<ReadAction> actions = readActions(pool, scans);
-    if (commandLine.isSet(CheckOption)) {
+    if (commandLine.isSet(CheckOption) || reporting.isSarif()) {
         QHash<QString, const Action*> byName;
         for (const ReadAction& read : actions)
             byName.insert(read.action->name(), read.action);
-        Findings findings = errors + checkActions(scans, byName);
+        std::optional<QStringList> knownCommands;
+        if (reporting.isEnabled(RuleId::TqrbUnknownCommand))
+            knownCommands = templateNames(commandLine.values(TemplatesOption)) + commandLine.values(CommandOption);
+        Findings findings = reporting.enabledOf(errors + checkActions(scans, byName, knownCommands));
         sortByPlace(findings);
-        if (!findings.isEmpty())
-            status = worse(status, Found);
+        status = worse(status, reporting.statusOf(findings));
         const QString summary = QStringLiteral("%1 in %2 checked: %3, %4")
                                     .arg(counted(actions.size(), QStringLiteral("action"), QStringLiteral("actions")),
                                         counted(input.files.size(), QStringLiteral("file"), QStringLiteral("files")),
                                         counted(errorCount(findings), QStringLiteral("error"), QStringLiteral("errors")),
                                         counted(warningCount(findings), QStringLiteral("warning"),
                                             QStringLiteral("warnings")));
-        if (commandLine.isJson()) {
+        if (reporting.isSarif()) {
+            reporting.printSarif(findings);
+        } else if (reporting.isJson()) {
             printJson(QJsonObject{{QStringLiteral("command"), QStringLiteral("actions")},
                 {QStringLiteral("version"), version()}, {QStringLiteral("files"), files},
                 {QStringLiteral("findings"), toJson(findings)},
@@ -228,8 +277,8 @@ ExitStatus runActions(const QStringList& arguments)
                         {QStringLiteral("errors"), errorCount(findings)},
                         {QStringLiteral("warnings"), warningCount(findings)}, {QStringLiteral("text"), summary}}}});
         } else {
-            printCompilerForm(findings);
-            printErrorLine(summary);
+            reporting.printText(findings);
+            reporting.printSummary(summary);
         }
         return status;
     }

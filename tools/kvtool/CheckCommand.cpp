@@ -7,6 +7,7 @@
 #include "Output.h"
 #include "Progress.h"
 #include "RegexParseFunctions.h"
+#include "Reporting.h"
 #include "SavedMapCheck.h"
 #include "TemplateDirectory.h"
 #include "Version.h"
@@ -35,10 +36,14 @@ const QString Description = QStringLiteral(
     "  - files named after a template that they do not define;\n"
     "  - a saved \"%1\" that differs from a fresh scan: missing, moved and stale entries.\n"
     "\n"
-    "Findings go to the standard output as FILE:LINE:COLUMN: error|warning: TEXT\n"
+    "A DIR stands also for the directories below it, each checked as a template\n"
+    "directory of its own (--no-recurse to stop).\n"
+    "\n"
+    "Findings go to the standard output as FILE:LINE:COLUMN: error|warning: TEXT [RULE]\n"
     "(FILE: ... where there is no place), lines and columns counted from 1; a summary\n"
-    "follows on the standard error (in the document with --format=json). Every\n"
-    "finding, warnings included, makes the exit status 1.")
+    "follows on the standard error (in the document with --format=json; --format=sarif\n"
+    "writes a SARIF 2.1.0 log). Errors make the exit status 1, warnings only with\n"
+    "--warnings-as-errors. \"kvtool rules\" lists the rules.")
         .arg(Kv::MapFormat::MapFileName);
 
 } // namespace
@@ -46,11 +51,15 @@ const QString Description = QStringLiteral(
 ExitStatus runCheck(const QStringList& arguments)
 {
     CommandLine commandLine(QStringLiteral("check"), QStringLiteral("[options] DIR..."), Description);
-    commandLine.addFormatOption();
+    Reporting::addOptions(commandLine);
+    commandLine.addInputOptions();
     RegexParseFunctions::addOption(commandLine,
         QStringLiteral("As for \"kvtool validate\": options and switch values of\n"
                        "parameters of TYPE must match REGEX as a whole. Repeatable."));
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
+        return *status;
+    Reporting reporting;
+    if (const std::optional<ExitStatus> status = reporting.readFrom(commandLine))
         return *status;
     if (const std::optional<ExitStatus> status = RegexParseFunctions::defineFrom(commandLine))
         return *status;
@@ -58,42 +67,63 @@ ExitStatus runCheck(const QStringList& arguments)
     ExitStatus status = Clean;
     Findings findings;
     QList<QPair<QString, QStringList>> directories;
-    int fileCount = 0;
-    for (const QString& dir : commandLine.positionalArguments()) {
-        if (!QFileInfo(dir).isDir()) {
-            findings.append({dir, 0, 0, Severity::Error, QStringLiteral("no such directory")});
+    QStringList allFiles;
+    for (const QString& given : commandLine.positionalArguments()) {
+        if (!QFileInfo(given).isDir()) {
+            findings.append({given, 0, 0, RuleId::InputNotFound, QStringLiteral("no such directory"), std::nullopt});
             status = Failure;
             continue;
         }
-        directories.append({dir, filesOf(dir, Kv::TemplateFormat::FilePattern)});
-        fileCount += directories.last().second.size();
+        for (const QString& dir : directoriesOf(given, commandLine.recurse())) {
+            const QStringList files = filesOf(dir, Kv::TemplateFormat::FilePattern);
+            // Below a directory given, only those that hold something a pool reads.
+            if (dir != given && files.isEmpty() && !Kv::TemplateTools::isMapExist(dir))
+                continue;
+            directories.append({dir, files});
+            allFiles += files;
+        }
+    }
+    if (allFiles.isEmpty() && status == Clean) {
+        bool anyMap = false;
+        for (const auto& entry : qAsConst(directories))
+            anyMap = anyMap || Kv::TemplateTools::isMapExist(entry.first);
+        if (!anyMap) {
+            return commandLine.usageError(QStringLiteral("no template file (%1) in %2: nothing to check")
+                                              .arg(Kv::TemplateFormat::FilePattern,
+                                                  commandLine.positionalArguments().join(QStringLiteral(", "))));
+        }
+    }
+
+    QList<TemplateFile> read;
+    {
+        Progress progress(QStringLiteral("checking"), reporting.isQuiet() ? 0 : allFiles.size());
+        read = readTemplateFiles(allFiles, commandLine.jobs(), progress);
     }
 
     Kv::TemplateTools tools;
-    RegexParseFunctions::install(tools);
     QJsonArray checked;
-    {
-        Progress progress(QStringLiteral("checking"), fileCount);
-        for (const auto& entry : qAsConst(directories)) {
-            const TemplateDirectory directory = readTemplateDirectory(entry.first, entry.second, tools, progress);
-            int templateCount = 0;
-            for (const TemplateFile& file : directory.files) {
-                templateCount += file.defined.size();
-                if (file.validation.violation)
-                    findings.append(*file.validation.violation);
-                if (!file.validation.readable)
-                    status = Failure;
-            }
-            findings += checkDefinitions(directory);
-            findings += checkSavedMap(directory);
-            checked.append(QJsonObject{{QStringLiteral("directory"), directory.dir},
-                {QStringLiteral("files"), directory.files.size()}, {QStringLiteral("templates"), templateCount},
-                {QStringLiteral("savedMap"), Kv::TemplateTools::isMapExist(directory.dir)}});
+    int fileCount = 0;
+    for (const auto& entry : qAsConst(directories)) {
+        const TemplateDirectory directory =
+            templateDirectory(entry.first, read.mid(fileCount, entry.second.size()), tools);
+        fileCount += entry.second.size();
+        int templateCount = 0;
+        for (const TemplateFile& file : directory.files) {
+            templateCount += file.defined.size();
+            findings += file.validation.violations;
+            findings += file.duplicateLuids;
+            if (!file.validation.readable)
+                status = Failure;
         }
+        findings += checkDefinitions(directory);
+        findings += checkSavedMap(directory);
+        checked.append(QJsonObject{{QStringLiteral("directory"), directory.dir},
+            {QStringLiteral("files"), directory.files.size()}, {QStringLiteral("templates"), templateCount},
+            {QStringLiteral("savedMap"), Kv::TemplateTools::isMapExist(directory.dir)}});
     }
+    findings = reporting.enabledOf(findings);
     sortByPlace(findings);
-    if (!findings.isEmpty())
-        status = worse(status, Found);
+    status = worse(status, reporting.statusOf(findings));
 
     const int errors = errorCount(findings);
     const int warnings = warningCount(findings);
@@ -103,7 +133,9 @@ ExitStatus runCheck(const QStringList& arguments)
                                         QStringLiteral("directories")),
                                     counted(errors, QStringLiteral("error"), QStringLiteral("errors")),
                                     counted(warnings, QStringLiteral("warning"), QStringLiteral("warnings")));
-    if (commandLine.isJson()) {
+    if (reporting.isSarif()) {
+        reporting.printSarif(findings);
+    } else if (reporting.isJson()) {
         printJson(QJsonObject{{QStringLiteral("command"), QStringLiteral("check")},
             {QStringLiteral("version"), version()}, {QStringLiteral("directories"), checked},
             {QStringLiteral("findings"), toJson(findings)},
@@ -112,8 +144,8 @@ ExitStatus runCheck(const QStringList& arguments)
                     {QStringLiteral("errors"), errors}, {QStringLiteral("warnings"), warnings},
                     {QStringLiteral("text"), summary}}}});
     } else {
-        printCompilerForm(findings);
-        printErrorLine(summary);
+        reporting.printText(findings);
+        reporting.printSummary(summary);
     }
     return status;
 }

@@ -22,8 +22,16 @@ public:
 
     // An option; with a valueName it takes a value (repeatable: values() has them all).
     void addOption(const QStringList& names, const QString& description, const QString& valueName = QString());
-    // --format=text|json.
-    void addFormatOption();
+    // The paragraph on the exit status that ends the help.
+    void setExitStatusText(const QString& text);
+    // --format=text|json, and sarif for the commands that report findings.
+    void addFormatOption(bool withSarif = false);
+
+    // --no-recurse, and --jobs N when files are judged in parallel, for commands that read directories of files.
+    void addInputOptions(bool parallel = true);
+    bool recurse() const;
+    // The threads to judge files on: --jobs, else the cores.
+    int jobs() const;
 
     // The status to exit with when the command is not to run: after --help or
     // --version (0), or a usage error (2), each reported; none when it is to run.
@@ -34,6 +42,7 @@ public:
     QStringList values(const QString& name) const;
     QStringList positionalArguments() const;
     bool isJson() const;
+    bool isSarif() const;
 
     // Reports a usage error found by the command itself; the status to exit with.
     ExitStatus usageError(const QString& message) const;
@@ -48,11 +57,16 @@ private:
     };
 
     QCommandLineParser m_parser;
+    QList<QCommandLineOption> m_options;
     QString m_command;
     QString m_synopsis;
     QString m_description;
     QList<Help> m_help;
     bool m_hasFormat = false;
+    bool m_hasInput = false;
+    bool m_hasJobs = false;
+    QStringList m_formats;
+    QString m_exitStatusText;
 };
 
 } // namespace Velmora::Tarn::KvTool

@@ -28,9 +28,9 @@ QString placed(const QString& file, const TemplateTag* tag)
     return tag ? QStringLiteral("%1:%2").arg(file).arg(tag->line) : file;
 }
 
-Finding at(const TemplateFile& file, const TemplateTag* tag, Severity severity, const QString& message)
+Finding at(const TemplateFile& file, const TemplateTag* tag, RuleId rule, const QString& message)
 {
-    return {file.path, tag ? tag->line : 0, tag ? tag->column : 0, severity, message};
+    return {file.path, tag ? tag->line : 0, tag ? tag->column : 0, rule, message, std::nullopt};
 }
 
 // The definition that a request for a name gets: the last one in the file
@@ -106,13 +106,13 @@ void checkDefinition(const TemplateDirectory& directory, const TemplateFile& fil
 
     if (winner.file == &file && winner.occurrence == occurrence) {
         if (target.route == TemplateSource::FileName && !file.scanned.contains(name))
-            findings.append(at(file, tag, Severity::Warning,
+            findings.append(at(file, tag, RuleId::TcmdFoundByFileNameOnly,
                 QStringLiteral("template %1 is found only by its file name: %2").arg(quotedName(name), InvisibleTag)));
         return;
     }
     if (winner.file == &file) {
         const TemplateTag* later = file.tag(name, winner.occurrence);
-        findings.append(at(file, tag, Severity::Warning,
+        findings.append(at(file, tag, RuleId::TcmdRedefinedInFile,
             QStringLiteral("template %1 is defined again at line %2 of this file, and the later definition replaces "
                            "this one")
                 .arg(quotedName(name))
@@ -120,14 +120,14 @@ void checkDefinition(const TemplateDirectory& directory, const TemplateFile& fil
         return;
     }
     if (winner.file) {
-        findings.append(at(file, tag, Severity::Warning,
+        findings.append(at(file, tag, RuleId::TcmdRedefinedElsewhere,
             QStringLiteral("template %1 is also defined at %2, where the pool looks for it (%3); this definition "
                            "counts only when its file happens to be read first")
                 .arg(quotedName(name), placed(winner.file->path, winner.file->tag(name, winner.occurrence)),
                     whyElsewhere(file, name, target.route, *winner.file))));
         return;
     }
-    findings.append(at(file, tag, Severity::Error,
+    findings.append(at(file, tag, RuleId::TcmdUnfindable,
         QStringLiteral("template %1 cannot be found: %2")
             .arg(quotedName(name), whyUnfindable(directory, file, name, target))));
 }
@@ -140,7 +140,7 @@ void checkScannedNames(const TemplateFile& file, Findings& findings)
         if (file.defined.contains(name) || reported.contains(name))
             continue;
         reported.insert(name);
-        findings.append(at(file, nullptr, Severity::Warning,
+        findings.append(at(file, nullptr, RuleId::TcmdMisreadName,
             QStringLiteral("the map builder reads the name %1 from a template line of this file, but no template "
                            "here bears it: the name must be the line's first double-quoted value")
                 .arg(quotedName(name))));
@@ -156,14 +156,14 @@ void checkFileName(const TemplateDirectory& directory, const TemplateFile& file,
         return;
     for (const TemplateFile& other : directory.files) {
         if (&other != &file && other.loaded && other.defined.contains(named)) {
-            findings.append(at(file, nullptr, Severity::Warning,
+            findings.append(at(file, nullptr, RuleId::TcmdFileNameMismatch,
                 QStringLiteral("the file is named after template %1, which it does not define: %1 is in %2")
                     .arg(quotedName(named), other.path)));
             return;
         }
     }
     if (file.defined.size() == 1 && file.defined.first().compare(named, Qt::CaseInsensitive) == 0) {
-        findings.append(at(file, file.tag(file.defined.first(), 0), Severity::Warning,
+        findings.append(at(file, file.tag(file.defined.first(), 0), RuleId::TcmdFileNameCase,
             QStringLiteral("template %1 differs from the file name only in letter case, so the file name does not "
                            "find it, only the map does")
                 .arg(quotedName(file.defined.first()))));
@@ -179,7 +179,7 @@ Findings checkDefinitions(const TemplateDirectory& directory)
         if (!file.validation.readable)
             continue;
         if (!file.loaded) {
-            findings.append(at(file, nullptr, Severity::Error,
+            findings.append(at(file, nullptr, RuleId::TcmdLoaderRejects,
                 QStringLiteral("the loader rejects this file, so a pool takes none of its templates")));
             continue;
         }

@@ -1,20 +1,14 @@
 #include "Finding.h"
 
-#include "Output.h"
-
 #include <algorithm>
 #include <tuple>
 
 namespace Velmora::Tarn::KvTool {
 
-namespace {
-
 QString severityName(Severity severity)
 {
     return severity == Severity::Error ? QStringLiteral("error") : QStringLiteral("warning");
 }
-
-} // namespace
 
 QString compilerForm(const Finding& finding)
 {
@@ -23,23 +17,24 @@ QString compilerForm(const Finding& finding)
         place += QLatin1Char(':') + QString::number(finding.line);
     if (finding.line > 0 && finding.column > 0)
         place += QLatin1Char(':') + QString::number(finding.column);
-    return place + QStringLiteral(": ") + severityName(finding.severity) + QStringLiteral(": ") + finding.message;
-}
-
-void printCompilerForm(const Findings& findings)
-{
-    for (const Finding& finding : findings)
-        printLine(compilerForm(finding));
+    return place + QStringLiteral(": ") + severityName(finding.severity()) + QStringLiteral(": ") + finding.message
+           + QStringLiteral(" [") + rule(finding.rule).name + QLatin1Char(']');
 }
 
 QJsonObject toJson(const Finding& finding)
 {
     QJsonObject object{{QStringLiteral("file"), finding.file},
-        {QStringLiteral("severity"), severityName(finding.severity)}, {QStringLiteral("message"), finding.message}};
+        {QStringLiteral("severity"), severityName(finding.severity())},
+        {QStringLiteral("rule"), QString(rule(finding.rule).name)}, {QStringLiteral("message"), finding.message}};
     if (finding.line > 0)
         object.insert(QStringLiteral("line"), finding.line);
     if (finding.line > 0 && finding.column > 0)
         object.insert(QStringLiteral("column"), finding.column);
+    if (finding.library) {
+        object.insert(QStringLiteral("library"),
+            QJsonObject{{QStringLiteral("text"), finding.library->text}, {QStringLiteral("line"), finding.library->line},
+                {QStringLiteral("column"), finding.library->column}});
+    }
     return object;
 }
 
@@ -54,7 +49,7 @@ QJsonArray toJson(const Findings& findings)
 int errorCount(const Findings& findings)
 {
     return static_cast<int>(std::count_if(findings.cbegin(), findings.cend(),
-        [](const Finding& finding) { return finding.severity == Severity::Error; }));
+        [](const Finding& finding) { return finding.severity() == Severity::Error; }));
 }
 
 int warningCount(const Findings& findings)

@@ -1,37 +1,51 @@
 #ifndef KVTOOL_FINDING_H
 #define KVTOOL_FINDING_H
 
+#include "Rules.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace Velmora::Tarn::KvTool {
 
-enum class Severity {
-    Warning, // works, but not as the author may think
-    Error    // the library will not read or not find what the file says
+// The library's own words for a violation, as its printed message gives
+// them (the column from 0, just past the token), for those who match them.
+struct LibraryMessage
+{
+    QString text;
+    qint64 line = 0;
+    qint64 column = 0;
 };
 
 // One thing found in a file, at a place in it where there is one.
 struct Finding
 {
     QString file;
-    // 1-based, as editors count; 0 when the finding has no place in the file.
+    // 1-based, as editors count, at the start of the token; 0 when the finding has no place in the file.
     qint64 line = 0;
     qint64 column = 0;
-    Severity severity = Severity::Error;
+    RuleId rule = RuleId::InputNotFound;
     QString message;
+    // For the validator's violations.
+    std::optional<LibraryMessage> library;
+
+    Severity severity() const { return KvTool::rule(rule).severity; }
 };
 
 using Findings = QList<Finding>;
 
-// "FILE:LINE:COLUMN: error: MESSAGE", the form compilers use, so that editors
-// and CI annotate the place; "FILE: error: MESSAGE" without a place.
-QString compilerForm(const Finding& finding);
-void printCompilerForm(const Findings& findings);
+QString severityName(Severity severity);
 
-// {"file", "line", "column", "severity", "message"}; no line and column without a place.
+// "FILE:LINE:COLUMN: error: MESSAGE [rule]", the form compilers use, so that
+// editors and CI annotate the place; "FILE: error: MESSAGE [rule]" without a place.
+QString compilerForm(const Finding& finding);
+
+// {"file", "line", "column", "severity", "rule", "message"}, and "library"
+// for a violation; no line and column without a place.
 QJsonObject toJson(const Finding& finding);
 QJsonArray toJson(const Findings& findings);
 

@@ -29,17 +29,35 @@ QStringList filesOf(const QString& dir, const QString& pattern)
     return files;
 }
 
-InputFiles inputFiles(const QStringList& paths, const QString& pattern)
+QStringList directoriesOf(const QString& dir, bool recurse)
+{
+    QStringList directories{dir};
+    if (!recurse)
+        return directories;
+    const QStringList names = QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : names) {
+        // A link back up would never end.
+        const QFileInfo info(joinPath(dir, name));
+        if (!info.isSymLink())
+            directories += directoriesOf(joinPath(dir, name), recurse);
+    }
+    return directories;
+}
+
+InputFiles inputFiles(const QStringList& paths, const QString& pattern, bool recurse)
 {
     InputFiles input;
     for (const QString& path : paths) {
         const QFileInfo info(path);
-        if (info.isDir())
-            input.files += filesOf(path, pattern);
-        else if (info.exists())
+        if (info.isDir()) {
+            for (const QString& dir : directoriesOf(path, recurse))
+                input.files += filesOf(dir, pattern);
+        } else if (info.exists()) {
             input.files.append(path);
-        else
-            input.missing.append({path, 0, 0, Severity::Error, QStringLiteral("no such file or directory")});
+        } else {
+            input.missing.append(
+                {path, 0, 0, RuleId::InputNotFound, QStringLiteral("no such file or directory"), std::nullopt});
+        }
     }
     return input;
 }

@@ -20,15 +20,21 @@ QString shownPath(const QString& dir, const QString& absolutePath);
 // ignoring case; each joined to dir.
 QStringList filesOf(const QString& dir, const QString& pattern);
 
+// dir and, when recursing, each directory below it (hidden ones aside), dir
+// first and each one's sub-directories after its files, in name order
+// ignoring case; each joined to dir.
+QStringList directoriesOf(const QString& dir, bool recurse);
+
 // The files named by paths: a file stands for itself, a directory for its
-// files that match pattern. A path that is neither is a finding.
+// files that match pattern, and when recursing for those of the directories
+// below it. A path that is neither is a finding.
 struct InputFiles
 {
     QStringList files;
     Findings missing;
 };
 
-InputFiles inputFiles(const QStringList& paths, const QString& pattern);
+InputFiles inputFiles(const QStringList& paths, const QString& pattern, bool recurse);
 
 } // namespace Velmora::Tarn::KvTool
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -43,6 +44,7 @@ QuietLibrary::~QuietLibrary()
 
 QStringList QuietLibrary::messages() const
 {
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_messages;
 }
 
@@ -62,6 +64,8 @@ QByteArray QuietLibrary::printed() const
 void QuietLibrary::keepMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (s_current && isLibraryCategory(context.category)) {
+        // Files judged in parallel send theirs from several threads.
+        const std::lock_guard<std::mutex> lock(s_current->m_mutex);
         s_current->m_messages.append(message);
         return;
     }

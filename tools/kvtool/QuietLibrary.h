@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <cstdio>
+#include <mutex>
 
 namespace Velmora::Tarn::KvTool {
 
@@ -16,7 +17,8 @@ namespace Velmora::Tarn::KvTool {
 // kept instead of shown; the categories stay on meanwhile, whatever
 // QT_LOGGING_RULES says, since the tool's reports quote them. Messages of
 // other categories, such as Qt's warnings, pass on. What the library prints
-// on the standard output goes nowhere, or is kept. One at a time.
+// on the standard output goes nowhere, or is kept. One at a time, made on
+// the main thread; the library may speak on any thread while it lives.
 class QuietLibrary
 {
 public:
@@ -46,6 +48,7 @@ private:
     std::FILE* m_kept = nullptr;
     QtMessageHandler m_previousHandler = nullptr;
     QLoggingCategory::CategoryFilter m_previousFilter = nullptr;
+    mutable std::mutex m_mutex;
     QStringList m_messages;
 };
 

@@ -30,6 +30,13 @@ std::array<std::optional<QRegularExpression>, TypeCount>& expressions()
     return table;
 }
 
+// The patterns as given, for findings to quote.
+std::array<QString, TypeCount>& givenPatterns()
+{
+    static std::array<QString, TypeCount> table;
+    return table;
+}
+
 template<int Type>
 bool matches(const char* value)
 {
@@ -79,11 +86,17 @@ QString define(const QStringList& options)
         if (!asGiven.isValid())
             return QStringLiteral("--options %1: %2").arg(option, asGiven.errorString());
         expressions()[*type] = QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+        givenPatterns()[*type] = pattern;
     }
     return QString();
 }
 
 } // namespace
+
+QString expression(int type)
+{
+    return type >= 0 && type < TypeCount && expressions()[type] ? givenPatterns()[type] : QString();
+}
 
 void install(Kv::TemplateTools& tools)
 {

@@ -29,6 +29,9 @@ void addOption(CommandLine& commandLine, const QString& help);
 // with after a usage error, none when they are sound.
 std::optional<ExitStatus> defineFrom(const CommandLine& commandLine);
 
+// The expression given for type, as written; null when it has none.
+QString expression(int type);
+
 // Registers a parse function on tools for every type that has an expression.
 void install(Kv::TemplateTools& tools);
 

@@ -24,6 +24,7 @@ Finding staleEntry(const TemplateDirectory& directory, const QString& name, cons
     const TemplateFile* file = directory.file(path);
     const QString shown = directory.shown(path);
     if (!file) {
+        finding.rule = RuleId::MapStaleEntry;
         finding.message = QStringLiteral("stale map entry %1: %2 %3")
                               .arg(quotedName(name), shown,
                                   QFileInfo::exists(path) ? QStringLiteral("is no template file here")
@@ -31,14 +32,16 @@ Finding staleEntry(const TemplateDirectory& directory, const QString& name, cons
         return finding;
     }
     if (!file->loaded || !file->defined.contains(name)) {
+        finding.rule = RuleId::MapStaleEntry;
         finding.message = QStringLiteral("stale map entry %1: %2 does not define it").arg(quotedName(name), shown);
         return finding;
     }
-    finding.severity = Severity::Warning;
     if (file->scanned.contains(name)) {
+        finding.rule = RuleId::MapUnneededEntry;
         finding.message = QStringLiteral("stale map entry %1: not needed, as the file name finds %2")
                               .arg(quotedName(name), shown);
     } else {
+        finding.rule = RuleId::MapEntryLostOnRebuild;
         finding.message = QStringLiteral("map entry %1 is not one a fresh scan makes, as the map builder cannot see "
                                          "its start tag in %2: a rebuilt map loses it")
                               .arg(quotedName(name), shown);
@@ -66,9 +69,10 @@ Findings checkSavedMap(const TemplateDirectory& directory)
         messages = quiet.messages();
     }
     if (!loaded) {
-        findings.append({shownMap, 0, 0, Severity::Error,
+        findings.append({shownMap, 0, 0, RuleId::MapUnreadable,
             QStringLiteral("a pool cannot read this map, and takes only the entries before the error: ")
-                + messages.join(QStringLiteral("; "))});
+                + messages.join(QStringLiteral("; ")),
+            std::nullopt});
     }
 
     QStringList names = saved.keys() + directory.freshMap.keys();
@@ -76,7 +80,7 @@ Findings checkSavedMap(const TemplateDirectory& directory)
     names.erase(std::unique(names.begin(), names.end()), names.end());
     for (const QString& name : qAsConst(names)) {
         const Kv::XmlPlace place = places.value(name);
-        Finding finding{shownMap, place.line, place.column, Severity::Error, QString()};
+        Finding finding{shownMap, place.line, place.column, RuleId::MapMissingEntry, QString(), std::nullopt};
         const QString fresh = directory.freshMap.value(name);
         const QString kept = QDir::cleanPath(saved.value(name));
         if (!saved.contains(name)) {
@@ -85,6 +89,7 @@ Findings checkSavedMap(const TemplateDirectory& directory)
         } else if (!directory.freshMap.contains(name)) {
             finding = staleEntry(directory, name, kept, finding);
         } else if (kept != fresh) {
+            finding.rule = RuleId::MapMovedEntry;
             finding.message = QStringLiteral("moved map entry %1: it points to %2, but a fresh scan maps it to %3")
                                   .arg(quotedName(name), directory.shown(kept), directory.shown(fresh));
         } else {

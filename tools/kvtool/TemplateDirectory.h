@@ -40,6 +40,8 @@ struct TemplateFile
     QList<TemplateTag> tags;
     // The names that the map builder's line scan reads from it, in file order.
     QStringList scanned;
+    // Parameters of one template that share a luid, among what the loader reads.
+    Findings duplicateLuids;
 
     // Where the occurrence-th definition (from 0) of name begins; none if not found.
     const TemplateTag* tag(const QString& name, int occurrence) const;
@@ -64,11 +66,19 @@ struct TemplateDirectory
     QString shown(const QString& absolutePath) const;
 };
 
-// Reads each of the template files of dir (paths, as filesOf() lists them)
-// with the validator, the loader and the line scan, and builds the
-// directory's template map afresh.
-TemplateDirectory readTemplateDirectory(
-    const QString& dir, const QStringList& paths, Kv::TemplateTools& tools, Progress& progress);
+// Reads one template file, named as the user names it, with the validator
+// (the parse functions of tools), the loader and the line scan. Safe on
+// several threads at once, each with its own tools, while a QuietLibrary
+// quiets the library for all of them.
+TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path);
+
+// Each of paths read on one of jobs threads, each with its own tools and
+// the parse functions of --options, in the order of paths; the library quiet.
+QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progress& progress);
+
+// The template files of dir, read with readTemplateFile() (as filesOf()
+// lists them), and the directory's template map built afresh.
+TemplateDirectory templateDirectory(const QString& dir, QList<TemplateFile> files, Kv::TemplateTools& tools);
 
 } // namespace Velmora::Tarn::KvTool
 

@@ -5,8 +5,6 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace Velmora::Tarn::Kv {
 class TemplateTools;
 }
@@ -17,8 +15,9 @@ namespace Velmora::Tarn::KvTool {
 struct Validation
 {
     bool readable = true;
-    // The first violation, at its place; none for a valid file.
-    std::optional<Finding> violation;
+    // Every violation in document order, the first the one that
+    // validateTemplate() reports; none for a valid file.
+    Findings violations;
 };
 
 // Validates file, named as the user names it, with the parse functions of tools.

@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "Output.h"
+#include "Suggestion.h"
 #include "Version.h"
 
 #include "action/ActionFileFormat.h"
@@ -42,6 +43,7 @@ const Command Commands[] = {
     {"map", &runMap, "build, save and show a directory's template map"},
     {"show", &runShow, "show how the library reads templates: properties, kinds, parameters"},
     {"actions", &runActions, "list action definition files, or --check what the pool skips"},
+    {"rules", &runRules, "list the rules of the checks, with what each finds"},
 };
 
 QString overview()
@@ -61,8 +63,8 @@ QString overview()
     return text + QStringLiteral(
                "\n"
                "Run \"kvtool COMMAND --help\" for a command's options. Exit status: 0 when nothing\n"
-               "was found, 1 when something was found, 2 for a usage error or input that cannot\n"
-               "be read.");
+               "was found (or only warnings, unless --warnings-as-errors), 1 when something was\n"
+               "found, 2 for a usage error or input that cannot be read.");
 }
 
 const Command* commandNamed(const QString& name)
@@ -123,8 +125,12 @@ int main(int argc, char** argv)
         printLine(QStringLiteral("kvtool ") + version());
         return Clean;
     }
+    QStringList names;
+    for (const Command& known : Commands)
+        names.append(QLatin1String(known.name));
     printErrorLine(name.isEmpty() ? QStringLiteral("kvtool: missing command")
-                                  : QStringLiteral("kvtool: unknown command \"%1\"").arg(name));
+                                  : QStringLiteral("kvtool: unknown command \"%1\"%2")
+                                        .arg(name, didYouMean(name, names, QLatin1Char('"'))));
     printErrorLine(QStringLiteral("Try \"kvtool --help\"."));
     return Failure;
 }
