@@ -18,7 +18,7 @@ TEST(KvToolTest, everyCommandExplainsItselfOnTheStandardOutput)
     }
     const KvToolRun overview = kvtool({"--help"});
     EXPECT_EQ(overview.exitCode, 0);
-    for (const char* command : {"validate", "check", "map", "show", "actions"})
+    for (const char* command : {"validate", "check", "map", "show", "actions", "rules"})
         EXPECT_TRUE(overview.out.contains(QByteArray("\n  ") + command)) << command;
     EXPECT_EQ(kvtool({"help", "check"}).out, kvtool({"check", "--help"}).out);
 }
@@ -42,8 +42,20 @@ TEST(KvToolTest, usageErrorsExitWithTwoAndLeaveTheStandardOutputEmpty)
         {{"frob"}, "kvtool: unknown command \"frob\"\n"},
         {{"validate"}, "kvtool: missing PATH\n"},
         {{"show"}, "kvtool: missing DIR\n"},
-        {{"validate", "--frob", "x"}, "kvtool: Unknown option 'frob'.\n"},
-        {{"check", "--format=xml", "x"}, "kvtool: unknown format \"xml\": use \"text\" or \"json\"\n"},
+        {{"valdate", "x"}, "kvtool: unknown command \"valdate\", did you mean \"validate\"?\n"},
+        {{"Check", "x"}, "kvtool: unknown command \"Check\", did you mean \"check\"?\n"},
+        {{"validate", "--frob", "x"}, "kvtool: unknown option \"--frob\"\n"},
+        {{"validate", "--fromat=json", "x"}, "kvtool: unknown option \"--fromat\", did you mean \"--format\"?\n"},
+        {{"check", "--format=xml", "x"}, "kvtool: unknown format \"xml\": use \"text\", \"json\", \"sarif\"\n"},
+        {{"check", "--format=sarf", "x"},
+         "kvtool: unknown format \"sarf\", did you mean \"sarif\"?\n"},
+        {{"show", "--format=sarif", "x"}, "kvtool: unknown format \"sarif\": use \"text\", \"json\"\n"},
+        {{"validate", "--disable", "tcmd-unknown-propety", "x"},
+         "kvtool: --disable tcmd-unknown-propety: unknown rule, did you mean 'tcmd-unknown-property'?\n"},
+        {{"check", "--enable", "everything", "x"},
+         "kvtool: --enable everything: unknown rule; \"kvtool rules\" lists them\n"},
+        {{"validate", "--jobs", "0", "x"}, "kvtool: --jobs 0: expected a number of threads, 1 or more\n"},
+        {{"validate", "--color=sometimes", "x"}, "kvtool: --color: use \"auto\", \"always\" or \"never\"\n"},
         {{"map"}, "kvtool: missing command: build or show\n"},
         {{"map", "rebuild", "x"}, "kvtool: unknown command \"rebuild\"\n"},
         {{"map", "build", "a", "b"}, "kvtool: one directory only\n"},

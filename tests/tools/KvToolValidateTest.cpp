@@ -3,6 +3,7 @@
 
 #include <tarnkv/TemplateTools.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -39,9 +40,9 @@ protected:
 
     KvToolRun validate(const QStringList& arguments) { return kvtool(QStringList{"validate"} + arguments, dir.path()); }
 
-    // The line kvtool gives for the file's violation, made of what the library
-    // finds, with every options value rejected if asked: columns from 1.
-    QByteArray violationLine(const QString& name, bool rejectOptions = false)
+    // The violation that the library's validateTemplate() reports for the
+    // file, with every options value rejected if asked.
+    TemplateTools::Violation firstViolation(const QString& name, bool rejectOptions = false)
     {
         TemplateTools tools;
         for (int type = 0; rejectOptions && type <= 12; ++type)
@@ -49,12 +50,15 @@ protected:
         printedBy([&] { tools.validateTemplate(dir.filePath(name)); });
         const TemplateTools::Violation violation = tools.lastViolation();
         EXPECT_FALSE(violation.isEmpty()) << name.toStdString();
-        return QStringLiteral("%1:%2:%3: error: %4\n")
-            .arg(name)
-            .arg(violation.line)
-            .arg(violation.column + 1)
-            .arg(violation.text)
-            .toUtf8();
+        return violation;
+    }
+
+    // How kvtool's first finding for the file begins: at the start of the
+    // library's token, columns from 1.
+    QByteArray firstPlace(const QString& name, bool rejectOptions = false)
+    {
+        const TemplateTools::Violation violation = firstViolation(name, rejectOptions);
+        return QStringLiteral("%1:%2:%3: error: ").arg(name).arg(violation.tokenLine).arg(violation.tokenColumn).toUtf8();
     }
 
     QTemporaryDir dir;
@@ -74,7 +78,7 @@ TEST_F(KvToolValidateTest, validFilesPassWithOnlyTheSummary)
     EXPECT_EQ(run.err, "3 files checked, 0 with errors\n");
 }
 
-TEST_F(KvToolValidateTest, eachViolationIsOneCompilerLineWithColumnsFromOne)
+TEST_F(KvToolValidateTest, eachViolationIsACompilerLineWithItsRuleAtTheStartOfItsToken)
 {
     write("tpl/b.tcmd", inTemplate("        <property name=\"level\">high</property>"));
     write("tpl/A.tcmd", inTemplate("        <property name=\"colour\">red</property>"));
@@ -85,9 +89,19 @@ TEST_F(KvToolValidateTest, eachViolationIsOneCompilerLineWithColumnsFromOne)
     const KvToolRun run = validate({"tpl/"});
     EXPECT_EQ(run.exitCode, 1);
     // In name order ignoring case, and nothing of the library's own messages.
-    EXPECT_EQ(run.out, violationLine("tpl/A.tcmd") + violationLine("tpl/b.tcmd") + violationLine("tpl/d.tcmd"));
-    EXPECT_EQ(run.out.split('\n').first(), "tpl/A.tcmd:3:47: error: Unknown template property: colour");
-    EXPECT_TRUE(run.out.contains("tpl/d.tcmd:1:1: error: Premature end of document."));
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_EQ(lines.size(), 4) << run.out.toStdString();
+    EXPECT_TRUE(lines.at(0).startsWith(firstPlace("tpl/A.tcmd")));
+    EXPECT_TRUE(lines.at(1).startsWith(firstPlace("tpl/b.tcmd")));
+    EXPECT_TRUE(lines.at(2).startsWith(firstPlace("tpl/d.tcmd")));
+    EXPECT_TRUE(lines.at(0).startsWith("tpl/A.tcmd:3:9: error: unknown template property 'colour' of template 'T': "
+                                       "the template properties are "))
+        << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(0).endsWith(" [tcmd-unknown-property]"));
+    EXPECT_EQ(lines.at(1),
+        "tpl/b.tcmd:3:32: error: property 'level' of template 'T' expects an integer, got 'high' [tcmd-wrong-value]");
+    EXPECT_EQ(lines.at(2), "tpl/d.tcmd:1:1: error: the file is not well-formed XML: Premature end of document. "
+                           "[tcmd-malformed]");
     EXPECT_EQ(run.err, "4 files checked, 3 with errors\n");
 }
 
@@ -96,7 +110,7 @@ TEST_F(KvToolValidateTest, anInputThatCannotBeReadExitsWithTwo)
     write("good.tcmd", templateFile({"good"}));
     const KvToolRun missing = validate({"missing.tcmd", "good.tcmd"});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_EQ(missing.out, "missing.tcmd: error: no such file or directory\n");
+    EXPECT_EQ(missing.out, "missing.tcmd: error: no such file or directory [input-not-found]\n");
     EXPECT_EQ(missing.err, "1 file checked, 0 with errors, 1 not found\n");
 
     write("locked.tcmd", templateFile({"locked"}));
@@ -105,7 +119,7 @@ TEST_F(KvToolValidateTest, anInputThatCannotBeReadExitsWithTwo)
     if (locked.exitCode == 0)
         GTEST_SKIP() << "file permissions do not apply here";
     EXPECT_EQ(locked.exitCode, 2);
-    EXPECT_EQ(locked.out, "locked.tcmd: error: cannot be read: Permission denied\n");
+    EXPECT_EQ(locked.out, "locked.tcmd: error: cannot be read: Permission denied [input-unreadable]\n");
 }
 
 TEST_F(KvToolValidateTest, optionsRegisterARegularExpressionThatMustMatchTheWholeValue)
@@ -135,9 +149,12 @@ TEST_F(KvToolValidateTest, optionsRegisterARegularExpressionThatMustMatchTheWhol
             arguments << "--options" << option;
         const KvToolRun run = validate(arguments + QStringList{"options.tcmd"});
         EXPECT_EQ(run.exitCode, expected.valid ? 0 : 1);
-        EXPECT_EQ(run.out, expected.valid ? QByteArray() : violationLine("options.tcmd", true));
-        if (!expected.valid) {
-            EXPECT_TRUE(run.out.endsWith(": error: options parsing error\n")) << run.out.toStdString();
+        if (expected.valid) {
+            EXPECT_EQ(run.out, "");
+        } else {
+            EXPECT_TRUE(run.out.startsWith(firstPlace("options.tcmd", true))) << run.out.toStdString();
+            EXPECT_TRUE(run.out.contains("which the type's parse function rejects: it must match ")) << run.out.toStdString();
+            EXPECT_TRUE(run.out.endsWith(" [tcmd-options-rejected]\n")) << run.out.toStdString();
         }
     }
 }
@@ -184,12 +201,18 @@ TEST_F(KvToolValidateTest, jsonHasTheFilesTheViolationsAndTheSummary)
     EXPECT_EQ(files.at(1).toObject(), (QJsonObject{{"file", "tpl/good.tcmd"}, {"valid", true}}));
     const QJsonArray violations = document.value("violations").toArray();
     ASSERT_EQ(violations.size(), 2);
-    EXPECT_EQ(violations.at(0).toObject(),
-        (QJsonObject{{"file", "missing"}, {"severity", "error"}, {"message", "no such file or directory"}}));
+    EXPECT_EQ(violations.at(0).toObject(), (QJsonObject{{"file", "missing"}, {"severity", "error"},
+                                                {"rule", "input-not-found"}, {"message", "no such file or directory"}}));
+    // The library's own words and place go along, its column from 0 just past the token.
+    const TemplateTools::Violation library = firstViolation("tpl/bad.tcmd");
     EXPECT_EQ(violations.at(1).toObject(),
-        (QJsonObject{{"file", "tpl/bad.tcmd"}, {"line", 3}, {"column", 53}, {"severity", "error"},
-            {"message", "property value error: true"}}));
-    EXPECT_EQ(violationLine("tpl/bad.tcmd"), "tpl/bad.tcmd:3:53: error: property value error: true\n");
+        (QJsonObject{{"file", "tpl/bad.tcmd"}, {"line", 3}, {"column", 38}, {"severity", "error"},
+            {"rule", "tcmd-wrong-value"},
+            {"message", "property 'auto_repeat' of template 'T' expects on or off, got 'true'"},
+            {"library", QJsonObject{{"text", "property value error: true"}, {"line", 3}, {"column", 52}}}}));
+    EXPECT_EQ(library.text, "property value error: true");
+    EXPECT_EQ(library.column, 52);
+    EXPECT_EQ(library.tokenColumn, 38);
     const QJsonObject summary = document.value("summary").toObject();
     EXPECT_EQ(summary.value("files").toInt(), 2);
     EXPECT_EQ(summary.value("filesWithErrors").toInt(), 1);
@@ -197,21 +220,207 @@ TEST_F(KvToolValidateTest, jsonHasTheFilesTheViolationsAndTheSummary)
     EXPECT_EQ(summary.value("violations").toInt(), 2);
 }
 
-TEST_F(KvToolValidateTest, twoThousandFilesAreAllValidated)
+TEST_F(KvToolValidateTest, twoThousandFilesAreAllValidatedAndInParallelAsSerially)
 {
     QStringList expected;
     for (int i = 0; i < 2000; ++i) {
         const QString name = QStringLiteral("t%1.tcmd").arg(i, 4, 10, QLatin1Char('0'));
         const bool bad = i % 700 == 3;
-        write("many/" + name,
-            inTemplate(bad ? "        <property name=\"level\">x</property>" : "        <property name=\"level\">1</property>"));
+        const bool warned = i % 500 == 7;
+        const QByteArray body = bad ? "        <property name=\"level\">x</property>"
+                                    : "        <property name=\"level\">1</property>";
+        // Spread over directories below the one given, which are read too.
+        write(QStringLiteral("many/d%1/").arg(i / 300) + name,
+            warned ? inTemplate(body + "\n<parameters><parameter/><parameter/></parameters>") : inTemplate(body));
         if (bad)
-            expected.append("many/" + name + ":3:44: error: property value error: x");
+            expected.append(QStringLiteral("many/d%1/").arg(i / 300) + name
+                            + ":3:32: error: property 'level' of template 'T' expects an integer, got 'x' [tcmd-wrong-value]");
+        if (warned)
+            expected.append(QStringLiteral("many/d%1/").arg(i / 300) + name
+                            + ":2:5: warning: parameters 1 and 2 of template 'T' share luid 1, so the host cannot tell them "
+                              "apart: give each parameter its own luid (a parameter without one has luid 1) "
+                              "[tcmd-duplicate-luid]");
     }
 
-    const KvToolRun run = validate({"many"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, expected.join('\n').toUtf8() + '\n');
+    const KvToolRun serial = validate({"--jobs", "1", "many"});
+    EXPECT_EQ(serial.exitCode, 1);
+    EXPECT_EQ(serial.out, expected.join('\n').toUtf8() + '\n');
     // Not a terminal: no progress line.
-    EXPECT_EQ(run.err, "2000 files checked, 3 with errors\n");
+    EXPECT_EQ(serial.err, "2000 files checked, 3 with errors, 4 warnings\n");
+    for (const char* jobs : {"3", "8"}) {
+        const KvToolRun parallel = validate({"--jobs", jobs, "many"});
+        EXPECT_EQ(parallel.out, serial.out) << jobs;
+        EXPECT_EQ(parallel.err, serial.err) << jobs;
+        EXPECT_EQ(parallel.exitCode, serial.exitCode) << jobs;
+    }
+    EXPECT_EQ(validate({"--format=sarif", "--jobs", "8", "many"}).out, validate({"--format=sarif", "--jobs", "1", "many"}).out);
+}
+
+TEST_F(KvToolValidateTest, aFileWithSeveralMistakesIsFixedFromOneRun)
+{
+    write("box.tcmd", "<templates>\n"
+                      "  <template name=\"box\">\n"
+                      "    <property name=\"levl\">1</property>\n"
+                      "    <parameters>\n"
+                      "      <paramter luid=\"1\"/>\n"
+                      "      <parameter luid=\"2\" tpye=\"point\" description=\"Radius\">\n"
+                      "        <property name=\"promtp\">Pick</property>\n"
+                      "        <property name=\"disable_hi\">ture</property>\n"
+                      "      </parameter>\n"
+                      "      <parameter luid=\"3\" type=\"pint\" trigger=\"True\"/>\n"
+                      "    </parameters>\n"
+                      "  </template>\n"
+                      "</templates>\n");
+    const KvToolRun run = validate({"--caret=always", "box.tcmd"});
+    EXPECT_EQ(run.exitCode, 1);
+    const QByteArray expected =
+        "box.tcmd:3:5: error: unknown template property 'levl' of template 'box', did you mean 'level'? "
+        "[tcmd-unknown-property]\n"
+        "     3 |     <property name=\"levl\">1</property>\n"
+        "       |     ^\n"
+        "box.tcmd:5:7: error: element 'paramter' is not allowed in 'parameters' of template 'box': it takes "
+        "'parameter', did you mean 'parameter'? [tcmd-unexpected-element]\n"
+        "     5 |       <paramter luid=\"1\"/>\n"
+        "       |       ^\n"
+        "box.tcmd:6:7: error: unknown attribute 'tpye' of parameter 1 ('Radius'): a parameter takes 'luid', 'type', "
+        "'description', 'trigger' and 'checker', did you mean 'type'? [tcmd-unexpected-attribute]\n"
+        "     6 |       <parameter luid=\"2\" tpye=\"point\" description=\"Radius\">\n"
+        "       |       ^\n"
+        "box.tcmd:7:9: error: unknown parameter property 'promtp' of parameter 1 ('Radius'), did you mean 'prompt'? "
+        "[tcmd-unknown-property]\n"
+        "     7 |         <property name=\"promtp\">Pick</property>\n"
+        "       |         ^\n"
+        "box.tcmd:8:37: error: property 'disable_hi' of parameter 1 ('Radius') expects true or false, got 'ture', "
+        "did you mean 'true'? [tcmd-wrong-value]\n"
+        "     8 |         <property name=\"disable_hi\">ture</property>\n"
+        "       |                                     ^\n"
+        "box.tcmd:10:7: error: attribute 'type' of parameter 2 expects a parameter type (null, string, number, "
+        "distance, angle, point, entity, option, continue, form, window, command, pin, optgroup), got 'pint', did "
+        "you mean 'point'? [tcmd-wrong-attribute-value]\n"
+        "    10 |       <parameter luid=\"3\" type=\"pint\" trigger=\"True\"/>\n"
+        "       |       ^\n"
+        "box.tcmd:10:7: error: attribute 'trigger' of parameter 2 expects true or false, got 'True', did you mean "
+        "'true'? [tcmd-wrong-attribute-value]\n"
+        "    10 |       <parameter luid=\"3\" type=\"pint\" trigger=\"True\"/>\n"
+        "       |       ^\n";
+    EXPECT_EQ(run.out, expected);
+    // The first is the library's.
+    EXPECT_TRUE(run.out.startsWith(firstPlace("box.tcmd")));
+    EXPECT_EQ(firstViolation("box.tcmd").text, "Unknown template property: levl");
+    EXPECT_EQ(run.err, "1 file checked, 1 with errors\n");
+
+    // Without a terminal and without --caret, the compiler lines alone; colour only when asked.
+    const KvToolRun plain = validate({"box.tcmd"});
+    EXPECT_EQ(plain.out.count('\n'), 7);
+    EXPECT_FALSE(plain.out.contains("\x1b["));
+    const KvToolRun coloured = validate({"--color=always", "box.tcmd"});
+    EXPECT_TRUE(coloured.out.startsWith("\x1b[1mbox.tcmd:3:5:\x1b[0m \x1b[1;31merror:\x1b[0m")) << coloured.out.toStdString();
+}
+
+TEST_F(KvToolValidateTest, rulesAreSwitchedByNameAndWarningsFailOnlyWhenAsked)
+{
+    write("tpl/luids.tcmd", inTemplate("<parameters><parameter luid=\"2\"/><parameter luid=\"2\"/></parameters>"));
+    write("tpl/level.tcmd", inTemplate("        <property name=\"level\">high</property>"));
+    const struct {
+        QStringList options;
+        int exitCode;
+        QList<QByteArray> rules;
+    } cases[] = {
+        {{}, 1, {"tcmd-wrong-value", "tcmd-duplicate-luid"}},
+        {{"--disable", "tcmd-wrong-value"}, 0, {"tcmd-duplicate-luid"}},
+        {{"--disable", "tcmd-wrong-value", "--warnings-as-errors"}, 1, {"tcmd-duplicate-luid"}},
+        {{"--disable", "tcmd-wrong-value", "--disable", "tcmd-duplicate-luid", "--warnings-as-errors"}, 0, {}},
+        {{"--disable", "tcmd-wrong-value", "--enable", "tcmd-wrong-value"}, 1, {"tcmd-wrong-value", "tcmd-duplicate-luid"}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.options.join(' ').toStdString());
+        const KvToolRun run = validate(expected.options + QStringList{"tpl"});
+        EXPECT_EQ(run.exitCode, expected.exitCode);
+        QList<QByteArray> rules;
+        for (const QByteArray& line : run.out.split('\n')) {
+            if (!line.isEmpty())
+                rules.append(line.mid(line.lastIndexOf('[') + 1).chopped(1));
+        }
+        EXPECT_EQ(rules, expected.rules) << run.out.toStdString();
+    }
+
+    const KvToolRun quiet = validate({"--quiet", "tpl"});
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(quiet.out, validate({"tpl"}).out);
+}
+
+TEST_F(KvToolValidateTest, directoriesAreReadRecursivelyAndNoInputIsAUsageError)
+{
+    write("top/sub/deeper/a.tcmd", inTemplate("        <property name=\"level\">x</property>"));
+    QDir(dir.path()).mkpath("top/empty");
+
+    const KvToolRun deep = validate({"top"});
+    EXPECT_EQ(deep.exitCode, 1);
+    EXPECT_TRUE(deep.out.startsWith("top/sub/deeper/a.tcmd:3:32: error: ")) << deep.out.toStdString();
+
+    for (const QStringList& arguments : {QStringList{"--no-recurse", "top"}, QStringList{"top/empty"}}) {
+        const KvToolRun none = validate(arguments);
+        EXPECT_EQ(none.exitCode, 2);
+        EXPECT_EQ(none.out, "");
+        EXPECT_TRUE(none.err.startsWith("kvtool: no template file (*.tcmd) in ")) << none.err.toStdString();
+    }
+}
+
+TEST_F(KvToolValidateTest, sarifHasTheRulesAndTheResultsWithTheirPlaces)
+{
+    write("tpl/my box.tcmd", inTemplate("        <property name=\"level\">high</property>"));
+    write("tpl/luids.tcmd", inTemplate("<parameters><parameter/><parameter/></parameters>"));
+    const KvToolRun run = validate({"--format=sarif", "tpl", "missing.tcmd"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "");
+    const QJsonObject log = run.json();
+
+    // What the SARIF 2.1.0 schema requires, and what code-scanning dashboards read.
+    EXPECT_EQ(log.value("version").toString(), "2.1.0");
+    EXPECT_TRUE(log.value("$schema").toString().contains("sarif-2.1.0"));
+    const QJsonArray runs = log.value("runs").toArray();
+    ASSERT_EQ(runs.size(), 1);
+    const QJsonObject driver = runs.at(0).toObject().value("tool").toObject().value("driver").toObject();
+    EXPECT_EQ(driver.value("name").toString(), "kvtool");
+    EXPECT_EQ(driver.value("version").toString(), KVTOOL_VERSION);
+    const QJsonArray rules = driver.value("rules").toArray();
+    QStringList ruleIds;
+    for (const QJsonValue& rule : rules) {
+        const QJsonObject object = rule.toObject();
+        ruleIds.append(object.value("id").toString());
+        EXPECT_FALSE(object.value("shortDescription").toObject().value("text").toString().isEmpty());
+        const QString level = object.value("defaultConfiguration").toObject().value("level").toString();
+        EXPECT_TRUE(level == "error" || level == "warning") << level.toStdString();
+    }
+    EXPECT_TRUE(ruleIds.contains("tcmd-wrong-value"));
+    EXPECT_TRUE(ruleIds.contains("map-stale-entry"));
+    EXPECT_TRUE(ruleIds.contains("tqrb-unknown-type"));
+
+    const QJsonArray results = runs.at(0).toObject().value("results").toArray();
+    ASSERT_EQ(results.size(), 3);
+    const struct {
+        const char* ruleId;
+        const char* level;
+        const char* uri;
+        int line;
+        int column;
+    } expected[] = {
+        {"input-not-found", "error", "missing.tcmd", 0, 0},
+        {"tcmd-duplicate-luid", "warning", "tpl/luids.tcmd", 2, 5},
+        {"tcmd-wrong-value", "error", "tpl/my%20box.tcmd", 3, 32},
+    };
+    for (int i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(expected[i].ruleId);
+        const QJsonObject result = results.at(i).toObject();
+        EXPECT_EQ(result.value("ruleId").toString(), expected[i].ruleId);
+        EXPECT_EQ(rules.at(result.value("ruleIndex").toInt()).toObject().value("id").toString(), expected[i].ruleId);
+        EXPECT_EQ(result.value("level").toString(), expected[i].level);
+        EXPECT_FALSE(result.value("message").toObject().value("text").toString().isEmpty());
+        const QJsonObject location =
+            result.value("locations").toArray().at(0).toObject().value("physicalLocation").toObject();
+        EXPECT_EQ(location.value("artifactLocation").toObject().value("uri").toString(), expected[i].uri);
+        const QJsonObject region = location.value("region").toObject();
+        EXPECT_EQ(region.value("startLine").toInt(), expected[i].line);
+        EXPECT_EQ(region.value("startColumn").toInt(), expected[i].column);
+    }
 }

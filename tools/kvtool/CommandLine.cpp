@@ -132,9 +132,10 @@ std::optional<ExitStatus> CommandLine::parse(const QStringList& arguments, int m
     const QStringList formats = m_hasFormat ? values(FormatOption) : QStringList();
     for (const QString& format : formats) {
         if (!m_formats.contains(format)) {
-            return usageError(QStringLiteral("unknown format \"%1\"%2: use \"%3\"")
-                                  .arg(format, didYouMean(format, m_formats, QLatin1Char('"')),
-                                      m_formats.join(QStringLiteral("\", \""))));
+            const QString suggestion = didYouMean(format, m_formats, QLatin1Char('"'));
+            return usageError(QStringLiteral("unknown format \"%1\"").arg(format)
+                              + (suggestion.isEmpty() ? QStringLiteral(": use \"%1\"").arg(m_formats.join(QStringLiteral("\", \"")))
+                                                      : suggestion));
         }
     }
     const QStringList jobs = m_hasJobs ? values(JobsOption) : QStringList();

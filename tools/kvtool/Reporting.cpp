@@ -83,8 +83,10 @@ std::optional<ExitStatus> Reporting::readFrom(const CommandLine& commandLine)
         for (const QString& name : commandLine.values(option)) {
             const Rule* named = ruleNamed(name);
             if (!named) {
-                return commandLine.usageError(QStringLiteral("--%1 %2: unknown rule%3; \"kvtool rules\" lists them")
-                                                  .arg(option, name, didYouMean(name, ruleNames())));
+                const QString suggestion = didYouMean(name, ruleNames());
+                return commandLine.usageError(QStringLiteral("--%1 %2: unknown rule").arg(option, name)
+                                              + (suggestion.isEmpty() ? QStringLiteral("; \"kvtool rules\" lists them")
+                                                                      : suggestion));
             }
             m_enabled[static_cast<std::size_t>(named->id)] = option == EnableOption;
         }

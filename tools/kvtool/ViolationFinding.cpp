@@ -202,7 +202,9 @@ QString unknownProperty(const Violation& violation)
                          inParameter ? QStringLiteral("directly in the template")
                                      : QStringLiteral("in a parameter"));
     }
-    return text + QStringLiteral(" (\"kvtool show\" lists what a template holds)");
+    return text + QStringLiteral(": the %1 properties are %2")
+                      .arg(inParameter ? QStringLiteral("parameter") : QStringLiteral("template"),
+                          known.join(QStringLiteral(", ")));
 }
 
 QString optionsRejected(const Violation& violation)
