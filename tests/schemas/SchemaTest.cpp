@@ -183,7 +183,8 @@ LibraryVerdict mapReaderVerdict(const QString& file)
 // kvtool's answer: the pool reads the file and nothing in it is passed over or lost.
 LibraryVerdict actionCheckVerdict(const QString& file)
 {
-    QStringList arguments{QStringLiteral("actions"), QStringLiteral("--check"), file};
+    // Any finding counts, warnings too.
+    QStringList arguments{QStringLiteral("actions"), QStringLiteral("--check"), QStringLiteral("--warnings-as-errors"), file};
     const QString icons = QFileInfo(file).absolutePath() + QStringLiteral("/icons");
     if (QFileInfo(icons).isDir())
         arguments << QStringLiteral("--icons") << icons;

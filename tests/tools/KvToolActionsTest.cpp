@@ -141,31 +141,38 @@ TEST_F(KvToolActionsTest, checkReportsWhatThePoolSkipsOrLoses)
     const KvToolRun run = actions({"--check", "act", "--icons", "icons"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out,
-        "act/draw.tqrb:2:5: warning: attribute 'id' is not part of the format and is ignored\n"
+        "act/draw.tqrb:2:5: warning: attribute 'id' is not part of the format and is ignored: an action takes 'name' "
+        "and 'type' [tqrb-unknown-attribute]\n"
         "act/draw.tqrb:2:5: warning: action 'ID_LINE' is defined again at act/more.tqrb:2, and the definition read "
-        "last wins\n"
-        "act/draw.tqrb:3:36: warning: element 'Tooltip' is not part of the format and is ignored\n"
+        "last wins [tqrb-redefined]\n"
+        "act/draw.tqrb:3:36: warning: element 'Tooltip' is not part of the format and is ignored [tqrb-unknown-element]\n"
         "act/draw.tqrb:6:9: warning: element 'Condition' is not part of the format and is ignored: names are "
-        "case-sensitive, did you mean 'condition'?\n"
-        "act/draw.tqrb:7:9: warning: 'Checked' is ignored for type \"command\": only type \"toggle\" reads it\n"
-        "act/draw.tqrb:11:9: warning: 'Checked' is \"True\", which reads as unchecked: only \"true\" checks\n"
-        "act/draw.tqrb:15:9: warning: 'Options' is ignored for type \"check_box\": only type \"toggle\" reads it\n"
-        "act/draw.tqrb:17:5: error: \"widget\" action without 'Mapper': clone() makes no widget for it\n"
+        "case-sensitive, did you mean 'condition'? [tqrb-unknown-element]\n"
+        "act/draw.tqrb:7:9: warning: 'Checked' is ignored for type \"command\": only type \"toggle\" reads it "
+        "[tqrb-ignored-element]\n"
+        "act/draw.tqrb:11:9: warning: 'Checked' is \"True\", which reads as unchecked: only \"true\" checks "
+        "[tqrb-checked-text]\n"
+        "act/draw.tqrb:15:9: warning: 'Options' is ignored for type \"check_box\": only type \"toggle\" reads it "
+        "[tqrb-ignored-element]\n"
+        "act/draw.tqrb:17:5: error: \"widget\" action without 'Mapper': clone() makes no widget for it "
+        "[tqrb-widget-incomplete]\n"
         "act/draw.tqrb:20:5: warning: action 'PLAIN' does not start with \"ID_\": ActionPool::action() looks such "
-        "a name up as a script, not as a name\n"
+        "a name up as a script, not as a name [tqrb-name-prefix]\n"
         "act/draw.tqrb:20:5: warning: type \"Toggle\" makes a plain action: types are case-sensitive, did you mean "
-        "\"toggle\"?\n"
-        "act/draw.tqrb:20:5: warning: empty script: triggering the action issues an empty command\n"
-        "act/draw.tqrb:21:9: warning: 'Script' is given again at line 22, which replaces this one\n"
-        "act/more.tqrb:5:5: warning: action without a name\n");
+        "\"toggle\"? [tqrb-unknown-type]\n"
+        "act/draw.tqrb:20:5: warning: empty script: triggering the action issues an empty command [tqrb-empty-script]\n"
+        "act/draw.tqrb:21:9: warning: 'Script' is given again at line 22, which replaces this one "
+        "[tqrb-repeated-element]\n"
+        "act/more.tqrb:5:5: warning: action without a name: give it name=\"ID_...\" [tqrb-unnamed]\n");
     EXPECT_EQ(run.err, "6 actions in 2 files checked: 1 error, 12 warnings\n");
 
     // The icon of the definition that the pool keeps.
     write("act/more.tqrb", "<Actions>\n    <Action name=\"ID_MORE\">\n        <Icon>nowhere</Icon>\n"
                            "        <Script>more</Script>\n    </Action>\n</Actions>\n");
     const KvToolRun icons = actions({"--check", "act/more.tqrb", "--icons", "icons"});
-    EXPECT_EQ(icons.exitCode, 1);
-    EXPECT_EQ(icons.out, "act/more.tqrb:3:9: warning: icon \"nowhere\" is not found in icons\n");
+    // A warning alone leaves the exit status 0.
+    EXPECT_EQ(icons.exitCode, 0);
+    EXPECT_EQ(icons.out, "act/more.tqrb:3:9: warning: icon \"nowhere\" is not found in icons [tqrb-icon-not-found]\n");
 }
 
 TEST_F(KvToolActionsTest, aFileThePoolCannotReadIsAnErrorWhereThePoolStops)
@@ -177,14 +184,49 @@ TEST_F(KvToolActionsTest, aFileThePoolCannotReadIsAnErrorWhereThePoolStops)
     EXPECT_EQ(errors, "act/a.tqrb:3:13: error: Unexpected element: Thing\n"
                       "act/b.tqrb:2:38: error: Expected character data.\n"
                       "act/c.tqrb:1:22: error: Unexpected element: Action\n");
+    // The pool's words and places, with the rule and a suggestion where a name is close.
+    const QByteArray found = "act/a.tqrb:3:13: error: Unexpected element: Thing [tqrb-malformed]\n"
+                             "act/b.tqrb:2:38: error: Expected character data. [tqrb-malformed]\n"
+                             "act/c.tqrb:1:22: error: Unexpected element: Action, did you mean 'Actions'? "
+                             "[tqrb-malformed]\n";
 
     const KvToolRun run = actions({"--check", "act"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, errors);
+    EXPECT_EQ(run.out, found);
 
     // A listing names them on the standard error.
     const KvToolRun listed = actions({"act", "missing.tqrb"});
     EXPECT_EQ(listed.exitCode, 2);
     EXPECT_TRUE(listed.out.startsWith("\"ID_A\"  type \"\"  act/a.tqrb:2:5\n")) << listed.out.toStdString();
-    EXPECT_EQ(listed.err, "missing.tqrb: error: no such file or directory\n" + errors);
+    EXPECT_EQ(listed.err, "missing.tqrb: error: no such file or directory [input-not-found]\n" + found);
+}
+
+TEST_F(KvToolActionsTest, typosOfTypesElementsAndCommandsGetASuggestion)
+{
+    write("act/typos.tqrb", "<Actions>\n"
+                            "    <Action name=\"ID_GRID\" type=\"toogle\"><Scirpt>grid</Scirpt></Action>\n"
+                            "    <Action name=\"ID_SNAP\" type=\"normal\" nmae=\"x\"><Script>snp</Script></Action>\n"
+                            "    <Action name=\"ID_LINE\"><Script>line 2</Script></Action>\n"
+                            "</Actions>\n");
+    write("tpl/line.tcmd", templateFile({"line"}));
+    write("tpl/shapes.tcmd", templateFile({"arc", "snap"}));
+    const QByteArray typos =
+        "act/typos.tqrb:2:5: warning: type \"toogle\" makes a plain action: did you mean \"toggle\"? [tqrb-unknown-type]\n"
+        "act/typos.tqrb:2:5: warning: empty script: triggering the action issues an empty command [tqrb-empty-script]\n"
+        "act/typos.tqrb:2:42: warning: element 'Scirpt' is not part of the format and is ignored: did you mean "
+        "'Script'? [tqrb-unknown-element]\n"
+        "act/typos.tqrb:3:5: warning: attribute 'nmae' is not part of the format and is ignored: an action takes "
+        "'name' and 'type', did you mean 'name'? [tqrb-unknown-attribute]\n";
+    // A type far from every type of the format names a plain action on purpose.
+    const KvToolRun run = actions({"--check", "act"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, typos);
+
+    // Off by default, since a host registers commands in code: the scripts'
+    // commands against the templates of a directory and the commands named.
+    const KvToolRun commands = actions({"--check", "--enable", "tqrb-unknown-command", "--templates", "tpl",
+        "--command", "grid", "act"});
+    EXPECT_EQ(commands.out, typos
+                                + "act/typos.tqrb:3:51: warning: script \"snp\" names no template of --templates and no "
+                                  "--command \"snp\", did you mean \"snap\"? [tqrb-unknown-command]\n");
 }

@@ -72,19 +72,20 @@ void checkName(const ScannedAction& action, Findings& findings)
     }
 }
 
+// Any other type makes a plain action, and files name plain actions freely
+// ("normal"); a type close to one of the format's is a slip, though.
 void checkType(const ScannedAction& action, Findings& findings)
 {
     if (action.type.isEmpty() || knownTypes().contains(action.type))
         return;
     const QString known = closestName(action.type, knownTypes());
-    QString message = QStringLiteral("type %1 is none of %2, so the action is a plain command action")
-                          .arg(quoted(action.type), knownTypes().join(QStringLiteral(", ")));
-    if (!known.isEmpty()) {
-        message += known.compare(action.type, Qt::CaseInsensitive) == 0
-                       ? QStringLiteral(": types are case-sensitive, did you mean %1?").arg(quoted(known))
-                       : QStringLiteral(": did you mean %1?").arg(quoted(known));
-    }
-    findings.append(at(action, RuleId::TqrbUnknownType, message));
+    if (known.isEmpty())
+        return;
+    const bool caseOnly = known.compare(action.type, Qt::CaseInsensitive) == 0;
+    findings.append(at(action, RuleId::TqrbUnknownType,
+        QStringLiteral("type %1 makes a plain action: %2did you mean %3?")
+            .arg(quoted(action.type), caseOnly ? QStringLiteral("types are case-sensitive, ") : QString(),
+                quoted(known))));
 }
 
 void checkForm(const ScannedAction& action, Findings& findings)

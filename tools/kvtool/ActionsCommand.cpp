@@ -7,6 +7,7 @@
 #include "Output.h"
 #include "QuietLibrary.h"
 #include "Reporting.h"
+#include "Suggestion.h"
 #include "Version.h"
 
 #include "action/ActionFileFormat.h"
@@ -81,6 +82,19 @@ QStringList templateNames(const QStringList& dirs)
             names.append(QFileInfo(file).completeBaseName());
     }
     return names;
+}
+
+// For the pool's "Unexpected element: NAME", the element that may stand there if NAME is close to it.
+QString misplacedElementHint(const QString& error)
+{
+    const QString prefix = QStringLiteral("Unexpected element: ");
+    if (!error.startsWith(prefix))
+        return QString();
+    const QString name = error.mid(prefix.size());
+    QStringList elements{ActionsElement, ActionElement};
+    // An Action at the top, an Actions inside: the other one is meant.
+    elements.removeAll(name);
+    return didYouMean(name, elements);
 }
 
 // The pool reads an action when its filter says false.
@@ -241,7 +255,7 @@ ExitStatus runActions(const QStringList& arguments)
                 std::nullopt});
         } else if (scan.hasError) {
             errors.append({file, scan.errorPlace.line, scan.errorPlace.column, RuleId::TqrbMalformed,
-                QStringLiteral("the pool stops reading the file here: ") + scan.errorString, std::nullopt});
+                scan.errorString + misplacedElementHint(scan.errorString), std::nullopt});
         } else {
             errors.append({file, 0, 0, RuleId::TqrbMalformed, messages.join(QStringLiteral("; ")), std::nullopt});
         }

@@ -130,7 +130,7 @@ inline constexpr Rule Rules[] = {
     KVTOOL_RULE(TqrbNamePrefix, "tqrb-name-prefix", Warning, true,
         "an action name without \"ID_\", which ActionPool::action() takes for a script"),
     KVTOOL_RULE(TqrbUnknownType, "tqrb-unknown-type", Warning, true,
-        "an action type that is none of widget, toggle, check_box, so it makes a plain action"),
+        "an action type close to widget, toggle or check_box but none of them, so it makes a plain action"),
     KVTOOL_RULE(TqrbUnknownAttribute, "tqrb-unknown-attribute", Warning, true,
         "an attribute outside the format, which the pool ignores"),
     KVTOOL_RULE(TqrbUnknownElement, "tqrb-unknown-element", Warning, true,
