@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace Velmora::Tarn::Kv {
 
@@ -56,15 +57,18 @@ public:
 
 // The map first, then a file named after the template; empty when there is
 // none, and the name is then not searched for again until directories change.
+// A name that would lead out of the directories has no file. Names whose file
+// was read and did not define them count as missing too (see read()); nothing
+// else puts a mapped name there, as loading a map forgets the missing names.
 QString TemplatePoolImpl::fileDefining(const QString& name)
 {
+    if (missingNames.count(name))
+        return QString();
     const auto mapped = templateMap.constFind(name);
     if (mapped != templateMap.cend())
         return *mapped;
-    if (missingNames.count(name))
-        return QString();
     const QString fileName = name + TemplateFormat::FileExtension;
-    for (const QString& dir : qAsConst(directories)) {
+    for (const QString& dir : TemplateFormat::isPlainFileName(name) ? directories : QStringList()) {
         const QDir directory(dir);
         if (directory.exists(fileName))
             return directory.filePath(fileName);
@@ -85,13 +89,26 @@ Template* TemplatePoolImpl::read(const QString& name)
         qDeleteAll(loaded);
         return nullptr;
     }
-    // A later twin in the file destroys the earlier one.
-    for (Template* tpl : qAsConst(loaded))
-        q->insertTemplate(tpl);
-    // Null when the file does not define name; its templates stay all the same.
+    // A request destroys no template that the pool holds, so a caller's pointer
+    // stays valid: copies read again are dropped. A later twin within the file
+    // still replaces the earlier one.
+    std::vector<bool> held;
+    held.reserve(loaded.size());
+    for (const Template* tpl : qAsConst(loaded))
+        held.push_back(templates.contains(keyOf(tpl)));
+    for (int i = 0; i < loaded.size(); ++i) {
+        if (held[i])
+            delete loaded.at(i);
+        else
+            q->insertTemplate(loaded.at(i));
+    }
+    // Null when the file does not define name; its templates stay all the same,
+    // and the name counts as missing, so that asking again reads no file.
     Template* const found = templates.value(name);
     if (found)
         setLastTemplate(found);
+    else
+        missingNames.insert(name);
     return found;
 }
 

@@ -1,8 +1,7 @@
 #include "XmlFileReading.h"
 
-#include "LineAlignedDevice.h"
+#include "XmlInput.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
@@ -10,17 +9,15 @@ namespace Velmora::Tarn::Kv {
 
 bool readXmlFile(const QString& file, const std::function<void(QXmlStreamReader&)>& read)
 {
-    QFile device(file);
+    XmlInput input(file);
     const QString name = QFileInfo(file).fileName();
-    if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug("Can not read file %s: %s", qPrintable(name), qPrintable(device.errorString()));
+    if (!input.openError().isEmpty()) {
+        qDebug("Can not read file %s: %s", qPrintable(name), qPrintable(input.openError()));
         return false;
     }
-    LineAlignedDevice lines(device);
-    QXmlStreamReader reader(&lines);
-    read(reader);
-    if (!reader.hasError())
+    if (input.read(read))
         return true;
+    const QXmlStreamReader& reader = input.reader();
     qDebug("An error has occurred while loading %s at line %lld, column %lld: %s", qPrintable(name),
         reader.lineNumber(), reader.columnNumber(), qPrintable(reader.errorString()));
     return false;

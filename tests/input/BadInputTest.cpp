@@ -429,6 +429,8 @@ TEST_F(BadInputTest, brokenDocumentsFailWithTheReadersErrorAndKeepWhatCameBefore
         std::function<QByteArray(const Reader&)> content;
         QString error;
         Place place;
+        // The error of the file readers where it differs; they fail before VALUE then.
+        QString fileReaderError = QString();
     };
     const Case cases[] = {
         {"an empty file", [](const Reader&) { return QByteArray(); }, QStringLiteral("Premature end of document."),
@@ -457,16 +459,20 @@ TEST_F(BadInputTest, brokenDocumentsFailWithTheReadersErrorAndKeepWhatCameBefore
              return document(reader, QStringLiteral("&e9;"), QString(), entityBomb(QLatin1String(reader.format.root)))
                  .toUtf8();
          },
-         QStringLiteral("Entity expands to more characters than the entity expansion limit."), AtValue},
+         QStringLiteral("Entity expands to more characters than the entity expansion limit."), AtValue,
+         // The file readers refuse the document before they read any of it.
+         QStringLiteral("Entities expand to more characters than the document's expansion limit.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const Reader& reader : readers) {
             const bool elementReader = reader.read == &loadTemplateElement || reader.read == &loadParameterElement;
-            const bool atValue = c.place == AtValue || (c.place == AtValueInFiles && !elementReader);
+            const bool ownFileError = !c.fileReaderError.isNull() && !elementReader;
+            const bool atValue = !ownFileError && (c.place == AtValue || (c.place == AtValueInFiles && !elementReader));
             const long long peakBefore = peakResidentKiB();
             const Outcome outcome = reader.read(write(reader, c.content(reader)));
-            expectFailure(reader, outcome, c.error, atValue ? keptOfFailureAtValue(reader) : QStringList());
+            expectFailure(reader, outcome, ownFileError ? c.fileReaderError : c.error,
+                          atValue ? keptOfFailureAtValue(reader) : QStringList());
             if (c.place == AtValueInFiles && !elementReader) {
                 const QString text = document(reader);
                 const qint64 valueLine = text.left(text.indexOf(QString::fromUtf8(reader.value))).count('\n') + 1;

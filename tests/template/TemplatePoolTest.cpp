@@ -139,15 +139,17 @@ TEST_F(TemplatePoolTest, aFileIsReadOnceWhileItsTemplatesStayInThePool)
     EXPECT_EQ(mark("Pair"), "1");
     EXPECT_EQ(mark("Other"), "1");
 
-    // Without its template, the file is read again; what it defines replaces what was held.
+    // Without its template, the file is read again; what it defines enters
+    // where nothing is held, and a template that is held stays, with the
+    // pointers to it.
     write("Pair.tcmd", {{"Pair", "2"}, {"Other", "2"}});
     const QPointer<Template> removed = pair;
     EXPECT_TRUE(pool.removeTemplate(pair));
     EXPECT_EQ(mark("Pair"), "2");
-    EXPECT_EQ(mark("Other"), "2");
+    EXPECT_EQ(mark("Other"), "1");
     ASSERT_FALSE(removed.isNull());
     EXPECT_EQ(removed->parent(), &pool);
-    EXPECT_TRUE(firstOther.isNull());
+    EXPECT_EQ(get("Other"), firstOther);
     EXPECT_EQ(templateCount(), 3);
 }
 
@@ -228,10 +230,14 @@ TEST_F(TemplatePoolTest, aMapFileIsTrustedAsItIs)
     EXPECT_EQ(mark("Hidden"), "h");
     EXPECT_EQ(mark("Unmapped"), "u");
 
-    // A mapped file that lacks the name still gives its templates; the name is not remembered as missing.
+    // A mapped file that lacks the name still gives its templates; the name
+    // counts as missing until the directories change, so the file is not read
+    // again on every request.
     EXPECT_EQ(get("Alias"), nullptr);
     EXPECT_EQ(mark("Real"), "r");
     write("real.tcmd", {{"Alias", "a"}});
+    EXPECT_EQ(get("Alias"), nullptr);
+    pool.appendDirectory(dir.path());
     EXPECT_EQ(mark("Alias"), "a");
 
     EXPECT_EQ(loggedBy([&] { EXPECT_EQ(get("Gone"), nullptr); }),
@@ -383,9 +389,9 @@ TEST_F(TemplatePoolTest, aTemplateThatACallerDestroysIsForgotten)
     write("Pair.tcmd", {{"Pair", "2"}, {"Other", "2"}});
     EXPECT_EQ(mark("Pair"), "2");
 
-    // One held, but not the last answered.
+    // One held, but not the last answered; the file read again left it as it was.
     Template* const other = get("Other");
-    EXPECT_EQ(markOf(other), "2");
+    EXPECT_EQ(markOf(other), "1");
     delete other;
     EXPECT_EQ(get("Other"), nullptr);
 

@@ -321,8 +321,9 @@ TEST_F(TemplateToolsMapTest, loadingAddsEntriesAndTakesValuesAgainstTheMapsDirec
     map.insert("Kept", "/kept.tcmd");
 
     EXPECT_EQ(load(path("maps/.map"), true), QStringList());
-    EXPECT_EQ(entries(map), (QStringList{"Abs=/abs/a.tcmd", "B=" + path("maps/sub/../b.tcmd"),
-                                "Kept=/kept.tcmd", "Old=" + path("maps/new.tcmd")}));
+    // A value that leads out of the map's directory names no template file.
+    EXPECT_EQ(entries(map), (QStringList{"B=" + path("maps/sub/../b.tcmd"), "Kept=/kept.tcmd",
+                                "Old=" + path("maps/new.tcmd")}));
 }
 
 TEST_F(TemplateToolsMapTest, anEntryWithoutKeyOrValueEndsTheMapQuietly)
@@ -451,8 +452,11 @@ TEST_F(TemplateToolsMapTest, aNameThatIsNoValidTextIsNotSavedAndThePreviousMapSt
     map.insert("A", path("a.tcmd"));
     ASSERT_EQ(save(path(".map"), true), "");
     const QByteArray previous = contentOf(path(".map"));
-    // The file also ends early; the entries before the end stay.
+    // The file also ends early; the entries before the end stay. Its name that
+    // is no valid text maps to a path out of the directory, which the reading
+    // leaves out, so such a name is put in by hand as well.
     load(QStringLiteral(TARNKV_TEST_DATA "/utf7-lone-surrogate.map"), false);
+    map.insert(QString(QChar(0xDC00)) + QStringLiteral("Circle"), path("a.tcmd"));
     const QStringList names = map.keys();
     ASSERT_TRUE(std::any_of(names.cbegin(), names.cend(), [](const QString& name) { return !name.isValidUtf16(); }))
         << entries(map).join(' ').toStdString();
