@@ -476,3 +476,21 @@ TEST_F(TemplateToolsMapTest, aFullDeviceIsReportedAndNotReplaced)
     ASSERT_EQ(stat("/dev/full", &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));
 }
+
+// The reader stops at an entry with an empty key or value, so the writer
+// leaves out every entry it cannot write as a key and a file name.
+TEST_F(TemplateToolsMapTest, anEntryThatNamesNoFileIsLeftOutAndTheMapReadsBackWhole)
+{
+    map.insert("A", path("a.tcmd"));
+    map.insert("Dir", "/some/dir/");
+    map.insert("Up", "/some/..");
+    map.insert("", path("e.tcmd"));
+    map.insert("Z", path("z.tcmd"));
+    EXPECT_EQ(save(path(".map"), true),
+              "Leaving out the map entry \"\" of \"" + path("e.tcmd").toUtf8() + "\": an entry needs a key and a file name\n"
+              "Leaving out the map entry \"Dir\" of \"/some/dir/\": an entry needs a key and a file name\n"
+              "Leaving out the map entry \"Up\" of \"/some/..\": an entry needs a key and a file name\n");
+    map.clear();
+    EXPECT_EQ(load(path(".map"), true), QStringList());
+    EXPECT_EQ(entries(map), (QStringList{"A=" + path("a.tcmd"), "Z=" + path("z.tcmd")}));
+}
