@@ -80,7 +80,8 @@ public:
     }
 
 private:
-    static constexpr qint64 ChunkSize = 1 << 16;
+    // Small: the usual document needs only its first few lines looked at.
+    static constexpr qint64 ChunkSize = 1 << 12;
 
     QIODevice& m_file;
     int m_width = 1;
