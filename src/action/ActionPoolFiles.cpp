@@ -3,10 +3,10 @@
 #include "ActionFileReader.h"
 #include "ActionFileWriter.h"
 #include "AtomicFile.h"
+#include "LoggingCategories.h"
 #include "XmlInput.h"
 #include "host/HostText.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,8 +23,9 @@ bool ActionPool::load(const QString& fileName)
     if (input.read([this](QXmlStreamReader& reader) { readActionDocument(reader, *this); }))
         return true;
     const QXmlStreamReader& reader = input.reader();
-    qDebug() << "An error has occurred while loading " << QFileInfo(fileName).fileName() << " at line "
-             << reader.lineNumber() << ", column " << reader.columnNumber() << ": " << reader.errorString();
+    qCDebug(tarnkvAction) << "An error has occurred while loading " << QFileInfo(fileName).fileName()
+                          << " at line " << reader.lineNumber() << ", column " << reader.columnNumber() << ": "
+                          << reader.errorString();
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "XmlFileReading.h"
 
+#include "LoggingCategories.h"
 #include "XmlInput.h"
 
 #include <QFileInfo>
@@ -12,13 +13,13 @@ bool readXmlFile(const QString& file, const std::function<void(QXmlStreamReader&
     XmlInput input(file);
     const QString name = QFileInfo(file).fileName();
     if (!input.openError().isEmpty()) {
-        qDebug("Can not read file %s: %s", qPrintable(name), qPrintable(input.openError()));
+        qCDebug(tarnkvTemplate, "Can not read file %s: %s", qPrintable(name), qPrintable(input.openError()));
         return false;
     }
     if (input.read(read))
         return true;
     const QXmlStreamReader& reader = input.reader();
-    qDebug("An error has occurred while loading %s at line %lld, column %lld: %s", qPrintable(name),
+    qCDebug(tarnkvTemplate, "An error has occurred while loading %s at line %lld, column %lld: %s", qPrintable(name),
         reader.lineNumber(), reader.columnNumber(), qPrintable(reader.errorString()));
     return false;
 }
