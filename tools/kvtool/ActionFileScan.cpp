@@ -1,7 +1,9 @@
 #include "ActionFileScan.h"
 
 #include "ActionFileNames.h"
+#include "EntityExpansion.h"
 #include "PlacedXmlReader.h"
+#include "ReadableFile.h"
 
 #include <QFile>
 
@@ -158,9 +160,14 @@ ActionFileScan scanActionFile(const QString& file)
     ActionFileScan scan;
     scan.file = file;
     QFile device(file);
-    if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const QString unreadable = Kv::openReadableFile(device);
+    if (!unreadable.isEmpty()) {
         scan.readable = false;
-        scan.error = Finding{file, 0, 0, Severity::Error, QStringLiteral("cannot be read: ") + device.errorString()};
+        scan.error = Finding{file, 0, 0, Severity::Error, QStringLiteral("cannot be read: ") + unreadable};
+        return scan;
+    }
+    if (!Kv::EntityExpansion::isWithinBound(device)) {
+        scan.error = Finding{file, 1, 1, Severity::Error, Kv::EntityExpansion::errorText()};
         return scan;
     }
     QXmlStreamReader reader(&device);

@@ -1,6 +1,8 @@
 #include "MapEntryPlaces.h"
 
+#include "EntityExpansion.h"
 #include "PlacedXmlReader.h"
+#include "ReadableFile.h"
 #include "TemplateFileNames.h"
 
 #include <QFile>
@@ -11,7 +13,7 @@ QHash<QString, Place> mapEntryPlaces(const QString& mapFile)
 {
     QHash<QString, Place> places;
     QFile device(mapFile);
-    if (!device.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!Kv::openReadableFile(device).isEmpty() || !Kv::EntityExpansion::isWithinBound(device))
         return places;
     QXmlStreamReader reader(&device);
     PlacedXmlReader placed(reader);

@@ -1,6 +1,8 @@
 #include "TemplateTags.h"
 
+#include "EntityExpansion.h"
 #include "PlacedXmlReader.h"
+#include "ReadableFile.h"
 #include "TemplateFileNames.h"
 
 #include <QFile>
@@ -11,7 +13,7 @@ QList<TemplateTag> templateTags(const QString& file)
 {
     QList<TemplateTag> tags;
     QFile device(file);
-    if (!device.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!Kv::openReadableFile(device).isEmpty() || !Kv::EntityExpansion::isWithinBound(device))
         return tags;
     QXmlStreamReader reader(&device);
     PlacedXmlReader placed(reader);
