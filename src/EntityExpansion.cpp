@@ -169,6 +169,32 @@ int endOfMarkup(const QString& text, int begin, QChar close)
     return -1;
 }
 
+// An entity's value with its character references replaced, as the reader
+// replaces them where the entity is declared: an encoded "&" may then start
+// a reference where the entity is used.
+QString withCharacterReferences(const QString& value)
+{
+    QString replaced;
+    int copied = 0;
+    for (int at = value.indexOf(QLatin1String("&#")); at >= 0; at = value.indexOf(QLatin1String("&#"), at + 1)) {
+        // Looked for nearby only, so that many a broken reference costs no rescan.
+        const int length = value.mid(at, 12).indexOf(QLatin1Char(';'));
+        if (length < 0)
+            continue;
+        const int end = at + length;
+        const bool hex = value.at(at + 2) == QLatin1Char('x');
+        bool ok = false;
+        const uint code = value.mid(at + (hex ? 3 : 2), end - at - (hex ? 3 : 2)).toUInt(&ok, hex ? 16 : 10);
+        if (!ok)
+            continue;
+        replaced += value.mid(copied, at - copied);
+        replaced += code > 0xFFFF ? QChar(QChar::ReplacementCharacter) : QChar(static_cast<ushort>(code));
+        copied = end + 1;
+        at = end;
+    }
+    return copied == 0 ? value : replaced + value.mid(copied);
+}
+
 struct Subset
 {
     // The literal values of the general entities, by name.
@@ -227,14 +253,16 @@ Subset readSubset(const QString& text)
                 ++quote;
             const int valueEnd = quote < end ? text.indexOf(text.at(quote), quote + 1) : -1;
             if (!subset.entities.contains(words.at(1)))
-                subset.entities.insert(words.at(1), external || valueEnd < 0 ? QString()
-                                                                              : text.mid(quote + 1, valueEnd - quote - 1));
+                subset.entities.insert(words.at(1), external || valueEnd < 0
+                                           ? QString()
+                                           : withCharacterReferences(text.mid(quote + 1, valueEnd - quote - 1)));
         } else if (words.constFirst() == QLatin1String("<!ATTLIST")) {
             subset.attributeLists.append({at, end});
         }
         at = end;
     }
-    subset.declaresParameterEntity = true;
+    // Never closed: the reader fails it, after what it reads of the subset.
+    subset.end = text.size();
     return subset;
 }
 
