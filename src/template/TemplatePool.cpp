@@ -68,9 +68,9 @@ QString TemplatePoolImpl::fileDefining(const QString& name)
     if (mapped != templateMap.cend())
         return *mapped;
     const QString fileName = name + TemplateFormat::FileExtension;
-    for (const QString& dir : TemplateFormat::isPlainFileName(name) ? directories : QStringList()) {
+    for (const QString& dir : qAsConst(directories)) {
         const QDir directory(dir);
-        if (directory.exists(fileName))
+        if (TemplateFormat::isPlainFileName(name) && directory.exists(fileName))
             return directory.filePath(fileName);
     }
     missingNames.insert(name);
