@@ -1,6 +1,8 @@
 // TemplateTools::loadMap on a ".map" file, and the saved map read back.
 #include "FuzzSupport.h"
 
+#include "template/TemplateFormat.h"
+
 #include <tarnkv/TemplateTools.h>
 
 #include <QDir>
@@ -14,11 +16,10 @@ using namespace Velmora::Tarn::Kv;
 namespace {
 
 // Only file names are stored: the writer leaves out, with a message, an
-// entry whose path ends in no file name (or in "." or "..").
+// entry whose path ends in no plain file name.
 bool isWritten(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..");
+    return TemplateFormat::isPlainFileName(QFileInfo(path).fileName());
 }
 
 // A file in an encoding such as UTF-7 can give text that is not valid UTF-16

@@ -149,7 +149,7 @@ TARNKV_AUTOTEST_EXPORT bool isSwitch(const QByteArray& value);
 // empty, not absolute, no path separator of this platform, not "." or "..",
 // no NUL. Template names that the pool joins to its directories and the file
 // names that saveMap writes pass this.
-TARNKV_AUTOTEST_EXPORT bool isPlainFileName(const QString& name);
+TARNKV_INTERNAL_EXPORT bool isPlainFileName(const QString& name);
 // Whether path, taken relative to a directory, stays inside it: not empty,
 // not absolute, no NUL, and no ".." that climbs above it once cleaned. The
 // values of map entries pass this.

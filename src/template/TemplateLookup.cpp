@@ -11,13 +11,11 @@ namespace Velmora::Tarn::Kv {
 TemplateSource findTemplateFile(const QString& name, const QHash<QString, QString>& templateMap,
     const QStringList& directories, std::set<QString>* missingNames)
 {
-    // Before the map: the pool also counts a mapped name as missing once its
-    // file was read without defining it, and loading a map forgets them all.
-    if (missingNames && missingNames->count(name))
-        return {};
     const auto mapped = templateMap.constFind(name);
     if (mapped != templateMap.cend())
         return {TemplateSource::Map, *mapped};
+    if (missingNames && missingNames->count(name))
+        return {};
     const QString fileName = name + TemplateFormat::FileExtension;
     for (const QString& dir : directories) {
         const QDir directory(dir);

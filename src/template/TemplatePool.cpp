@@ -56,9 +56,12 @@ public:
 };
 
 // Empty when there is none; the name is then not searched for again until
-// directories change.
+// directories change. A name whose file was read without defining it counts
+// as missing too (see read()), mapped or not.
 QString TemplatePoolImpl::fileDefining(const QString& name)
 {
+    if (missingNames.count(name))
+        return QString();
     return findTemplateFile(name, templateMap, directories, &missingNames).file;
 }
 
