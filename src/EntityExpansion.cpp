@@ -204,7 +204,7 @@ struct Subset
     QList<QPair<int, int>> attributeLists;
     // Parameter entities could build declarations that this reading misses.
     bool declaresParameterEntity = false;
-    // Where the document after the declaration starts.
+    // Where the document after the declaration starts; -1 when it never ends.
     int end = -1;
 };
 
@@ -322,14 +322,16 @@ private:
 qint64 expandedLength(const QString& text)
 {
     const Subset subset = readSubset(text);
-    if (subset.declaresParameterEntity || subset.end < 0)
+    if (subset.declaresParameterEntity)
         return Unbounded;
+    // A declaration that never closes is the reader's error, after the subset.
+    const int body = subset.end < 0 ? text.size() : subset.end;
     Lengths lengths(subset);
     qint64 perElement = 0;
     for (const auto& list : subset.attributeLists)
         perElement = sum(perElement, lengths.ofText(text, list.first, list.second));
     const qint64 elements = text.count(QLatin1Char('<'));
-    return sum(lengths.ofText(text, subset.end, text.size()), product(elements, perElement));
+    return sum(lengths.ofText(text, body, text.size()), product(elements, perElement));
 }
 
 } // namespace
