@@ -107,6 +107,10 @@ public:
     // sizes (derived classes with data of their own) from the global heap.
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size);
+    // Construction in given storage, as Qt 6's meta-type code and moc's output
+    // for classes with Q_OBJECT do it; the class's own forms above hide the global one.
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
+    static void operator delete(void*, void*) noexcept {}
 
 Q_SIGNALS:
     void enabledChanged(bool enabled);

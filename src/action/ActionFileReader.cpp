@@ -48,7 +48,7 @@ QString readText(QXmlStreamReader& reader)
 
 // Where the text of a direct child of Action goes; null for elements that are
 // not read there (Text, which holds elements, and unknown ones).
-QString* plainText(ActionTexts& texts, const QStringRef& element)
+QString* plainText(ActionTexts& texts, QStringView element)
 {
     if (element == formElement)
         return &texts.form;

@@ -13,7 +13,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 #include <QTextCodec>
+#else
+#include <QStringEncoder>
+#endif
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -322,8 +326,13 @@ QString deepNesting(int levels)
 
 QByteArray encoded(const QString& text, const char* codec)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QTextEncoder encoder(QTextCodec::codecForName(codec), QTextCodec::IgnoreHeader);
     return encoder.fromUnicode(text);
+#else
+    QStringEncoder encoder(codec);
+    return encoder.encode(text);
+#endif
 }
 
 class BadInputTest : public ::testing::Test

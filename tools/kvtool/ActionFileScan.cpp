@@ -15,7 +15,7 @@ namespace {
 using namespace ActionFileNames;
 
 template<size_t Size>
-bool isOneOf(const QStringRef& name, const QLatin1String (&names)[Size])
+bool isOneOf(QStringView name, const QLatin1String (&names)[Size])
 {
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
