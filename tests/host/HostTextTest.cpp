@@ -42,7 +42,9 @@ TEST_F(HostTextTest, withoutHostFunctionsUsesTheLocalEncoding)
     EXPECT_EQ(fromHostText(text.toLocal8Bit().constData()), text);
     EXPECT_EQ(toHostText(text), text.toLocal8Bit());
 
-    // Unpaired surrogates anywhere, where encoders differ most.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Unpaired surrogates anywhere, where encoders differ most. Qt 6's own
+    // toLocal8Bit() writes U+FFFD for them; the next test holds the bytes of both.
     const QChar high(0xD800);
     const QChar low(0xDC00);
     const QString texts[] = {QString(), QStringLiteral("Line"), QString::fromUtf8("\xF0\x9D\x84\x9E clef"),
@@ -51,6 +53,7 @@ TEST_F(HostTextTest, withoutHostFunctionsUsesTheLocalEncoding)
                              QString(low) + low, QString(high) + high + low, QString(high) + low + high};
     for (const QString& other : texts)
         EXPECT_EQ(toHostText(other), other.toLocal8Bit()) << other.toUtf8().toHex().constData();
+#endif
 }
 
 // The bytes a UTF-8 locale gives, the same on Qt 5 and Qt 6.

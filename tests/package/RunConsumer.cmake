@@ -27,15 +27,28 @@ function(consume name source expected)
 endfunction()
 
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-consume(consumer ${CONSUMER_DIR} "ran Hello")
+consume(consumer ${CONSUMER_DIR} "ran Hello\npicked Line\n")
 consume(minimal-host ${MINIMAL_HOST_DIR} "Line:\n  Pick the start point of the line\n")
+
+# A consumer that asks for the other Qt does not take this package.
+if(QT_VERSION STREQUAL "5")
+    set(other_qt 6)
+else()
+    set(other_qt 5)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/other-qt
+        -DCMAKE_PREFIX_PATH=${prefix} -DTARNKV_QT_VERSION=${other_qt}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(status EQUAL 0 OR NOT err MATCHES "\\(Qt ${QT_VERSION}\\)")
+    message(FATAL_ERROR "a consumer of Qt ${other_qt} took the Qt ${QT_VERSION} package (${status}):\n${out}\n${err}")
+endif()
 
 find_program(PKG_CONFIG pkg-config)
 if(PKG_CONFIG)
     file(GLOB pc_dirs ${prefix}/lib*/pkgconfig ${prefix}/lib/*/pkgconfig)
     set(ENV{PKG_CONFIG_PATH} "${pc_dirs}")
-    run(${PKG_CONFIG} --libs tarnkv)
-    if(NOT output MATCHES "-ltarnkv")
+    run(${PKG_CONFIG} --libs tarnkv${NAME_SUFFIX})
+    if(NOT output MATCHES "-ltarnkv${NAME_SUFFIX}")
         message(FATAL_ERROR "pkg-config gives: ${output}")
     endif()
 endif()

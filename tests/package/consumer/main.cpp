@@ -1,5 +1,8 @@
+#include <tarnkv/Action.h>
 #include <tarnkv/Command.h>
 #include <tarnkv/CommandPipe.h>
+
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -14,9 +17,37 @@ public:
     void execute() override { std::printf("ran %s\n", qPrintable(objectName())); }
 };
 
-int main()
+// A host's own action with the meta-object macro: moc's output for it has to
+// compile against the library's allocation of actions.
+class HostAction : public Velmora::Tarn::Kv::Action
 {
+    Q_OBJECT
+
+public:
+    using Action::Action;
+
+Q_SIGNALS:
+    void picked(const QString& script);
+};
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
     Velmora::Tarn::Kv::CommandPipe pipe(0);
     pipe.postCommand(new Hello);
-    return pipe.process(nullptr) ? 0 : 1;
+    if (!pipe.process(nullptr))
+        return 1;
+
+    Velmora::Tarn::Kv::Action* action = new HostAction;
+    auto* host = qobject_cast<HostAction*>(action);
+    if (!host)
+        return 1;
+    QObject::connect(host, &Velmora::Tarn::Kv::Action::triggered, host, [host] { Q_EMIT host->picked(host->script()); });
+    QObject::connect(host, &HostAction::picked, [](const QString& script) { std::printf("picked %s\n", qPrintable(script)); });
+    action->setScript(QStringLiteral("Line"));
+    action->trigger();
+    delete action;
+    return 0;
 }
+
+#include "main.moc"
