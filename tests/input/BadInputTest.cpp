@@ -1,6 +1,7 @@
 #include "CapturedOutput.h"
 #include "PeakMemory.h"
 #include "QtPrinters.h"
+#include "QtReaderText.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
@@ -440,19 +441,19 @@ TEST_F(BadInputTest, brokenDocumentsFailWithTheReadersErrorAndKeepWhatCameBefore
         Place place;
     };
     const Case cases[] = {
-        {"an empty file", [](const Reader&) { return QByteArray(); }, QStringLiteral("Premature end of document."),
+        {"an empty file", [](const Reader&) { return QByteArray(); }, QtReaderText::prematureEnd(),
          BeforeValue},
         {"a document cut off in the middle of VALUE",
          [](const Reader& reader) {
              const QByteArray text = document(reader).toUtf8();
              return text.left(text.indexOf(QByteArray(reader.value)) + 2);
          },
-         QStringLiteral("Premature end of document."), AtValue},
+         QtReaderText::prematureEnd(), AtValue},
         {"bytes that are no UTF-8 in VALUE",
          [](const Reader& reader) {
              return document(reader).toUtf8().replace(QByteArray(reader.value).left(2), "\xff\xfe");
          },
-         QStringLiteral("Encountered incorrectly encoded content."), AtValueInFiles},
+         QtReaderText::badlyEncoded(), AtValueInFiles},
         {"an encoding Qt does not know",
          [](const Reader& reader) {
              return document(reader)
@@ -460,13 +461,13 @@ TEST_F(BadInputTest, brokenDocumentsFailWithTheReadersErrorAndKeepWhatCameBefore
                           QLatin1String("<?xml version=\"1.0\" encoding=\"x-klingon\"?>"))
                  .toUtf8();
          },
-         QStringLiteral("Encoding x-klingon is unsupported"), BeforeValue},
+         QtReaderText::unsupportedEncoding("x-klingon"), BeforeValue},
         {"entities that would expand beyond any memory",
          [](const Reader& reader) {
              return document(reader, QStringLiteral("&e9;"), QString(), entityBomb(QLatin1String(reader.format.root)))
                  .toUtf8();
          },
-         QStringLiteral("Entity expands to more characters than the entity expansion limit."), AtValue},
+         QtReaderText::entityExpansionLimit(), AtValue},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -520,7 +521,7 @@ TEST_F(BadInputTest, deepNestingIsRejectedOrSkippedWithoutRecursion)
         content += QStringLiteral("<deep>").repeated(levels).toUtf8();
         const Outcome outcome = reader.read(write(reader, content));
         if (reader.read == &loadActions)
-            expectFailure(reader, outcome, QStringLiteral("Premature end of document."), {QStringLiteral("ID_A=")});
+            expectFailure(reader, outcome, QtReaderText::prematureEnd(), {QStringLiteral("ID_A=")});
         else
             expectFailure(reader, outcome, QStringLiteral("Unexpected element deep"), {});
     }
