@@ -1,10 +1,15 @@
 #include <tarnkv/Action.h>
 #include <tarnkv/Command.h>
 #include <tarnkv/CommandPipe.h>
+#include <tarnkv/tarnkv_version.h>
 
 #include <QGuiApplication>
 
 #include <cstdio>
+
+static_assert(TARNKV_VERSION >= TARNKV_VERSION_CHECK(0, 1, 0), "the version header gives the version");
+static_assert(TARNKV_VERSION < TARNKV_VERSION_CHECK(TARNKV_VERSION_MAJOR, TARNKV_VERSION_MINOR + 1, 0),
+              "TARNKV_VERSION_CHECK orders versions");
 
 class Hello : public Velmora::Tarn::Kv::Command
 {
@@ -14,7 +19,7 @@ public:
     {
     }
     bool deletable() const override { return true; }
-    void execute() override { std::printf("ran %s\n", qPrintable(objectName())); }
+    void execute() override { std::printf("ran %s with TarnKv %s\n", qPrintable(objectName()), TARNKV_VERSION_STRING); }
 };
 
 // A host's own action with the meta-object macro: moc's output for it has to
