@@ -12,10 +12,10 @@ PACKAGES=(cmake make g++ pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools 
           libgtest-dev libbenchmark-dev)
 # Only the test job needs these: the Qt 6 build (with its Linguist tools for
 # the demo host's translation, and the OpenGL headers that Qt 6 Gui asks for),
-# the fuzzers (clang and its runtime with libFuzzer), tests/memcheck.sh and the
-# API reference (doxygen).
+# the fuzzers (clang and its runtime with libFuzzer), tests/memcheck.sh, the
+# API reference (doxygen) and the schema tests (xmllint).
 TEST_PACKAGES=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
-               clang libclang-rt-14-dev valgrind doxygen)
+               clang libclang-rt-14-dev valgrind doxygen libxml2-utils)
 
 # install_missing PACKAGE...
 install_missing() {

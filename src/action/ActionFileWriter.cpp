@@ -9,34 +9,50 @@
 
 namespace Velmora::Tarn::Kv {
 
-using namespace ActionFile;
+using namespace ActionFileFormat;
 
 namespace {
+
+// A text element whose text reads back as it was written. A reader turns a
+// carriage return in text into a line feed; written as a character
+// reference, it stays one.
+void writeTextElement(QXmlStreamWriter& writer, QLatin1String name, const QString& text)
+{
+    writer.writeStartElement(name);
+    qsizetype start = 0;
+    for (qsizetype cr = text.indexOf(QLatin1Char('\r')); cr >= 0; cr = text.indexOf(QLatin1Char('\r'), start)) {
+        writer.writeCharacters(text.mid(start, cr - start));
+        writer.writeEntityReference(QStringLiteral("#13"));
+        start = cr + 1;
+    }
+    writer.writeCharacters(text.mid(start));
+    writer.writeEndElement();
+}
 
 // Every text element is written, also when its text is empty. The condition
 // is not part of the written file.
 void writeAction(QXmlStreamWriter& writer, const Action& action)
 {
-    writer.writeStartElement(actionElement);
-    writer.writeAttribute(nameAttribute, action.name());
-    writer.writeAttribute(typeAttribute, action.type());
-    writer.writeTextElement(formElement, action.form());
-    writer.writeStartElement(textElement);
-    writer.writeTextElement(ribbonElement, action.ribbonText());
-    writer.writeTextElement(menuElement, action.menuText());
+    writer.writeStartElement(ActionElement);
+    writer.writeAttribute(NameAttribute, action.name());
+    writer.writeAttribute(TypeAttribute, action.type());
+    writeTextElement(writer, FormElement, action.form());
+    writer.writeStartElement(TextElement);
+    writeTextElement(writer, RibbonElement, action.ribbonText());
+    writeTextElement(writer, MenuElement, action.menuText());
     writer.writeEndElement();
-    writer.writeTextElement(iconElement, action.iconName());
-    writer.writeTextElement(hintElement, action.hint());
-    writer.writeTextElement(helpElement, action.help());
-    writer.writeTextElement(descElement, action.desc());
-    writer.writeTextElement(scriptElement, action.script());
+    writeTextElement(writer, IconElement, action.iconName());
+    writeTextElement(writer, HintElement, action.hint());
+    writeTextElement(writer, HelpElement, action.help());
+    writeTextElement(writer, DescElement, action.desc());
+    writeTextElement(writer, ScriptElement, action.script());
     const QString type = action.type();
-    if (type == widgetType) {
-        writer.writeTextElement(widgetElement, action.widget());
-        writer.writeTextElement(mapperElement, action.mapper());
-    } else if (type == toggleType) {
-        writer.writeTextElement(checkedElement, action.isChecked() ? trueText : falseText);
-        writer.writeTextElement(optionsElement, action.options());
+    if (type == WidgetType) {
+        writeTextElement(writer, WidgetElement, action.widget());
+        writeTextElement(writer, MapperElement, action.mapper());
+    } else if (type == ToggleType) {
+        writeTextElement(writer, CheckedElement, action.isChecked() ? TrueValue : FalseValue);
+        writeTextElement(writer, OptionsElement, action.options());
     }
     writer.writeEndElement();
 }
@@ -47,9 +63,9 @@ void writeActionDocument(QXmlStreamWriter& writer, const QList<Action*>& actions
 {
     writer.setAutoFormatting(true);
     writer.writeStartDocument();
-    writer.writeStartElement(actionsElement);
-    writer.writeAttribute(nameAttribute, writerName);
-    writer.writeAttribute(versionAttribute, writerVersion);
+    writer.writeStartElement(ActionsElement);
+    writer.writeAttribute(NameAttribute, WriterName);
+    writer.writeAttribute(VersionAttribute, WriterVersion);
     for (const Action* action : actions)
         writeAction(writer, *action);
     writer.writeEndElement();

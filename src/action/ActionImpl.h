@@ -3,13 +3,14 @@
 
 #include <tarnkv/Action.h>
 #include <tarnkv/Impl.h>
+#include <tarnkv/WidgetMapper.h>
 
+#include <QPointer>
 #include <QString>
 
 namespace Velmora::Tarn::Kv {
 
 class ActionMapper;
-class WidgetMapper;
 
 class ActionImpl : public Impl<Action>
 {
@@ -33,9 +34,10 @@ public:
     QString menuText;
     QString condition;
     // Neither mapper is owned through these pointers: a widget mapper is made
-    // with the action as its parent.
+    // with the action as its parent. Host code may delete the widget mapper: it
+    // then reads as none, and the next clone asks the factories again.
     ActionMapper* actionMapper = nullptr;
-    WidgetMapper* widgetMapper = nullptr;
+    QPointer<WidgetMapper> widgetMapper;
 };
 
 } // namespace Velmora::Tarn::Kv

@@ -2,6 +2,7 @@
 #define TARNKV_TEMPLATEFORMAT_H
 
 #include "AutotestExport.h"
+#include "FormatLiteral.h"
 
 #include <tarnkv/Parameter.h>
 
@@ -10,6 +11,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -20,14 +22,11 @@
 // with them gives the same answer as comparing its UTF-8 bytes.
 namespace Velmora::Tarn::Kv::TemplateFormat {
 
-template<int Size>
-constexpr QLatin1String literal(const char (&text)[Size])
-{
-    return QLatin1String(text, Size - 1);
-}
+using Kv::literal;
 
-// The extension of template files.
+// The extension of template files, and the name filter of a directory's listing.
 inline constexpr QLatin1String FileExtension = literal(".tcmd");
+inline constexpr QLatin1String FilePattern = literal("*.tcmd");
 
 // Elements.
 inline constexpr QLatin1String TemplatesElement = literal("templates");
@@ -113,6 +112,19 @@ struct PropertyFormat
     ValueKind kind;
     Storage storage;
 };
+
+// A vocabulary as a whole, in name order, for what lists its names (the
+// schemas' tests compare their lists with it).
+struct Vocabulary
+{
+    const PropertyFormat* first = nullptr;
+    std::size_t size = 0;
+
+    const PropertyFormat* begin() const { return first; }
+    const PropertyFormat* end() const { return first + size; }
+};
+TARNKV_AUTOTEST_EXPORT Vocabulary templateVocabulary();
+TARNKV_AUTOTEST_EXPORT Vocabulary parameterVocabulary();
 
 // The entry of a template property or parameter property; null for a name
 // outside the vocabulary.

@@ -1,5 +1,8 @@
+#include "AwkwardTexts.h"
 #include "CapturedOutput.h"
 #include "QtPrinters.h"
+
+#include "action/ActionFileFormat.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
@@ -26,10 +29,13 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 using namespace Velmora::Tarn;
 using Kv::Action;
 using Kv::ActionPool;
+
+using namespace Kv::ActionFileFormat;
 
 namespace {
 
@@ -265,6 +271,41 @@ TEST_F(ActionPoolFiles, aSavedPoolReadsBackAsItWasExceptForTheCondition)
     EXPECT_EQ(snapshots(copy), expected);
 }
 
+// Each text in every element that a save writes: in a widget action and a
+// toggle, which between them have every element, and in their names. A lone
+// surrogate is refused, see aFailedSaveLeavesThePreviousFileAsItWas.
+TEST_F(ActionPoolFiles, awkwardTextsReadBackAsTheyWereSaved)
+{
+    using Setter = void (Action::*)(const QString&);
+    const Setter common[] = {&Action::setForm, &Action::setRibbonText, &Action::setMenuText, &Action::setHint,
+                             &Action::setHelp, &Action::setDesc,       &Action::setScript};
+    const struct
+    {
+        const char* type;
+        std::vector<Setter> own;
+    } kinds[] = {{"widget", {&Action::setWidget, &Action::setMapper}}, {"toggle", {&Action::setOptions}}};
+    ActionPool pool;
+    const QStringList texts = awkwardTexts();
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString& text = texts.at(i);
+        for (const auto& kind : kinds) {
+            Action* action = pool.insertAction(QStringLiteral("ID_%1%2 ").arg(kind.type).arg(i) + text);
+            action->setType(QLatin1String(kind.type));
+            action->setCheckable(action->type() == QLatin1String("toggle"));
+            for (const Setter setText : common)
+                (action->*setText)(text);
+            for (const Setter setText : kind.own)
+                (action->*setText)(text);
+        }
+    }
+    ASSERT_TRUE(pool.save(path("texts.tqrb")));
+    EXPECT_FALSE(readFile(path("texts.tqrb")).contains('\r'));
+
+    ActionPool copy;
+    ASSERT_TRUE(copy.load(path("texts.tqrb")));
+    EXPECT_EQ(snapshots(copy), snapshots(pool));
+}
+
 TEST_F(ActionPoolFiles, theWrittenDocumentHasAFixedLayout)
 {
     ActionPool empty;
@@ -274,7 +315,7 @@ TEST_F(ActionPoolFiles, theWrittenDocumentHasAFixedLayout)
 
     ActionPool pool;
     Action* toggle = pool.insertAction(QStringLiteral("ID_B"));
-    toggle->setType(QStringLiteral("toggle"));
+    toggle->setType(ToggleType);
     toggle->setForm(QStringLiteral("View"));
     toggle->setRibbonText(QStringLiteral("Grid"));
     toggle->setScript(QStringLiteral("Grid"));
@@ -284,16 +325,16 @@ TEST_F(ActionPoolFiles, theWrittenDocumentHasAFixedLayout)
     toggle->setCheckable(true);
     toggle->setChecked(true);
     Action* widget = pool.insertAction(QStringLiteral("ID_A"));
-    widget->setType(QStringLiteral("widget"));
+    widget->setType(WidgetType);
     widget->setMenuText(QStringLiteral("Layer & <more>"));
     widget->setWidget(QStringLiteral("LayerBox"));
     widget->setMapper(QStringLiteral("LayerMapper"));
     widget->setOptions(QStringLiteral("not for a widget"));
     Action* checkBox = pool.insertAction(QStringLiteral("ID_C"));
-    checkBox->setType(QStringLiteral("check_box"));
+    checkBox->setType(CheckBoxType);
     checkBox->setCheckable(true);
     checkBox->setChecked(true);
-    pool.insertAction(QStringLiteral("ID_D"))->setType(QStringLiteral("toggle"));
+    pool.insertAction(QStringLiteral("ID_D"))->setType(ToggleType);
 
     ASSERT_TRUE(pool.save(path("pool.tqrb")));
     EXPECT_EQ(readFile(path("pool.tqrb")), R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -449,10 +490,10 @@ TEST_F(ActionPoolFiles, onlyATogglesExactTrueChecksItAndOnlyTogglesAndCheckBoxes
         const char* options;
     };
     const Case cases[] = {
-        {"toggle", "true", true, true, {true}, "snap"},
-        {"toggle", "True", true, false, {false}, "snap"},
-        {"toggle", "1", true, false, {false}, "snap"},
-        {"check_box", "true", true, false, {}, ""},
+        {ToggleType.latin1(), "true", true, true, {true}, "snap"},
+        {ToggleType.latin1(), "True", true, false, {false}, "snap"},
+        {ToggleType.latin1(), "1", true, false, {false}, "snap"},
+        {CheckBoxType.latin1(), "true", true, false, {}, ""},
         {"", "true", false, false, {}, ""},
         {"Toggle", "true", false, false, {}, ""},
     };
@@ -645,7 +686,7 @@ TEST_F(ActionPoolFiles, aFailedSaveLeavesThePreviousFileAsItWas)
 }
 
 #ifdef Q_OS_UNIX
-// Devices are written in place, never replaced.
+// A device is refused: never written, never replaced.
 TEST_F(ActionPoolFiles, aFullDeviceFailsWithoutAMessageAndStaysADevice)
 {
     ActionPool pool;

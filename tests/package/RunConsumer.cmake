@@ -34,12 +34,14 @@ if(STEP STREQUAL "install")
     file(REMOVE_RECURSE ${WORK_DIR})
     run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/prefix)
     file(RENAME ${WORK_DIR}/prefix ${prefix})
-    # A Qt 6 build's headers and documents are in folders of their own.
+    # A Qt 6 build's headers, documents and schemas are in folders of their own.
     set(headers include/tarnkv)
     if(NAME_SUFFIX)
         set(headers include/tarnkv${NAME_SUFFIX}/tarnkv)
     endif()
-    foreach(installed ${headers}/tarnkv_version.h share/doc/tarnkv${NAME_SUFFIX}/LICENSE)
+    set(schemas share/tarnkv${NAME_SUFFIX}/schemas)
+    foreach(installed ${headers}/tarnkv_version.h share/doc/tarnkv${NAME_SUFFIX}/LICENSE
+                      ${schemas}/tcmd.xsd ${schemas}/map.xsd ${schemas}/tqrb.xsd ${schemas}/catalog.xml)
         if(NOT EXISTS ${prefix}/${installed})
             message(FATAL_ERROR "not installed: ${installed}")
         endif()
