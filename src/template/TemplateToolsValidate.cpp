@@ -1,6 +1,6 @@
 #include <tarnkv/TemplateTools.h>
 
-#include "LineAlignedDevice.h"
+#include "XmlInput.h"
 #include "host/HostText.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateToolsImpl.h"
@@ -8,7 +8,6 @@
 
 #include <Utility.h>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
@@ -25,30 +24,58 @@ void TemplateTools::setParseFunction(int index, ParseFunction fn)
     d->parseTable[index] = fn ? fn : &TemplateToolsImpl::acceptAnyValue;
 }
 
+namespace {
+
+// The violations of file, found in mode; one Unreadable violation when it
+// cannot be opened, and the reader's own error last when the reading ended
+// with one that the check did not see (the expansion bound, memory running out).
+QList<TemplateTools::Violation> violationsOf(TemplateToolsImpl& tools, const QString& file,
+                                             TemplateValidator::Mode mode)
+{
+    using Violation = TemplateTools::Violation;
+    XmlInput input(file);
+    if (!input.openError().isEmpty()) {
+        Violation violation;
+        violation.file = file;
+        violation.text = input.openError();
+        violation.kind = Violation::Kind::Unreadable;
+        return {violation};
+    }
+    QList<Violation> found;
+    const bool clean =
+        input.read([&](QXmlStreamReader& reader) { found = TemplateValidator(reader, tools, mode).check(); });
+    const QXmlStreamReader& reader = input.reader();
+    if (!clean && (found.isEmpty() || found.last().text != reader.errorString())) {
+        Violation violation;
+        violation.line = reader.lineNumber();
+        violation.column = reader.columnNumber();
+        violation.text = reader.errorString();
+        violation.tokenLine = violation.line;
+        violation.tokenColumn = violation.column + 1;
+        violation.kind = Violation::Kind::Malformed;
+        found.append(violation);
+    }
+    for (Violation& violation : found)
+        violation.file = file;
+    return found;
+}
+
+} // namespace
+
 bool TemplateTools::validateTemplate(const QString& file)
 {
-    d->lastViolation = Violation();
-
-    QFile device(file);
-    if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        const QString error = device.errorString();
-        std::printf("Can not read file %s: %s\n", file.toLocal8Bit().constData(), error.toLocal8Bit().constData());
-        d->lastViolation.file = file;
-        d->lastViolation.text = error;
-        d->lastViolation.kind = Violation::Kind::Unreadable;
-        return false;
-    }
-
-    LineAlignedDevice lines(device);
-    QXmlStreamReader reader(&lines);
-    const QList<Violation> found = TemplateValidator(reader, *d, TemplateValidator::Mode::StopAtFirst).check();
+    const QList<Violation> found = violationsOf(*d, file, TemplateValidator::Mode::StopAtFirst);
+    d->lastViolation = found.isEmpty() ? Violation() : found.first();
     if (found.isEmpty())
         return true;
 
-    // The check stops at the violation, so the reader still stands where it was found.
-    d->lastViolation = found.first();
-    d->lastViolation.file = file;
     const Violation& violation = d->lastViolation;
+    if (violation.kind == Violation::Kind::Unreadable) {
+        std::printf("Can not read file %s: %s\n", file.toLocal8Bit().constData(),
+                    violation.text.toLocal8Bit().constData());
+        return false;
+    }
+    // The check stops at the violation, so the reader still stood where it was found.
     std::printf("An error has occurred while loading %s at line %lld, column %lld: %s\n",
                 QFileInfo(file).fileName().toLocal8Bit().constData(), static_cast<long long>(violation.line),
                 static_cast<long long>(violation.column), violation.text.toLocal8Bit().constData());
@@ -57,20 +84,7 @@ bool TemplateTools::validateTemplate(const QString& file)
 
 QList<TemplateTools::Violation> TemplateTools::violations(const QString& file)
 {
-    QFile device(file);
-    if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        Violation violation;
-        violation.file = file;
-        violation.text = device.errorString();
-        violation.kind = Violation::Kind::Unreadable;
-        return {violation};
-    }
-    LineAlignedDevice lines(device);
-    QXmlStreamReader reader(&lines);
-    QList<Violation> found = TemplateValidator(reader, *d, TemplateValidator::Mode::GoOn).check();
-    for (Violation& violation : found)
-        violation.file = file;
-    return found;
+    return violationsOf(*d, file, TemplateValidator::Mode::GoOn);
 }
 
 // Every file is validated and reports for itself, so the results are not collected.

@@ -1,4 +1,5 @@
 #include "KvToolRun.h"
+#include "QtReaderText.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -93,15 +94,16 @@ TEST_F(KvToolCheckTest, everyWayOfMissingATemplateIsFound)
             "[tcmd-loader-rejects]\n"
             "tpl/broken.tcmd:2:24: error: element 'bogus' is not allowed in template 'q': it takes 'property' and "
             "'parameters' [tcmd-unexpected-element]\n"
-            "tpl/broken.tcmd:3:1: error: the file is not well-formed XML: Premature end of document. [tcmd-malformed]\n"},
+            "tpl/broken.tcmd:3:1: error: the file is not well-formed XML: " + QtReaderText::prematureEnd().toUtf8()
+                + " [tcmd-malformed]\n"},
         {"a map entry to a file that cannot be loaded hides a good definition",
             {{"a.tcmd", templateFile({"m", "a"})}, {"b.tcmd", templateFile({"m", "b"}) + "<bogus/>\n"}},
             "tpl/a.tcmd:2:5: error: template 'm' cannot be found: the map sends a request for it to tpl/b.tcmd, which "
             "the loader rejects [tcmd-unfindable]\n"
             "tpl/b.tcmd: error: the loader rejects this file, so a pool takes none of its templates "
             "[tcmd-loader-rejects]\n"
-            "tpl/b.tcmd:7:9: error: the file is not well-formed XML: Extra content at end of document. "
-            "[tcmd-malformed]\n"},
+            "tpl/b.tcmd:7:9: error: the file is not well-formed XML: " + QtReaderText::extraContent().toUtf8() +
+            " [tcmd-malformed]\n"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.title);
@@ -193,7 +195,7 @@ TEST_F(KvToolCheckTest, jsonHasTheDirectoriesTheFindingsAndTheSummary)
         "the loader rejects this file, so a pool takes none of its templates");
     // Every violation of the file, the library's words beside the tool's.
     const QStringList rules{"tcmd-unexpected-element", "tcmd-unexpected-element", "tcmd-malformed"};
-    const QStringList libraryTexts{"Unexpected element: bad", "Unexpected element: template", "Opening and ending tag mismatch."};
+    const QStringList libraryTexts{"Unexpected element: bad", "Unexpected element: template", QtReaderText::tagMismatch()};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(findings.at(3 + i).toObject().value("rule").toString(), rules.at(i));
         EXPECT_EQ(findings.at(3 + i).toObject().value("library").toObject().value("text").toString(), libraryTexts.at(i));

@@ -1,5 +1,6 @@
 #include "CapturedOutput.h"
 #include "KvToolRun.h"
+#include "QtReaderText.h"
 
 #include <tarnkv/TemplateTools.h>
 
@@ -100,8 +101,8 @@ TEST_F(KvToolValidateTest, eachViolationIsACompilerLineWithItsRuleAtTheStartOfIt
     EXPECT_TRUE(lines.at(0).endsWith(" [tcmd-unknown-property]"));
     EXPECT_EQ(lines.at(1),
         "tpl/b.tcmd:3:32: error: property 'level' of template 'T' expects an integer, got 'high' [tcmd-wrong-value]");
-    EXPECT_EQ(lines.at(2), "tpl/d.tcmd:1:1: error: the file is not well-formed XML: Premature end of document. "
-                           "[tcmd-malformed]");
+    EXPECT_EQ(lines.at(2), "tpl/d.tcmd:1:1: error: the file is not well-formed XML: "
+                               + QtReaderText::prematureEnd().toUtf8() + " [tcmd-malformed]");
     EXPECT_EQ(run.err, "4 files checked, 3 with errors\n");
 }
 
