@@ -38,11 +38,23 @@ struct Figure
     const char* floorLabel;
     Measure ours;
     Measure floor;
-    // Ours over the floor must not exceed it; 0 for a figure shown without one.
+    // Ours over the floor must not exceed it; 0 for a figure shown without
+    // one, SpeedUpTarget for one held to the cores' speed-up.
     double target = 0;
     Quantity quantity = Quantity::Time;
     Statistic statistic = Statistic::Fastest;
 };
+
+// The target of work spread over the cores: at least 0.6 times their number
+// (up to 8) faster than on one thread, so at most 1/(0.6 n) of its time.
+constexpr double SpeedUpTarget = -1;
+
+double targetOf(const Figure& figure, int cores)
+{
+    if (figure.target != SpeedUpTarget)
+        return figure.target;
+    return 1 / (0.6 * std::min(8, std::max(1, cores)));
+}
 
 const Figure figures[] = {
     {"loadTemplate, whole corpus", "bare XML token pass", {"loadTemplateCorpus"}, {"floorXmlPassTemplates"}, 1.3},
@@ -64,6 +76,10 @@ const Figure figures[] = {
      {"actionMemory", "file_bytes_per_action"}, 0, Quantity::Bytes},
     {"action(commandText), pool of 5,000", "action(\"ID_...\")", {"actionByScript"}, {"actionById"}},
     {"clone of a plain action", "bare QAction", {"plainClone"}, {"floorQAction"}},
+    {"kvtool validate, corpus, all cores", "the same on 1 thread", {"kvtoolValidateAllCores"},
+     {"kvtoolValidateOneThread"}, SpeedUpTarget},
+    {"kvtool check, corpus, all cores", "the same on 1 thread", {"kvtoolCheckAllCores"}, {"kvtoolCheckOneThread"},
+     SpeedUpTarget},
     {"runOnWorkThread, waiting thread's CPU, 10 ms work", "wall time of the call",
      {"runOnWorkThreadWaitCpu", "wait_cpu_ns"}, {"runOnWorkThreadWaitCpu"}, 0, Quantity::Time, Statistic::Median},
 };
@@ -214,6 +230,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const Results results(document.object().value(QLatin1String("benchmarks")).toArray());
+    const int cores = document.object().value(QLatin1String("context")).toObject().value(QLatin1String("num_cpus")).toInt(1);
 
     QVector<QStringList> rows{{QStringLiteral("Figure"), QStringLiteral("Floor"), QStringLiteral("Ours"),
                                QStringLiteral("Floor time"), QStringLiteral("Ratio"), QStringLiteral("Target"),
@@ -227,7 +244,8 @@ int main(int argc, char** argv)
         double floor = 0;
         const bool measured = results.value(figure.ours, figure.statistic, ours, error)
             && results.value(figure.floor, figure.statistic, floor, error);
-        const QString target = figure.target > 0 ? QString::number(figure.target, 'f', 1) : QStringLiteral("-");
+        const double limit = targetOf(figure, cores);
+        const QString target = limit > 0 ? QString::number(limit, 'f', limit < 1 ? 2 : 1) : QStringLiteral("-");
         if (!measured || floor <= 0) {
             complete = false;
             rows.append({QLatin1String(figure.label), QLatin1String(figure.floorLabel), QStringLiteral("-"),
@@ -236,9 +254,9 @@ int main(int argc, char** argv)
         }
         const double ratio = ours / floor;
         QString verdict;
-        if (figure.target > 0) {
+        if (limit > 0) {
             ++targets;
-            const bool holds = ratio <= figure.target;
+            const bool holds = ratio <= limit;
             held += holds ? 1 : 0;
             verdict = holds ? QStringLiteral("pass") : QStringLiteral("miss");
         }

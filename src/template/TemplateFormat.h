@@ -123,19 +123,19 @@ struct Vocabulary
     const PropertyFormat* begin() const { return first; }
     const PropertyFormat* end() const { return first + size; }
 };
-TARNKV_AUTOTEST_EXPORT Vocabulary templateVocabulary();
-TARNKV_AUTOTEST_EXPORT Vocabulary parameterVocabulary();
+TARNKV_INTERNAL_EXPORT Vocabulary templateVocabulary();
+TARNKV_INTERNAL_EXPORT Vocabulary parameterVocabulary();
 
 // The entry of a template property or parameter property; null for a name
 // outside the vocabulary.
-TARNKV_AUTOTEST_EXPORT const PropertyFormat* templateProperty(QStringView name);
-TARNKV_AUTOTEST_EXPORT const PropertyFormat* parameterProperty(QStringView name);
+TARNKV_INTERNAL_EXPORT const PropertyFormat* templateProperty(QStringView name);
+TARNKV_INTERNAL_EXPORT const PropertyFormat* parameterProperty(QStringView name);
 
 // The type named exactly name; none for any other text, the empty one included.
-TARNKV_AUTOTEST_EXPORT std::optional<Parameter::Type> parameterType(QStringView name);
-TARNKV_AUTOTEST_EXPORT std::optional<Parameter::Type> parameterType(std::string_view utf8);
+TARNKV_INTERNAL_EXPORT std::optional<Parameter::Type> parameterType(QStringView name);
+TARNKV_INTERNAL_EXPORT std::optional<Parameter::Type> parameterType(std::string_view utf8);
 // The name of type; "null" for a number outside the types.
-TARNKV_AUTOTEST_EXPORT QLatin1String typeName(Parameter::Type type);
+TARNKV_INTERNAL_EXPORT QLatin1String typeName(Parameter::Type type);
 
 // The value checks of the kinds Integer, Boolean and Switch.
 // A base-10 int as QByteArray::toInt reads it, white space around it allowed.

@@ -5,6 +5,7 @@
 #include "Finding.h"
 #include "InputFiles.h"
 #include "Output.h"
+#include "ParallelJudging.h"
 #include "Progress.h"
 #include "RegexParseFunctions.h"
 #include "Reporting.h"
@@ -94,19 +95,23 @@ ExitStatus runCheck(const QStringList& arguments)
         }
     }
 
-    QList<TemplateFile> read;
+    QList<TemplateDirectory> read;
     {
         Progress progress(QStringLiteral("checking"), reporting.isQuiet() ? 0 : allFiles.size());
-        read = readTemplateFiles(allFiles, commandLine.jobs(), progress);
+        read = templateDirectories(directories, commandLine.jobs(), progress);
     }
 
-    Kv::TemplateTools tools;
+    // Each directory's definitions judged on a thread of its own; they ask the library nothing that speaks.
+    Progress silent(QString(), 0);
+    const QList<Findings> definitions = judgeInParallel(
+        read.size(), commandLine.jobs(), silent, [] { return 0; },
+        [&](int&, int index) { return checkDefinitions(read.at(index)); }, [](int) { return false; });
+
     QJsonArray checked;
     int fileCount = 0;
-    for (const auto& entry : qAsConst(directories)) {
-        const TemplateDirectory directory =
-            templateDirectory(entry.first, read.mid(fileCount, entry.second.size()), tools);
-        fileCount += entry.second.size();
+    for (int index = 0; index < read.size(); ++index) {
+        const TemplateDirectory& directory = read.at(index);
+        fileCount += directory.files.size();
         int templateCount = 0;
         for (const TemplateFile& file : directory.files) {
             templateCount += file.defined.size();
@@ -115,7 +120,7 @@ ExitStatus runCheck(const QStringList& arguments)
             if (!file.validation.readable)
                 status = Failure;
         }
-        findings += checkDefinitions(directory);
+        findings += definitions.at(index);
         findings += checkSavedMap(directory);
         checked.append(QJsonObject{{QStringLiteral("directory"), directory.dir},
             {QStringLiteral("files"), directory.files.size()}, {QStringLiteral("templates"), templateCount},

@@ -20,49 +20,55 @@ namespace Velmora::Tarn::KvTool {
 // The number of threads to judge files on: the cores, or what --jobs says.
 int defaultJobs();
 
-// Judges each file on one of jobs threads and gives the results in the
-// files' order, so that what is printed from them is the same, byte for
+// Judges items 0 to count - 1 on jobs threads and gives the results in the
+// items' order, so that what is printed from them is the same, byte for
 // byte, whatever the number of threads. Each thread makes its own state with
 // makeState() (a TemplateTools with its parse functions, say) and calls
-// judge(state, file). The progress steps on the calling thread.
-template<typename MakeState, typename Judge>
-auto judgeInParallel(const QStringList& files, int jobs, Progress& progress, MakeState makeState, Judge judge)
+// judge(state, index); the items are taken in order, so the longest should
+// come first. The progress steps on the calling thread, once for each item
+// for which countsAsStep(index) holds.
+template<typename MakeState, typename Judge, typename CountsAsStep>
+auto judgeInParallel(int count, int jobs, Progress& progress, MakeState makeState, Judge judge,
+                     CountsAsStep countsAsStep)
 {
     using State = decltype(makeState());
-    using Result = decltype(judge(std::declval<State&>(), QString()));
-    std::vector<std::optional<Result>> results(static_cast<std::size_t>(files.size()));
+    using Result = decltype(judge(std::declval<State&>(), 0));
+    std::vector<std::optional<Result>> results(static_cast<std::size_t>(count));
     std::atomic<int> next{0};
     std::mutex mutex;
     std::condition_variable judged;
-    int done = 0;
+    // The items judged, in the order they were done, for the progress.
+    std::vector<int> done;
 
     const auto work = [&] {
         State state = makeState();
-        for (int index; (index = next++) < files.size();) {
-            Result result = judge(state, files.at(index));
+        for (int index; (index = next++) < count;) {
+            Result result = judge(state, index);
             const std::lock_guard<std::mutex> lock(mutex);
             results[static_cast<std::size_t>(index)] = std::move(result);
-            ++done;
+            done.push_back(index);
             judged.notify_one();
         }
     };
-    const int threads = std::max(1, std::min(jobs, int(files.size())));
+    const int threads = std::max(1, std::min(jobs, count));
     std::vector<std::thread> workers;
     for (int i = 0; i < threads; ++i)
         workers.emplace_back(work);
     {
         std::unique_lock<std::mutex> lock(mutex);
-        for (int shown = 0; shown < files.size();) {
-            judged.wait(lock, [&] { return done > shown; });
-            for (; shown < done; ++shown)
-                progress.step();
+        for (std::size_t seen = 0; seen < static_cast<std::size_t>(count);) {
+            judged.wait(lock, [&] { return done.size() > seen; });
+            for (; seen < done.size(); ++seen) {
+                if (countsAsStep(done[seen]))
+                    progress.step();
+            }
         }
     }
     for (std::thread& worker : workers)
         worker.join();
 
     QList<Result> ordered;
-    ordered.reserve(files.size());
+    ordered.reserve(count);
     for (std::optional<Result>& result : results)
         ordered.append(std::move(*result));
     return ordered;

@@ -73,16 +73,35 @@ TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path)
     return file;
 }
 
+namespace {
+
+// What one thread of readTemplateFiles() and templateDirectories() uses.
+std::unique_ptr<Kv::TemplateTools> toolsWithParseFunctions()
+{
+    auto tools = std::make_unique<Kv::TemplateTools>();
+    RegexParseFunctions::install(*tools);
+    return tools;
+}
+
+QHash<QString, QString> freshMap(Kv::TemplateTools& tools, const QString& dir)
+{
+    QHash<QString, QString> map;
+    // A file that cannot be read stops the scan; that file is reported on its own.
+    tools.buildMap(dir, map);
+    for (QString& path : map)
+        path = QDir::cleanPath(path);
+    return map;
+}
+
+} // namespace
+
 QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progress& progress)
 {
     const QuietLibrary quiet;
-    return judgeInParallel(paths, jobs, progress,
-        [] {
-            auto tools = std::make_unique<Kv::TemplateTools>();
-            RegexParseFunctions::install(*tools);
-            return tools;
-        },
-        [](std::unique_ptr<Kv::TemplateTools>& tools, const QString& path) { return readTemplateFile(*tools, path); });
+    return judgeInParallel(
+        paths.size(), jobs, progress, &toolsWithParseFunctions,
+        [&](std::unique_ptr<Kv::TemplateTools>& tools, int index) { return readTemplateFile(*tools, paths.at(index)); },
+        [](int) { return true; });
 }
 
 const TemplateTag* TemplateFile::tag(const QString& name, int occurrence) const
@@ -113,19 +132,45 @@ QString TemplateDirectory::shown(const QString& absolutePath) const
     return shownPath(dir, absolutePath);
 }
 
-TemplateDirectory templateDirectory(const QString& dir, QList<TemplateFile> files, Kv::TemplateTools& tools)
+QList<TemplateDirectory> templateDirectories(const QList<QPair<QString, QStringList>>& dirs, int jobs, Progress& progress)
 {
-    TemplateDirectory directory;
-    directory.dir = dir;
-    directory.files = std::move(files);
-    for (int i = 0; i < directory.files.size(); ++i)
-        directory.fileIndex.insert(directory.files.at(i).absolutePath, i);
-    // A file that cannot be read stops the scan; that file is reported on its own.
-    const QuietLibrary quiet;
-    tools.buildMap(dir, directory.freshMap);
-    for (QString& path : directory.freshMap)
-        path = QDir::cleanPath(path);
-    return directory;
+    // The map builder reads each directory's files again: those jobs, the
+    // longest, go first, and the files after them.
+    QStringList paths;
+    for (const auto& dir : dirs)
+        paths += dir.second;
+    const int mapCount = dirs.size();
+    struct Read
+    {
+        QHash<QString, QString> map;
+        std::optional<TemplateFile> file;
+    };
+    QList<Read> read;
+    {
+        const QuietLibrary quiet;
+        read = judgeInParallel(
+            mapCount + paths.size(), jobs, progress, &toolsWithParseFunctions,
+            [&](std::unique_ptr<Kv::TemplateTools>& tools, int index) {
+                if (index < mapCount)
+                    return Read{freshMap(*tools, dirs.at(index).first), std::nullopt};
+                return Read{{}, readTemplateFile(*tools, paths.at(index - mapCount))};
+            },
+            [&](int index) { return index >= mapCount; });
+    }
+
+    QList<TemplateDirectory> directories;
+    int next = mapCount;
+    for (int d = 0; d < mapCount; ++d) {
+        TemplateDirectory directory;
+        directory.dir = dirs.at(d).first;
+        directory.freshMap = std::move(read[d].map);
+        for (int i = 0; i < dirs.at(d).second.size(); ++i) {
+            directory.files.append(std::move(*read[next++].file));
+            directory.fileIndex.insert(directory.files.last().absolutePath, i);
+        }
+        directories.append(std::move(directory));
+    }
+    return directories;
 }
 
 } // namespace Velmora::Tarn::KvTool

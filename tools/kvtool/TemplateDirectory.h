@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -76,9 +77,10 @@ TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path);
 // the parse functions of --options, in the order of paths; the library quiet.
 QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progress& progress);
 
-// The template files of dir, read with readTemplateFile() (as filesOf()
-// lists them), and the directory's template map built afresh.
-TemplateDirectory templateDirectory(const QString& dir, QList<TemplateFile> files, Kv::TemplateTools& tools);
+// Each directory with its template files (as filesOf() lists them), read
+// with readTemplateFiles(), and its template map built afresh; the files and
+// the maps on jobs threads, in the order of dirs.
+QList<TemplateDirectory> templateDirectories(const QList<QPair<QString, QStringList>>& dirs, int jobs, Progress& progress);
 
 } // namespace Velmora::Tarn::KvTool
 
