@@ -7,6 +7,7 @@
 #include "Output.h"
 #include "ParallelJudging.h"
 #include "Progress.h"
+#include "QuietLibrary.h"
 #include "RegexParseFunctions.h"
 #include "Reporting.h"
 #include "SavedMapCheck.h"
@@ -101,11 +102,16 @@ ExitStatus runCheck(const QStringList& arguments)
         read = templateDirectories(directories, commandLine.jobs(), progress);
     }
 
-    // Each directory's definitions judged on a thread of its own; they ask the library nothing that speaks.
-    Progress silent(QString(), 0);
-    const QList<Findings> definitions = judgeInParallel(
-        read.size(), commandLine.jobs(), silent, [] { return 0; },
-        [&](int&, int index) { return checkDefinitions(read.at(index)); }, [](int) { return false; });
+    // Each directory's definitions and saved map judged on a thread of its own.
+    QList<Findings> judged;
+    {
+        Progress silent(QString(), 0);
+        const QuietLibrary quiet;
+        judged = judgeInParallel(
+            read.size(), commandLine.jobs(), silent, [] { return 0; },
+            [&](int&, int index) { return checkDefinitions(read.at(index)) + checkSavedMap(read.at(index), quiet); },
+            [](int) { return false; });
+    }
 
     QJsonArray checked;
     int fileCount = 0;
@@ -120,8 +126,7 @@ ExitStatus runCheck(const QStringList& arguments)
             if (!file.validation.readable)
                 status = Failure;
         }
-        findings += definitions.at(index);
-        findings += checkSavedMap(directory);
+        findings += judged.at(index);
         checked.append(QJsonObject{{QStringLiteral("directory"), directory.dir},
             {QStringLiteral("files"), directory.files.size()}, {QStringLiteral("templates"), templateCount},
             {QStringLiteral("savedMap"), Kv::TemplateTools::isMapExist(directory.dir)}});

@@ -1,4 +1,6 @@
 #include "QuietLibrary.h"
+
+#include <QThread>
 #include "Portability.h"
 
 #include <cstdio>
@@ -35,7 +37,7 @@ QuietLibrary::~QuietLibrary()
 QStringList QuietLibrary::messages() const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_messages;
+    return m_messages.value(QThread::currentThreadId());
 }
 
 QByteArray QuietLibrary::printed() const
@@ -56,7 +58,7 @@ void QuietLibrary::keepMessage(QtMsgType type, const QMessageLogContext& context
     if (s_current && isLibraryCategory(context.category)) {
         // Files judged in parallel send theirs from several threads.
         const std::lock_guard<std::mutex> lock(s_current->m_mutex);
-        s_current->m_messages.append(message);
+        s_current->m_messages[QThread::currentThreadId()].append(message);
         return;
     }
     if (s_current && s_current->m_previousHandler)

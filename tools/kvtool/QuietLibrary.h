@@ -2,6 +2,7 @@
 #define KVTOOL_QUIETLIBRARY_H
 
 #include <QByteArray>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QStringList>
 #include <QtGlobal>
@@ -18,7 +19,8 @@ namespace Velmora::Tarn::KvTool {
 // QT_LOGGING_RULES says, since the tool's reports quote them. Messages of
 // other categories, such as Qt's warnings, pass on. What the library prints
 // on the standard output goes nowhere, or is kept. One at a time, made on
-// the main thread; the library may speak on any thread while it lives.
+// the main thread; the library may speak on any thread while it lives, and
+// each thread finds its own messages.
 class QuietLibrary
 {
 public:
@@ -33,7 +35,7 @@ public:
     QuietLibrary(const QuietLibrary&) = delete;
     QuietLibrary& operator=(const QuietLibrary&) = delete;
 
-    // The library's messages sent so far, in order.
+    // The library's messages sent so far on the calling thread, in order.
     QStringList messages() const;
     // With KeepPrinted, what the library printed so far.
     QByteArray printed() const;
@@ -49,7 +51,8 @@ private:
     QtMessageHandler m_previousHandler = nullptr;
     QLoggingCategory::CategoryFilter m_previousFilter = nullptr;
     mutable std::mutex m_mutex;
-    QStringList m_messages;
+    // By the thread that sent them, so that each caller finds its own.
+    QHash<Qt::HANDLE, QStringList> m_messages;
 };
 
 } // namespace Velmora::Tarn::KvTool

@@ -51,7 +51,7 @@ Finding staleEntry(const TemplateDirectory& directory, const QString& name, cons
 
 } // namespace
 
-Findings checkSavedMap(const TemplateDirectory& directory)
+Findings checkSavedMap(const TemplateDirectory& directory, const QuietLibrary& quiet)
 {
     Findings findings;
     if (!Kv::TemplateTools::isMapExist(directory.dir))
@@ -61,13 +61,9 @@ Findings checkSavedMap(const TemplateDirectory& directory)
 
     QHash<QString, QString> saved;
     QHash<QString, Kv::XmlPlace> places;
-    bool loaded = false;
-    QStringList messages;
-    {
-        const QuietLibrary quiet;
-        loaded = Kv::loadMapFile(mapFile, saved, places);
-        messages = quiet.messages();
-    }
+    const QStringList before = quiet.messages();
+    const bool loaded = Kv::loadMapFile(mapFile, saved, places);
+    const QStringList messages = quiet.messages().mid(before.size());
     if (!loaded) {
         findings.append({shownMap, 0, 0, RuleId::MapUnreadable,
             QStringLiteral("a pool cannot read this map, and takes only the entries before the error: ")
