@@ -4,6 +4,8 @@ namespace Velmora::Tarn::Kv {
 
 PlacedXmlReader::PlacedXmlReader(QXmlStreamReader& reader)
     : m_reader(reader)
+    // One made for a part of a document starts inside its root.
+    , m_rootSeen(reader.tokenType() != QXmlStreamReader::NoToken && reader.tokenType() != QXmlStreamReader::StartDocument)
 {
 }
 
@@ -13,7 +15,15 @@ QXmlStreamReader::TokenType PlacedXmlReader::readNext()
     // see the text end, the reader has taken the "<" that follows it already.
     const bool afterText = m_reader.tokenType() == QXmlStreamReader::Characters;
     m_place = {m_reader.lineNumber(), m_reader.columnNumber() + (afterText ? 0 : 1)};
-    return m_reader.readNext();
+    const QXmlStreamReader::TokenType token = m_reader.readNext();
+    // Before the root element the reader passes over white space without a
+    // token and reads ahead to find the declaration, so where the root's tag
+    // begins is not known: its line is where the tag ends, its column none.
+    if (token == QXmlStreamReader::StartElement && !m_rootSeen) {
+        m_rootSeen = true;
+        m_place = {m_reader.lineNumber(), 0};
+    }
+    return token;
 }
 
 bool PlacedXmlReader::readNextStartElement()

@@ -7,7 +7,8 @@
 
 namespace Velmora::Tarn::Kv {
 
-// Where a token begins in its document, both counted from 1.
+// Where a token begins in its document, both counted from 1; the column is 0
+// for the root element, whose start the reader does not tell.
 struct XmlPlace
 {
     qint64 line = 0;
@@ -32,6 +33,7 @@ public:
 private:
     QXmlStreamReader& m_reader;
     XmlPlace m_place{1, 1};
+    bool m_rootSeen;
 };
 
 } // namespace Velmora::Tarn::Kv

@@ -63,7 +63,8 @@ public:
 
         /// The line where the token holding the violation begins, from 1; 0 when the file could not be opened.
         qint64 tokenLine = 0;
-        /// The column where that token begins, from 1; 0 when the file could not be opened.
+        /// The column where that token begins, from 1; 0 when the file could not be opened, and
+        /// for the root element, whose start Qt's reader does not tell (tokenLine is then where its tag ends).
         qint64 tokenColumn = 0;
         /// The kind of rule broken.
         Kind kind = Kind::None;

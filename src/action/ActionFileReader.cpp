@@ -45,10 +45,12 @@ void Walk::readDocument()
     while (!m_reader.atEnd()) {
         if (m_placed.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (m_reader.name() == ActionsElement)
+        if (m_reader.name() == ActionsElement) {
             readActions();
-        else
+        } else {
+            m_handler.unexpectedElement(m_placed.place());
             raiseUnexpectedElement(m_reader);
+        }
     }
 }
 
@@ -56,6 +58,7 @@ void Walk::readActions()
 {
     while (m_placed.readNextStartElement()) {
         if (m_reader.name() != ActionElement) {
+            m_handler.unexpectedElement(m_placed.place());
             raiseUnexpectedElement(m_reader);
             return;
         }
@@ -177,6 +180,8 @@ void PoolFiller::endAction()
 } // namespace
 
 ActionFileHandler::~ActionFileHandler() = default;
+
+void ActionFileHandler::unexpectedElement(XmlPlace) {}
 
 void readActionDocument(QXmlStreamReader& reader, ActionFileHandler& handler)
 {

@@ -33,6 +33,9 @@ public:
     virtual void otherElement(QStringView name, QLatin1String parent, XmlPlace place) = 0;
     // At the end of the Action, also when an error inside it stopped the reading.
     virtual void endAction() = 0;
+    // At an element where the format allows none, which stops the reading;
+    // place is where its start tag begins.
+    virtual void unexpectedElement(XmlPlace place);
 };
 
 // Walks an action definition document as the pool reads it. The walk stops

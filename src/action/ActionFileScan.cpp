@@ -51,8 +51,14 @@ public:
 
     void endAction() override {}
 
+    void unexpectedElement(XmlPlace place) override { m_unexpectedElement = place; }
+
+    // Where the misplaced element that stopped the reading begins; line 0 when none did.
+    XmlPlace unexpectedElementPlace() const { return m_unexpectedElement; }
+
 private:
     ActionFileScan& m_scan;
+    XmlPlace m_unexpectedElement{0, 0};
 };
 
 } // namespace
@@ -86,8 +92,11 @@ ActionFileScan scanActionFile(const QString& file)
     if (!input.read([&scanner](QXmlStreamReader& reader) { readActionDocument(reader, scanner); })) {
         const QXmlStreamReader& reader = input.reader();
         scan.hasError = true;
-        // Columns from 1, as in every place.
-        scan.errorPlace = {reader.lineNumber(), reader.columnNumber() + 1};
+        // A misplaced element at its "<"; Qt's own errors where the reader
+        // stopped. Columns from 1, as in every place.
+        scan.errorPlace = scanner.unexpectedElementPlace().line > 0
+                              ? scanner.unexpectedElementPlace()
+                              : XmlPlace{reader.lineNumber(), reader.columnNumber() + 1};
         scan.errorString = reader.errorString();
     }
     return scan;

@@ -55,7 +55,8 @@ struct ActionFileScan
     QString file;
     bool readable = true;
     // Why the file cannot be read, or the reader's error where the reading
-    // stopped, as the pool's reading stops.
+    // stopped, as the pool's reading stops: at the start tag of a misplaced
+    // element, else where Qt's reader stopped.
     QString errorString;
     bool hasError = false;
     XmlPlace errorPlace;

@@ -379,6 +379,15 @@ TEST_F(TemplateToolsValidateTest, violationsEndAtAnErrorOfTheReaderAndNameAnUnre
     EXPECT_EQ(malformed.at(1).kind, Kind::Malformed);
     EXPECT_EQ(malformed.at(1).line, 4);
 
+    // Where the root's tag begins the reader does not tell: its line, and no column.
+    for (const QByteArray& content : {QByteArray("<x/>"), QByteArray("<?xml version=\"1.0\"?>\n\n  <x/>")}) {
+        const QList<TemplateTools::Violation> root = tools.violations(write(QStringLiteral("root.tcmd"), content));
+        ASSERT_EQ(root.size(), 1);
+        EXPECT_EQ(root.first().text, QStringLiteral("Unexpected element x"));
+        EXPECT_EQ(root.first().tokenLine, content.count('\n') + 1);
+        EXPECT_EQ(root.first().tokenColumn, 0);
+    }
+
     const QList<TemplateTools::Violation> missing = tools.violations(dir.filePath(QStringLiteral("missing.tcmd")));
     ASSERT_EQ(missing.size(), 1);
     EXPECT_EQ(missing.first().kind, Kind::Unreadable);

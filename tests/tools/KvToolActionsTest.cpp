@@ -186,10 +186,11 @@ TEST_F(KvToolActionsTest, aFileThePoolCannotReadIsAnErrorWhereThePoolStops)
     EXPECT_EQ(errors, "act/a.tqrb:3:13: error: Unexpected element: Thing\n"
                       "act/b.tqrb:2:38: error: Expected character data.\n"
                       "act/c.tqrb:1:22: error: Unexpected element: Action\n");
-    // The pool's words and places, with the rule and a suggestion where a name is close.
-    const QByteArray found = "act/a.tqrb:3:13: error: Unexpected element: Thing [tqrb-malformed]\n"
+    // The pool's words, with the rule and a suggestion where a name is close.
+    // A misplaced element at its start tag; the root's column is not known.
+    const QByteArray found = "act/a.tqrb:3:5: error: Unexpected element: Thing [tqrb-malformed]\n"
                              "act/b.tqrb:2:38: error: Expected character data. [tqrb-malformed]\n"
-                             "act/c.tqrb:1:22: error: Unexpected element: Action, did you mean 'Actions'? "
+                             "act/c.tqrb:1: error: Unexpected element: Action, did you mean 'Actions'? "
                              "[tqrb-malformed]\n";
 
     const KvToolRun run = actions({"--check", "act"});
@@ -228,6 +229,10 @@ TEST_F(KvToolActionsTest, typosOfTypesElementsAndCommandsGetASuggestion)
     // commands against the templates of a directory and the commands named.
     const KvToolRun commands = actions({"--check", "--enable", "tqrb-unknown-command", "--templates", "tpl",
         "--command", "grid", "act"});
+    write("other/acton.tqrb", "<Actions>\n    <Acton name=\"ID_X\"/>\n</Actions>\n");
+    EXPECT_EQ(actions({"--check", "other"}).out,
+        "other/acton.tqrb:2:5: error: Unexpected element: Acton, did you mean 'Action'? [tqrb-malformed]\n");
+
     EXPECT_EQ(commands.out, typos
                                 + "act/typos.tqrb:3:51: warning: script \"snp\" names no template of --templates and no "
                                   "--command \"snp\", did you mean \"snap\"? [tqrb-unknown-command]\n");

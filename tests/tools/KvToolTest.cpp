@@ -1,11 +1,14 @@
 #include "KvToolRun.h"
 
+#include <QJsonArray>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 TEST(KvToolTest, everyCommandExplainsItselfOnTheStandardOutput)
 {
     const QStringList commands[] = {{"validate"}, {"check"}, {"map"}, {"map", "build"}, {"map", "show"}, {"show"},
-        {"actions"}};
+        {"actions"}, {"rules"}};
     for (const QStringList& command : commands) {
         SCOPED_TRACE(command.join(' ').toStdString());
         for (const char* help : {"--help", "-h"}) {
@@ -68,4 +71,35 @@ TEST(KvToolTest, usageErrorsExitWithTwoAndLeaveTheStandardOutputEmpty)
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(run.err.startsWith(expected.said)) << run.err.toStdString();
     }
+}
+
+TEST(KvToolTest, rulesListsEveryRuleWithItsSeverityAndWhatItFinds)
+{
+    const KvToolRun text = kvtool({"rules"});
+    EXPECT_EQ(text.exitCode, 0);
+    const KvToolRun json = kvtool({"rules", "--format=json"});
+    EXPECT_EQ(json.exitCode, 0);
+    const QJsonArray rules = json.json().value("rules").toArray();
+    EXPECT_GE(rules.size(), 30);
+    QStringList names;
+    for (const QJsonValue& value : rules) {
+        const QJsonObject rule = value.toObject();
+        const QString name = rule.value("name").toString();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(names.contains(name));
+        names.append(name);
+        EXPECT_TRUE(QRegularExpression("^(input|tcmd|map|tqrb)(-[a-z]+)+$").match(name).hasMatch());
+        EXPECT_TRUE(rule.value("severity") == "error" || rule.value("severity") == "warning");
+        EXPECT_FALSE(rule.value("summary").toString().isEmpty());
+        // One line each in the text form, the name first.
+        EXPECT_TRUE(text.out.contains("\n" + name.toUtf8() + " ") || text.out.startsWith(name.toUtf8() + " "));
+    }
+    for (const char* name : {"tcmd-unknown-property", "map-stale-entry", "tqrb-unknown-type", "tcmd-duplicate-luid"})
+        EXPECT_TRUE(names.contains(name)) << name;
+    // Only the command check is off by default.
+    for (const QJsonValue& value : rules) {
+        const QJsonObject rule = value.toObject();
+        EXPECT_EQ(rule.value("enabled").toBool(), rule.value("name") != "tqrb-unknown-command");
+    }
+    EXPECT_EQ(text.out.count('\n'), rules.size());
 }
