@@ -1,6 +1,7 @@
 #include <tarnkv/Action.h>
 
 #include "ActionImpl.h"
+#include "ActionPoolImpl.h"
 #include "CloneProperties.h"
 #include "IconLookup.h"
 #include "host/HostText.h"
@@ -22,6 +23,24 @@ QStringList& iconDirectories()
 
 } // namespace
 
+void ActionImpl::setScript(const QString& text)
+{
+    const bool changed = text != script;
+    script = text;
+    if (changed) {
+        for (const PoolEntry& entry : qAsConst(poolEntries))
+            entry.pool->scriptChanged();
+    }
+}
+
+// Holding an action a caller destroys is no fault of the pools: they let it go.
+void ActionImpl::leavePools()
+{
+    for (const PoolEntry& entry : qAsConst(poolEntries))
+        entry.pool->forget(entry.name, q);
+    poolEntries.clear();
+}
+
 Action::Action(QObject* parent)
     : QAction(parent)
     , d(new ActionImpl(this))
@@ -30,6 +49,7 @@ Action::Action(QObject* parent)
 
 Action::~Action()
 {
+    d->leavePools();
     delete d;
 }
 
@@ -211,7 +231,7 @@ void Action::setDesc(const char* desc)
 
 void Action::setScript(const QString& script)
 {
-    d->script = script;
+    d->setScript(script);
 }
 
 void Action::setScript(const char* script)
@@ -343,7 +363,7 @@ void Action::onTriggered()
     // The host may turn a clone into the issuer of a command of its own.
     const QObject* clone = sender();
     if (clone && clone->property(CloneProperty::dynamic).toBool())
-        d->script = clone->property(CloneProperty::command).toString();
+        d->setScript(clone->property(CloneProperty::command).toString());
     Q_EMIT triggered(this);
 }
 

@@ -1,13 +1,84 @@
 #include <tarnkv/ActionPool.h>
 
+#include "ActionImpl.h"
 #include "ActionPoolImpl.h"
 #include "host/HostText.h"
 
 #include <tarnkv/Action.h>
 
+#include <algorithm>
+
 namespace Velmora::Tarn::Kv {
 
 bool (*ActionPool::filter)(const QString& id) = nullptr;
+
+namespace {
+
+void removeEntry(QVector<PoolEntry>& entries, const ActionPoolImpl* pool, const QString& name)
+{
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const PoolEntry& held) {
+        return held.pool == pool && held.name == name;
+    });
+    if (entry != entries.end())
+        entries.erase(entry);
+}
+
+} // namespace
+
+// The actions outlive the table, and must not reach it when they go.
+ActionPoolImpl::~ActionPoolImpl()
+{
+    for (auto entry = table.cbegin(); entry != table.cend(); ++entry)
+        removeEntry(entry.value()->d->poolEntries, this, entry.key());
+}
+
+void ActionPoolImpl::hold(const QString& name, Action* action)
+{
+    Action*& held = table[name];
+    if (held == action)
+        return;
+    if (held)
+        removeEntry(held->d->poolEntries, this, name);
+    held = action;
+    action->d->poolEntries.append({this, name});
+    indexCurrent = false;
+}
+
+Action* ActionPoolImpl::release(const QString& name)
+{
+    const auto entry = table.find(name);
+    if (entry == table.end())
+        return nullptr;
+    Action* const action = entry.value();
+    removeEntry(action->d->poolEntries, this, name);
+    table.erase(entry);
+    indexCurrent = false;
+    return action;
+}
+
+// Filled in reverse table order, so that the first action of a script is the
+// one that stays.
+Action* ActionPoolImpl::firstIssuing(const QString& script)
+{
+    if (!indexCurrent) {
+        firstByScript.clear();
+        firstByScript.reserve(table.size());
+        for (auto entry = table.cend(); entry != table.cbegin();) {
+            --entry;
+            firstByScript.insert(entry.value()->d->script, entry.value());
+        }
+        indexCurrent = true;
+    }
+    return firstByScript.value(script);
+}
+
+void ActionPoolImpl::forget(const QString& name, const Action* action)
+{
+    const auto entry = table.find(name);
+    if (entry != table.end() && entry.value() == action)
+        table.erase(entry);
+    indexCurrent = false;
+}
 
 ActionPool::ActionPool()
     : d(new ActionPoolImpl(this))
@@ -29,11 +100,7 @@ Action* ActionPool::action(const QString& name) const
 {
     if (name.startsWith(QLatin1String("ID_")))
         return d->table.value(name);
-    for (Action* action : qAsConst(d->table)) {
-        if (action->script() == name)
-            return action;
-    }
-    return nullptr;
+    return d->firstIssuing(name);
 }
 
 Action* ActionPool::action(const char* name) const
@@ -61,7 +128,7 @@ void ActionPool::insertAction(Action* action)
     if (!action)
         return;
     connect(action, &Action::triggered, this, &ActionPool::onTriggered);
-    d->table.insert(action->name(), action);
+    d->hold(action->name(), action);
 }
 
 Action* ActionPool::insertAction(const QString& name)
@@ -79,12 +146,9 @@ Action* ActionPool::insertAction(const char* name)
 
 Action* ActionPool::removeAction(const QString& name)
 {
-    const auto entry = d->table.find(name);
-    if (entry == d->table.end())
-        return nullptr;
-    Action* action = entry.value();
-    action->disconnect(this);
-    d->table.erase(entry);
+    Action* const action = d->release(name);
+    if (action)
+        action->disconnect(this);
     return action;
 }
 
