@@ -11,6 +11,8 @@
 #include <QScopedValueRollback>
 #include <QVariant>
 
+#include <utility>
+
 namespace Velmora::Tarn::Kv {
 
 namespace {
@@ -25,12 +27,11 @@ QStringList& iconDirectories()
 
 void ActionImpl::setScript(const QString& text)
 {
-    const bool changed = text != script;
-    script = text;
-    if (changed) {
-        for (const PoolEntry& entry : qAsConst(poolEntries))
-            entry.pool->scriptChanged();
-    }
+    const QString old = std::exchange(script, text);
+    if (old == text)
+        return;
+    for (const PoolEntry& entry : qAsConst(poolEntries))
+        entry.pool->scriptChanged(entry.name, q, old);
 }
 
 // Holding an action a caller destroys is no fault of the pools: they let it go.

@@ -37,11 +37,13 @@ void ActionPoolImpl::hold(const QString& name, Action* action)
     Action*& held = table[name];
     if (held == action)
         return;
-    if (held)
+    if (held) {
         removeEntry(held->d->poolEntries, this, name);
+        index.taken(held, held->d->script);
+    }
     held = action;
     action->d->poolEntries.append({this, name});
-    indexCurrent = false;
+    index.added(name, action, action->d->script);
 }
 
 Action* ActionPoolImpl::release(const QString& name)
@@ -51,33 +53,25 @@ Action* ActionPoolImpl::release(const QString& name)
         return nullptr;
     Action* const action = entry.value();
     removeEntry(action->d->poolEntries, this, name);
+    index.taken(action, action->d->script);
     table.erase(entry);
-    indexCurrent = false;
     return action;
 }
 
-// Filled in reverse table order, so that the first action of a script is the
-// one that stays.
-Action* ActionPoolImpl::firstIssuing(const QString& script)
+void ActionPoolImpl::scriptChanged(const QString& name, Action* action, const QString& oldScript)
 {
-    if (!indexCurrent) {
-        firstByScript.clear();
-        firstByScript.reserve(table.size());
-        for (auto entry = table.cend(); entry != table.cbegin();) {
-            --entry;
-            firstByScript.insert(entry.value()->d->script, entry.value());
-        }
-        indexCurrent = true;
-    }
-    return firstByScript.value(script);
+    index.taken(action, oldScript);
+    index.added(name, action, action->d->script);
 }
 
+// The action's entries are its own business: it clears them itself.
 void ActionPoolImpl::forget(const QString& name, const Action* action)
 {
     const auto entry = table.find(name);
-    if (entry != table.end() && entry.value() == action)
-        table.erase(entry);
-    indexCurrent = false;
+    if (entry == table.end() || entry.value() != action)
+        return;
+    index.taken(action, action->d->script);
+    table.erase(entry);
 }
 
 ActionPool::ActionPool()
@@ -100,7 +94,7 @@ Action* ActionPool::action(const QString& name) const
 {
     if (name.startsWith(QLatin1String("ID_")))
         return d->table.value(name);
-    return d->firstIssuing(name);
+    return d->index.first(name, d->table);
 }
 
 Action* ActionPool::action(const char* name) const

@@ -254,9 +254,13 @@ TEST(ActionPool, aCommandTextFindsWhatAScanFindsAfterEveryKindOfChange)
     Action* e = insertWithScript(pool, "ID_E", "save");
     Action* g = insertWithScript(pool, "ID_G", "open");
     insertWithScript(pool, "ID_I", "");
+    insertWithScript(pool, "ID_K", "save");
     Action outside;
     outside.setName(QStringLiteral("ID_B"));
     outside.setScript(QStringLiteral("save"));
+    Action later;
+    later.setName(QStringLiteral("ID_Y"));
+    later.setScript(QStringLiteral("open"));
     Action* replaced = nullptr;
     QAction* dynamicClone = e->clone(nullptr, 0);
     dynamicClone->setProperty("Dynamic", true);
@@ -271,9 +275,11 @@ TEST(ActionPool, aCommandTextFindsWhatAScanFindsAfterEveryKindOfChange)
         {"none", [] {}},
         {"an earlier action inserted, its script set afterwards", [&] { replaced = insertWithScript(pool, "ID_A", "open"); }},
         {"an outside action inserted with its script", [&] { pool.insertAction(&outside); }},
+        {"a later outside action inserted with a script already issued", [&] { pool.insertAction(&later); }},
         {"an entry replaced by a namesake", [&] { insertWithScript(pool, "ID_A", "close"); }},
         {"a script set on a held action", [&] { c->setScript(QStringLiteral("save")); }},
         {"the same script set again", [&] { c->setScript(QStringLiteral("save")); }},
+        {"a later one of several actions of a script removed", [&] { pool.removeAction(QStringLiteral("ID_K")); }},
         {"an entry removed by name", [&] { pool.removeAction(QStringLiteral("ID_B")); }},
         {"an action removed by pointer", [&] { pool.removeAction(g); }},
         {"a removed action's script set", [&] { g->setScript(QStringLiteral("close")); }},
@@ -300,8 +306,10 @@ TEST(ActionPool, aCommandTextFindsWhatAScanFindsAfterEveryKindOfChange)
         for (const QString& text : probeTexts(pool, {&outside, g, replaced ? replaced : g}))
             EXPECT_EQ(pool.action(text), firstByScan(pool, text)) << qPrintable(text);
     }
-    EXPECT_EQ(pool.action(QStringLiteral("open")), nullptr);
-    EXPECT_EQ(pool.actions().size(), 2);
+    QStringList left;
+    for (const Action* action : pool.actions())
+        left.append(action->name() + QLatin1Char(':') + action->script());
+    EXPECT_EQ(left, (QStringList{QStringLiteral("ID_A:close"), QStringLiteral("ID_I:"), QStringLiteral("ID_Y:open")}));
 }
 
 TEST(ActionPool, anActionDestroyedWhileHeldLeavesEveryPoolThatHeldIt)
