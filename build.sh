@@ -11,8 +11,8 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 PACKAGES=(cmake make g++ pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools libboost-dev
           libgtest-dev libbenchmark-dev)
 # Only the test job needs these: the fuzzers (clang and its runtime with
-# libFuzzer) and tests/memcheck.sh.
-TEST_PACKAGES=(clang libclang-rt-14-dev valgrind)
+# libFuzzer), tests/memcheck.sh and the API reference (doxygen).
+TEST_PACKAGES=(clang libclang-rt-14-dev valgrind doxygen)
 
 # install_missing PACKAGE...
 install_missing() {
@@ -52,6 +52,12 @@ run_sanitizer_tests() {
     (cd build-tsan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS" -L thread)
 }
 
+# The API reference: every public class and member documented, or a warning
+# fails the stage (warnings are errors).
+run_doxygen() {
+    cmake --build build --target doxygen
+}
+
 # The programs of the normal build under Valgrind: no memory error, no definite leak.
 run_memcheck() {
     JOBS=$JOBS tests/memcheck.sh build
@@ -68,20 +74,29 @@ run_fuzz_tests() {
 
 # A scripted session of the demo host: plain actions, toggles (one switched on,
 # one off), a check box, the widget action, and the busy gate, which sets
-# commands aside until it is switched off. Then a screenshot of the window.
+# commands aside until it is switched off; then two names typed on the command
+# line, and a screenshot of the window. It runs on a copy of the samples with
+# one faulty file of each kind (examples/demo-host/faulty), so that the window
+# shows how a file that fails to load is told.
 DEMO_SESSION=ID_LINE,ID_ORTHO,ID_GRID,ID_SNAP,ID_BUSY,ID_CIRCLE,ID_FILLET,ID_LAYER_BOX,ID_BUSY
+DEMO_TYPED=Polygon,Hatch
+DEMO_SAMPLES=build/demo-samples
 DEMO_SCREENSHOT=build/demo-host.png
 
 run_demo() {
     configure_and_build build
-    QT_QPA_PLATFORM=offscreen ./build/examples/demo-host/demo-host \
-        --trigger "$DEMO_SESSION" --screenshot "$DEMO_SCREENSHOT"
+    rm -rf "$DEMO_SAMPLES"
+    mkdir -p "$DEMO_SAMPLES"
+    cp -R examples/actions examples/templates "$DEMO_SAMPLES"/
+    cp -R examples/demo-host/faulty/. "$DEMO_SAMPLES"/
+    QT_QPA_PLATFORM=offscreen ./build/examples/demo-host/demo-host --samples "$DEMO_SAMPLES" \
+        --trigger "$DEMO_SESSION" --type "$DEMO_TYPED" --screenshot "$DEMO_SCREENSHOT"
     echo "Screenshot of the demo host: $DEMO_SCREENSHOT"
 }
 
 case "${1:-}" in
     test) install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-          run_tests; run_memcheck; run_sanitizer_tests; run_fuzz_tests ;;
+          run_tests; run_doxygen; run_memcheck; run_sanitizer_tests; run_fuzz_tests ;;
     demo) install_missing "${PACKAGES[@]}"; run_demo ;;
     *) echo "usage: $0 demo|test" >&2; exit 2 ;;
 esac

@@ -38,21 +38,38 @@ inline QByteArray printedBy(const std::function<void()>& call)
     return captured.open(QIODevice::ReadOnly) ? captured.readAll() : QByteArray("<unreadable capture>");
 }
 
-// The messages that call sent to Qt's message output, in order; those of
-// another kind than debug are marked "(not debug) ".
-inline QStringList loggedBy(const std::function<void()>& call)
+// One message sent to Qt's message output.
+struct LoggedMessage
 {
-    static QStringList* messages = nullptr;
-    QStringList captured;
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+
+// The messages that call sent to Qt's message output, in order.
+inline QList<LoggedMessage> messagesLoggedBy(const std::function<void()>& call)
+{
+    static QList<LoggedMessage>* messages = nullptr;
+    QList<LoggedMessage> captured;
     messages = &captured;
     const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            messages->append(type == QtDebugMsg ? message : QStringLiteral("(not debug) ") + message);
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            messages->append({type, QString::fromLatin1(context.category), message});
         });
     call();
     qInstallMessageHandler(previous);
     messages = nullptr;
     return captured;
+}
+
+// The texts of the messages that call sent, in order; those of another kind
+// than debug are marked "(not debug) ".
+inline QStringList loggedBy(const std::function<void()>& call)
+{
+    QStringList texts;
+    for (const LoggedMessage& message : messagesLoggedBy(call))
+        texts.append(message.type == QtDebugMsg ? message.text : QStringLiteral("(not debug) ") + message.text);
+    return texts;
 }
 
 #endif

@@ -1,6 +1,5 @@
 #include "CommandHost.h"
 
-#include "IssuedText.h"
 #include "RoadLog.h"
 
 #include <tarnkv/Action.h>
@@ -98,35 +97,75 @@ void CommandHost::loadTemplates(const QString& folder)
     Kv::TemplateTools tools;
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.tcmd")}, QDir::Files);
     int valid = 0;
-    for (const QString& file : files)
-        valid += tools.validateTemplate(QDir(folder).filePath(file)) ? 1 : 0;
+    for (const QString& file : files) {
+        const QString path = QDir(folder).filePath(file);
+        m_templateNames += Kv::TemplateTools::scanTemplateNames(path);
+        if (tools.validateTemplate(path)) {
+            ++valid;
+            continue;
+        }
+        const Kv::TemplateTools::Violation violation = tools.lastViolation();
+        m_log.writeProblem(QStringLiteral("template file %1:%2:%3: %4")
+                        .arg(file)
+                        .arg(violation.line)
+                        .arg(violation.column)
+                        .arg(violation.text));
+    }
     m_log.write(QStringLiteral("templates: %1 files, %2 valid; map %3")
                     .arg(files.size())
                     .arg(valid)
                     .arg(mapRead ? QStringLiteral("read from .map") : QStringLiteral("not read")));
 }
 
+QStringList CommandHost::commandNames() const
+{
+    QStringList names = m_templateNames;
+    names.append(m_busySwitch.objectName());
+    names.sort(Qt::CaseInsensitive);
+    names.removeDuplicates();
+    return names;
+}
+
+// Names are matched as the completion offers them, ignoring case; a toggle's
+// texts ("BusyOn") are read as the pool's own.
+bool CommandHost::issueTyped(const QString& name)
+{
+    QString text = name;
+    for (const QString& offered : commandNames()) {
+        if (offered.compare(name, Qt::CaseInsensitive) == 0)
+            text = offered;
+    }
+    return post(readIssuedText(*m_actions, text), text, QStringLiteral("command line"),
+                QStringLiteral("the command line"));
+}
+
 void CommandHost::onCommandIssued(const QString& text)
 {
     const IssuedText issued = readIssuedText(*m_actions, text);
-    const QString issuer = issued.action ? issued.action->name() : QStringLiteral("an unknown action");
+    post(issued, text, describe(issued.action),
+         issued.action ? issued.action->name() : QStringLiteral("an unknown action"));
+}
+
+bool CommandHost::post(const IssuedText& issued, const QString& text, const QString& issuer, const QString& from)
+{
     auto* command = qobject_cast<RoadCommand*>(m_manager.command(issued.name));
     if (!command) {
         m_log.write(QStringLiteral("%1 issued \"%2\": no command and no template named %3")
-                        .arg(issuer, text, issued.name));
-        return;
+                        .arg(from, text, issued.name));
+        return false;
     }
     Road& road = command->road();
     road = Road();
-    road.action = describe(issued.action);
+    road.action = issuer;
     road.text = text;
     road.state = issued.state;
     road.pipe = command->pipe();
     m_log.write(QStringLiteral("%1 issued \"%2\": command %3, posted to pipe %4")
-                    .arg(issuer, text, command->objectName())
+                    .arg(from, text, command->objectName())
                     .arg(road.pipe));
     m_invoker.commandPipe(road.pipe)->postCommand(command);
     invokeAll();
+    return true;
 }
 
 void CommandHost::invokeAll()

@@ -3,6 +3,7 @@
 
 #include "BusyEscaper.h"
 #include "GateCommand.h"
+#include "IssuedText.h"
 #include "TemplateCommandFactory.h"
 
 #include <tarnkv/CommandInvoker.h>
@@ -38,16 +39,26 @@ public:
     Kv::ActionPool& actions() const;
     BusyEscaper& escaper();
 
+    // The names a user may type: the registered commands and the templates
+    // of the template folder, in name order.
+    QStringList commandNames() const;
+    // A name typed on the command line takes the road of an issued command
+    // text; false when no command has that name.
+    bool issueTyped(const QString& name);
+
 private:
     void loadActions(const QString& folder);
     void loadTemplates(const QString& folder);
     void onCommandIssued(const QString& text);
+    // Posts the command that issued names and invokes; false when there is none.
+    bool post(const IssuedText& issued, const QString& text, const QString& issuer, const QString& from);
     // Runs commands until an invoke runs none.
     void invokeAll();
 
     RoadLog& m_log;
     std::unique_ptr<Kv::ActionPool> m_actions;
     Kv::TemplatePool m_templates;
+    QStringList m_templateNames;
     BusyEscaper m_escaper;
     GateCommand m_busySwitch;
     TemplateCommandFactory m_factory;

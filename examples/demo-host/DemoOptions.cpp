@@ -2,6 +2,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cstdlib>
 
 #include <cstring>
 
@@ -10,6 +14,7 @@ namespace Velmora::Tarn::DemoHost {
 namespace {
 
 const char* const triggerOption = "trigger";
+const char* const typeOption = "type";
 const char* const screenshotOption = "screenshot";
 
 } // namespace
@@ -29,17 +34,26 @@ DemoOptions parseOptions(const QCoreApplication& app)
                                      QStringLiteral("Trigger these actions through their menu clones, print "
                                                     "the command roads and exit."),
                                      QStringLiteral("ID_A,ID_B,..."));
+    const QCommandLineOption type(QLatin1String(typeOption),
+                                  QStringLiteral("Type these command names on the command line after the "
+                                                 "triggers, print the command roads and exit."),
+                                  QStringLiteral("NAME,NAME,..."));
     const QCommandLineOption screenshot(QLatin1String(screenshotOption),
                                         QStringLiteral("Render the window to a PNG file and exit."),
                                         QStringLiteral("file"));
-    parser.addOptions({samples, language, trigger, screenshot});
+    parser.addOptions({samples, language, trigger, type, screenshot});
     parser.process(app);
 
     DemoOptions options;
     options.samples = parser.value(samples);
     options.language = parser.value(language);
     options.trigger = parser.value(trigger).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    options.type = parser.value(type).split(QLatin1Char(','), Qt::SkipEmptyParts);
     options.screenshot = parser.value(screenshot);
+    if (!QFileInfo(options.samples).isDir()) {
+        QTextStream(stderr) << "demo-host: the samples folder " << options.samples << " does not exist\n";
+        std::exit(2);
+    }
     return options;
 }
 
@@ -49,7 +63,7 @@ bool asksForHeadlessRun(int argc, char** argv)
         const char* argument = argv[i];
         while (*argument == '-')
             ++argument;
-        for (const char* option : {triggerOption, screenshotOption}) {
+        for (const char* option : {triggerOption, typeOption, screenshotOption}) {
             const std::size_t length = std::strlen(option);
             if (std::strncmp(argument, option, length) == 0 && (argument[length] == '\0' || argument[length] == '='))
                 return true;

@@ -14,13 +14,15 @@ struct DemoOptions
     QString samples;     // the folder with "actions" and "templates"
     QString language;    // a translation to load, e.g. "de"; empty for none
     QStringList trigger; // action names to trigger, in order
+    QStringList type;    // command names to type on the command line, in order, after the triggers
     QString screenshot;  // a PNG file to render the window to
 
     // Headless runs trigger or render, and exit.
-    bool isHeadless() const { return !trigger.isEmpty() || !screenshot.isEmpty(); }
+    bool isHeadless() const { return !trigger.isEmpty() || !type.isEmpty() || !screenshot.isEmpty(); }
 };
 
-// Exits with a message on a bad command line.
+// Exits with a message on a bad command line, 2 for a samples folder that
+// does not exist.
 DemoOptions parseOptions(const QCoreApplication& app);
 
 // Whether the raw arguments ask for a headless run; read before the

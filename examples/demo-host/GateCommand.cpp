@@ -17,7 +17,9 @@ int GateCommand::pipe() const
 
 void GateCommand::execute()
 {
-    m_escaper.setBusy(road().state == QLatin1String("On"));
+    // The toggle's texts say the state; the bare name, typed, flips it.
+    const QString& state = road().state;
+    m_escaper.setBusy(state.isEmpty() ? !m_escaper.isBusy() : state == QLatin1String("On"));
     writeRoad(m_escaper.isBusy() ? QStringLiteral(": the gate is busy, commands are set aside")
                                  : QStringLiteral(": the gate is open, held commands run"));
 }

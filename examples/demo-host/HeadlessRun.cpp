@@ -1,5 +1,6 @@
 #include "HeadlessRun.h"
 
+#include "CommandLine.h"
 #include "DemoOptions.h"
 #include "MainWindow.h"
 #include "RoadLog.h"
@@ -41,24 +42,31 @@ bool writeScreenshot(MainWindow& window, const QString& file)
 int runHeadless(MainWindow& window, const DemoOptions& options, RoadLog& log)
 {
     QTextStream errors(stderr);
-    QList<QAction*> clones;
+    int exitCode = 0;
     for (const QString& id : options.trigger) {
         QAction* clone = window.menuClone(id);
         if (!clone) {
-            errors << "demo-host: no menu entry for the action " << id << '\n';
-            return 2;
+            const QString missing = QStringLiteral("demo-host: no menu entry for the action %1").arg(id);
+            errors << missing << Qt::endl;
+            log.writeProblem(missing);
+            exitCode = 1;
+            continue;
         }
-        clones.append(clone);
-    }
-    for (QAction* clone : qAsConst(clones)) {
         log.write(QStringLiteral("> %1 through its menu clone \"%2\"").arg(clone->objectName(), clone->text()));
         triggerClone(clone);
+    }
+    for (const QString& name : options.type) {
+        log.write(QStringLiteral("> %1 typed on the command line").arg(name));
+        if (!window.commandLine().type(name)) {
+            errors << "demo-host: no command named " << name << Qt::endl;
+            exitCode = 1;
+        }
     }
     if (!options.screenshot.isEmpty() && !writeScreenshot(window, options.screenshot)) {
         errors << "demo-host: could not write " << options.screenshot << '\n';
         return 1;
     }
-    return 0;
+    return exitCode;
 }
 
 } // namespace Velmora::Tarn::DemoHost

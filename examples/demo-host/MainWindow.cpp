@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "CommandHost.h"
+#include "CommandLine.h"
 #include "DemoText.h"
 #include "RoadLog.h"
 
@@ -8,6 +9,7 @@
 #include <tarnkv/ActionPool.h>
 
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMap>
 #include <QMenuBar>
@@ -50,11 +52,38 @@ QPlainTextEdit* newLogPane(RoadLog& log)
     return pane;
 }
 
+// The problems stay in sight above the log, which scrolls them away; they
+// show up with the first one.
+QWidget* newProblemPane(RoadLog& log)
+{
+    auto* problems = new QWidget;
+    auto* layout = new QVBoxLayout(problems);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(demoText(QStringLiteral("Problems"))));
+    auto* pane = new QPlainTextEdit;
+    pane->setReadOnly(true);
+    pane->setLineWrapMode(QPlainTextEdit::NoWrap);
+    pane->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    pane->setStyleSheet(QStringLiteral("QPlainTextEdit { color: #a40000; }"));
+    pane->setFixedHeight(pane->fontMetrics().lineSpacing() * 4 + 2 * pane->frameWidth() + 8);
+    problems->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    layout->addWidget(pane);
+    problems->setVisible(!log.problems().isEmpty());
+    for (const QString& line : log.problems())
+        pane->appendPlainText(line);
+    QObject::connect(&log, &RoadLog::problemWritten, pane, [problems, pane](const QString& line) {
+        pane->appendPlainText(line);
+        problems->show();
+    });
+    return problems;
+}
+
 } // namespace
 
 MainWindow::MainWindow(CommandHost& host, RoadLog& log)
     : m_ribbon(new QTabWidget)
     , m_gate(new QLabel)
+    , m_commandLine(new CommandLine(host.commandNames(), [&host](const QString& name) { return host.issueTyped(name); }))
 {
     setWindowTitle(demoText(QStringLiteral("TarnKv demo host")));
     placeActions(host.actions());
@@ -63,8 +92,13 @@ MainWindow::MainWindow(CommandHost& host, RoadLog& log)
     auto* layout = new QVBoxLayout(central);
     m_ribbon->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(m_ribbon);
+    layout->addWidget(newProblemPane(log));
     layout->addWidget(new QLabel(demoText(QStringLiteral("Command road"))));
     layout->addWidget(newLogPane(log));
+    auto* commandRow = new QHBoxLayout;
+    commandRow->addWidget(new QLabel(demoText(QStringLiteral("Command:"))));
+    commandRow->addWidget(m_commandLine);
+    layout->addLayout(commandRow);
     setCentralWidget(central);
 
     statusBar()->addWidget(m_gate);
@@ -76,6 +110,11 @@ MainWindow::MainWindow(CommandHost& host, RoadLog& log)
 QAction* MainWindow::menuClone(const QString& id) const
 {
     return menuBar()->findChild<QAction*>(id);
+}
+
+CommandLine& MainWindow::commandLine() const
+{
+    return *m_commandLine;
 }
 
 void MainWindow::placeActions(const Kv::ActionPool& actions)

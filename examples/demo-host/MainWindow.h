@@ -14,10 +14,12 @@ class ActionPool;
 namespace Velmora::Tarn::DemoHost {
 
 class CommandHost;
+class CommandLine;
 class RoadLog;
 
 // The host's window: a menu bar and a ribbon of action clones, one menu and
-// one ribbon tab per form of the actions, and the log of the command roads.
+// one ribbon tab per form of the actions, the log of the command roads, and
+// the command line under it.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ public:
 
     // The clone of the action named id in the menus, or null.
     QAction* menuClone(const QString& id) const;
+    CommandLine& commandLine() const;
 
 private:
     void placeActions(const Kv::ActionPool& actions);
@@ -35,6 +38,7 @@ private:
 
     QTabWidget* const m_ribbon;
     QLabel* const m_gate;
+    CommandLine* const m_commandLine;
 };
 
 } // namespace Velmora::Tarn::DemoHost

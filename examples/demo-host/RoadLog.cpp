@@ -8,6 +8,18 @@ void RoadLog::write(const QString& line)
     Q_EMIT written(line);
 }
 
+void RoadLog::writeProblem(const QString& line)
+{
+    write(line);
+    m_problems.append(line);
+    Q_EMIT problemWritten(line);
+}
+
+QStringList RoadLog::problems() const
+{
+    return m_problems;
+}
+
 QStringList RoadLog::lines() const
 {
     return m_lines;

@@ -6,6 +6,7 @@
 #include "DemoOptions.h"
 #include "DemoWidgetFactory.h"
 #include "HeadlessRun.h"
+#include "LibraryMessages.h"
 #include "MainWindow.h"
 #include "RoadLog.h"
 
@@ -42,6 +43,8 @@ int main(int argc, char** argv)
             QTextStream(stdout) << line << Qt::endl;
         });
     }
+    // A file that fails to load is told in the log, not only on the terminal.
+    const LibraryMessages libraryMessages(log);
     // The builder owns the factory from now on.
     Kv::Builder::appendFactory(new DemoWidgetFactory);
     CommandHost host(options.samples, log);

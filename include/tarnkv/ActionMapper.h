@@ -22,6 +22,7 @@ class TARNKV_EXPORT ActionMapper : public QObject
     Q_OBJECT
 
 public:
+    /// A mapper for the clone that parent is; clone() makes one for each plain clone.
     explicit ActionMapper(QObject* parent);
     ~ActionMapper() override;
 
@@ -31,9 +32,14 @@ public:
     virtual void map(QAction* action);
 
 public Q_SLOTS:
+    /// Gives the text to a clone of a ribbon type (not 0) without a text of its own.
     void onRibbonTextChanged(const QString& text);
+    /// Gives the text to a clone of type 0 without a text of its own.
     void onMenuTextChanged(const QString& text);
+    /// Loads the icon file, also through Action::iconDirList(), for a clone
+    /// without an icon of its own; a file that fails to load leaves it without one.
     void onIconChanged(const QString& icon);
+    /// Gives the shortcut to a clone without an icon of its own.
     void onShortcutChanged(const QKeySequence& shortcut);
 
 private:

@@ -27,9 +27,12 @@ public:
     /// Removes and deletes factory once no creation in progress uses it.
     static bool removeFactory(Factory* factory);
 
-    // The first non-null result of the registered factories, in registration order.
+    /// The first widget named name that a registered factory makes, asked in
+    /// registration order, or null.
     static QWidget* createWidget(const QString& name, QWidget* parent);
+    /// The first mapper named name that a registered factory makes, or null.
     static QObject* createMapper(const QString& name, QObject* parent);
+    /// The first object named name that a registered factory makes, or null.
     static QObject* createObject(const QString& name, QObject* parent);
 };
 

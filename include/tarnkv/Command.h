@@ -20,6 +20,7 @@ class TARNKV_EXPORT Command : public QObject
     Q_OBJECT
 
 public:
+    /// A command whose object name is name.
     explicit Command(const QString& name);
     ~Command() override;
 

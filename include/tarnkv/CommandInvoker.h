@@ -57,6 +57,7 @@ class TARNKV_EXPORT CommandInvoker : public QObject
     Q_OBJECT
 
 public:
+    /// An invoker with its five command pipes (ids 0 to 4) and five empty escaper pipes.
     explicit CommandInvoker(QObject* parent = nullptr);
     ~CommandInvoker() override;
 
@@ -68,9 +69,13 @@ public:
     /// A list, owned by the caller, to which runOnWorkThread() adds its local loop while it waits.
     void setEventLoops(QList<QEventLoop*>* loops);
 
+    /// Whether invoke() processes the pipes. Default true.
     bool isInvokeEnabled() const;
+    /// While false, invoke() runs nothing and returns false.
     void setInvokeEnabled(bool enabled);
+    /// Whether invoke() asks the escaper in force on escaper pipe 0. Default true.
     bool isEscapeEnabled() const;
+    /// While false, invoke() passes no escaper to the pipes, so their commands run.
     void setEscapeEnabled(bool enabled);
     /// The result of the last invoke().
     bool isInvokeSucceed() const;

@@ -32,7 +32,9 @@ public:
     /// Removes the entry under the command's current object name, whichever command it holds.
     bool detachCommand(Command* command);
 
+    /// Appends factory to the fallbacks that command() asks in order; false if attached already.
     bool attachCommandFactory(CommandFactory* factory);
+    /// Removes factory from the fallbacks; false if it was not attached.
     bool detachCommandFactory(CommandFactory* factory);
 
 private:

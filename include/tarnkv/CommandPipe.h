@@ -25,6 +25,7 @@ class TARNKV_EXPORT CommandPipe : public QObject
     Q_OBJECT
 
 public:
+    /// A pipe with the number id, which it passes to escapers.
     explicit CommandPipe(int id);
     ~CommandPipe() override;
 

@@ -20,9 +20,11 @@ class TARNKV_EXPORT Escaper : public QObject
     Q_OBJECT
 
 public:
+    /// An escaper with parent; escaper pipes do not own it.
     explicit Escaper(QObject* parent = nullptr);
     ~Escaper() override;
 
+    /// The answer for command at the head of pipe pipeId: 0 drop, 1 run, 2 set aside, other values wait.
     virtual int escape(int pipeId, Command* command) = 0;
 };
 

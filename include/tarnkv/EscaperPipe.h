@@ -19,6 +19,7 @@ public:
     EscaperPipe();
     ~EscaperPipe() override;
 
+    /// Puts escaper on top, in force from now on; false for null.
     bool postEscaper(Escaper* escaper);
     /// The escaper posted last, or null.
     Escaper* escaper() const;

@@ -23,8 +23,11 @@ public:
     Factory();
     ~Factory() override;
 
+    /// A new widget named name, for a "widget" action's clone, or null.
     virtual QWidget* createWidget(const QString& name, QWidget* parent) = 0;
+    /// A new mapper named name (a WidgetMapper for a "widget" action), or null.
     virtual QObject* createMapper(const QString& name, QObject* parent) = 0;
+    /// A new object of any other kind named name, or null.
     virtual QObject* createObject(const QString& name, QObject* parent) = 0;
 };
 

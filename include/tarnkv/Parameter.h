@@ -48,10 +48,15 @@ public:
     Parameter(const char* luid, const char* type, const char* description, const char* trigger);
     ~Parameter() override;
 
+    /// The identifier of the parameter within its template. Default 1.
     int luid() const;
+    /// The number before the first "," of the "switch" property. Default 0.
     int switchid() const;
+    /// The parameter's type. Default NullType.
     Type type() const;
+    /// The "checker" flag of the file. Default false.
     bool isChecker() const;
+    /// The "trigger" flag of the file. Default false.
     bool isTrigger() const;
     /// Valid until the parameter is loaded again or destroyed.
     const char* description() const;

@@ -35,6 +35,7 @@ public:
     /// As Parameter::inteProperty().
     int inteProperty(const char* name) const;
 
+    /// The parameters in file order; the template owns them.
     const std::vector<Parameter*>& parameters() const;
     /// Appends parameter and becomes its parent; false for null or one already listed.
     bool appendParameter(Parameter* parameter);

@@ -31,9 +31,11 @@ public:
 
     /// True if dir, an existing directory, is in the list afterwards.
     bool appendDirectory(const QString& dir);
+    /// appendDirectory() for each of dirs.
     void appendDirectoryList(const QStringList& dirs);
     /// True if dir was in the list. Nothing read from it is unloaded.
     bool removeDirectory(const QString& dir);
+    /// removeDirectory() for each of dirs.
     void removeDirectoryList(const QStringList& dirs);
 
     /// Loads or builds the template map of dir; false if it was loaded before.
@@ -45,6 +47,7 @@ public:
 
     /// The template of that name, reading its file on first request, or null.
     Template* getTemplate(const QString& name);
+    /// @overload
     Template* getTemplate(const char* name);
 
     /// Takes tpl under its name, destroying another template held under it.

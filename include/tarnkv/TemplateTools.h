@@ -26,11 +26,16 @@ public:
     /// Where and why the last validateTemplate() failed; empty when it passed.
     struct Violation
     {
+        /// The file validated, as given.
         QString file;
+        /// The line of the violation, from 1; 0 when the file could not be opened.
         qint64 line = 0;
+        /// The column of the violation, from 1; 0 when the file could not be opened.
         qint64 column = 0;
+        /// What is wrong, the text of the message.
         QString text;
 
+        /// True when there is no violation.
         bool isEmpty() const { return text.isEmpty(); }
     };
 
@@ -42,6 +47,7 @@ public:
 
     /// The absolute path of dir's ".map" file; empty if dir is no existing directory.
     static QString mapFile(const QString& dir);
+    /// True if dir has a ".map" file.
     static bool isMapExist(const QString& dir);
 
     /// Adds the templates found by scanning dir's ".tcmd" files to templateMap.

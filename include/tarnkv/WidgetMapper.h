@@ -20,6 +20,7 @@ class TARNKV_EXPORT WidgetMapper : public QObject
     Q_OBJECT
 
 public:
+    /// A mapper with parent; clone() passes the action.
     explicit WidgetMapper(QObject* parent);
     ~WidgetMapper() override;
 

@@ -4,9 +4,9 @@
 #include "ActionFileWriter.h"
 #include "AtomicFile.h"
 #include "LineAlignedDevice.h"
+#include "LoggingCategories.h"
 #include "host/HostText.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,8 +25,9 @@ bool ActionPool::load(const QString& fileName)
     readActionDocument(reader, *this);
     if (!reader.hasError())
         return true;
-    qDebug() << "An error has occurred while loading " << QFileInfo(fileName).fileName() << " at line "
-             << reader.lineNumber() << ", column " << reader.columnNumber() << ": " << reader.errorString();
+    qCDebug(tarnkvAction) << "An error has occurred while loading " << QFileInfo(fileName).fileName()
+                          << " at line " << reader.lineNumber() << ", column " << reader.columnNumber() << ": "
+                          << reader.errorString();
     return false;
 }
 

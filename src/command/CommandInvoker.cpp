@@ -1,5 +1,6 @@
 #include <tarnkv/CommandInvoker.h>
 
+#include "LoggingCategories.h"
 #include "ThreadSanitizerSync.h"
 
 #include <tarnkv/CommandPipe.h>
@@ -176,7 +177,7 @@ int CommandInvokerImpl::waitForMainThread(Runnable* runnable)
     if (!runOnMainThreadSlot().invoke(q, Qt::QueuedConnection, Q_ARG(Runnable*, runnable))) {
         // Nobody would ever wake this thread.
         delete runnable;
-        qCritical("%s", notQueuedMessage);
+        qCCritical(tarnkvCommand, "%s", notQueuedMessage);
         throw std::runtime_error(notQueuedMessage);
     }
 

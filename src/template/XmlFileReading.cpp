@@ -1,6 +1,7 @@
 #include "XmlFileReading.h"
 
 #include "LineAlignedDevice.h"
+#include "LoggingCategories.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,7 @@ bool readXmlFile(const QString& file, const std::function<void(QXmlStreamReader&
     QFile device(file);
     const QString name = QFileInfo(file).fileName();
     if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug("Can not read file %s: %s", qPrintable(name), qPrintable(device.errorString()));
+        qCDebug(tarnkvTemplate, "Can not read file %s: %s", qPrintable(name), qPrintable(device.errorString()));
         return false;
     }
     LineAlignedDevice lines(device);
@@ -21,7 +22,7 @@ bool readXmlFile(const QString& file, const std::function<void(QXmlStreamReader&
     read(reader);
     if (!reader.hasError())
         return true;
-    qDebug("An error has occurred while loading %s at line %lld, column %lld: %s", qPrintable(name),
+    qCDebug(tarnkvTemplate, "An error has occurred while loading %s at line %lld, column %lld: %s", qPrintable(name),
         reader.lineNumber(), reader.columnNumber(), qPrintable(reader.errorString()));
     return false;
 }

@@ -1,5 +1,8 @@
 #include "QtPrinters.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -53,6 +56,19 @@ void expectInOrder(const QStringList& lines, const QStringList& expected)
                          << lines.join(QLatin1Char('\n')).toStdString();
         from = at + 1;
     }
+}
+
+// Copies the files under from to the same places under to.
+bool copyTree(const QString& from, const QString& to)
+{
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -129,10 +145,11 @@ TEST(DemoHostTest, ABadCommandLineRunsNothing)
         QString error;
     };
     const Case cases[] = {
-        {{QStringLiteral("--trigger"), QStringLiteral("ID_LINE,ID_NOTHING")},
-         QStringLiteral("demo-host: no menu entry for the action ID_NOTHING")},
         {{QStringLiteral("--lang"), QStringLiteral("xx"), QStringLiteral("--trigger"), QStringLiteral("ID_LINE")},
          QStringLiteral("demo-host: no translation for xx")},
+        {{QStringLiteral("--samples"), QStringLiteral("/nonexistent/samples"), QStringLiteral("--trigger"),
+          QStringLiteral("ID_LINE")},
+         QStringLiteral("demo-host: the samples folder /nonexistent/samples does not exist")},
     };
     for (const Case& c : cases) {
         const DemoRun run = runDemoHost(c.arguments);
@@ -140,4 +157,69 @@ TEST(DemoHostTest, ABadCommandLineRunsNothing)
         EXPECT_TRUE(run.errors.contains(c.error)) << run.errors.toStdString();
         EXPECT_TRUE(run.lines.filter(QStringLiteral("executed")).isEmpty()) << c.error.toStdString();
     }
+}
+
+TEST(DemoHostTest, WhatCannotBeDoneIsReportedAndTheRestStillRuns)
+{
+    struct Case
+    {
+        QString option;
+        QString names;
+        QString error;    // on the standard error
+        QString logLine;  // in the log, where the others still run
+    };
+    const Case cases[] = {
+        {QStringLiteral("--trigger"), QStringLiteral("ID_NOTHING,ID_LINE"),
+         QStringLiteral("demo-host: no menu entry for the action ID_NOTHING"),
+         QStringLiteral("demo-host: no menu entry for the action ID_NOTHING")},
+        {QStringLiteral("--type"), QStringLiteral("Nothing,Line"), QStringLiteral("demo-host: no command named Nothing"),
+         QStringLiteral("the command line issued \"Nothing\": no command and no template named Nothing")},
+    };
+    for (const Case& c : cases) {
+        const DemoRun run = runDemoHost({c.option, c.names});
+        EXPECT_EQ(run.exitCode, 1) << c.error.toStdString();
+        EXPECT_TRUE(run.errors.contains(c.error)) << run.errors.toStdString();
+        expectInOrder(run.lines, {c.logLine});
+        EXPECT_EQ(run.lines.filter(QStringLiteral("Line: ")).size(), 1) << run.lines.join('\n').toStdString();
+    }
+}
+
+// Names are typed as completed, ignoring case: templates of the pool and the
+// registered gate switch, whose bare name flips it.
+TEST(DemoHostTest, TypedNamesTakeTheRoadOfAMenuClick)
+{
+    const DemoRun run = runDemoHost({QStringLiteral("--type"), QStringLiteral("line,busy,Circle,BusyOff")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    expectInOrder(run.lines, {
+        QStringLiteral("> line typed on the command line"),
+        QStringLiteral("the command line issued \"Line\": command Line, posted to pipe 0"),
+        QStringLiteral("Line: command line -> \"Line\" -> template Line -> pipe 0 -> escaper 1 -> executed"),
+        QStringLiteral("Busy: command line -> \"Busy\" -> registered command Busy -> pipe 1 -> escaper 1 -> "
+                       "executed: the gate is busy, commands are set aside"),
+        QStringLiteral("  escaper: Circle on pipe 0 -> 2 (set aside, busy)"),
+        QStringLiteral("Busy: command line -> \"BusyOff\" -> registered command Busy -> pipe 1 -> escaper 1 -> "
+                       "executed: the gate is open, held commands run"),
+        QStringLiteral("  escaper: Circle on pipe 0 -> 1 (run)"),
+    });
+    EXPECT_EQ(run.lines.filter(QStringLiteral("Circle: command line -> \"Circle\" -> template Circle -> ")).size(), 1);
+}
+
+// The faulty files beside the demo are those of ./build.sh demo.
+TEST(DemoHostTest, FilesThatFailToLoadAreToldInTheLog)
+{
+    QTemporaryDir samples;
+    ASSERT_TRUE(samples.isValid());
+    for (const char* folder : {"actions", "templates"})
+        ASSERT_TRUE(copyTree(QStringLiteral(TARNKV_EXAMPLES "/") + QLatin1String(folder), samples.filePath(QLatin1String(folder))));
+    ASSERT_TRUE(copyTree(QStringLiteral(TARNKV_EXAMPLES "/demo-host/faulty"), samples.path()));
+
+    const DemoRun run = runDemoHost({QStringLiteral("--samples"), samples.path(), QStringLiteral("--trigger"),
+                                     QStringLiteral("ID_LINE")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    expectInOrder(run.lines, {
+        QStringLiteral("library (tarnkv.action): An error has occurred while loading  \"annotate.tqrb\"  at line  15 , "
+                       "column  13 :  \"Opening and ending tag mismatch.\""),
+        QStringLiteral("template file Hatch.tcmd:6:50: property value error: maybe"),
+        QStringLiteral("Line: ID_LINE -> \"Line\" -> template Line -> pipe 0 -> escaper 1 -> executed"),
+    });
 }

@@ -1,9 +1,6 @@
-# Run by CTest: install, then configure, build and run two projects against
-# the installed package, built with CONSUMER_FLAGS (the sanitizers of the
-# library, if any): the small consumer, and the minimal host example on its
-# own, outside the tree.
-file(REMOVE_RECURSE ${WORK_DIR})
-set(prefix ${WORK_DIR}/prefix)
+# Run by CTest, one STEP at a time (see CMakeLists.txt). Consumers are built
+# with CONSUMER_FLAGS, the sanitizers of the library, if any.
+set(prefix ${WORK_DIR}/moved-prefix)
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -13,30 +10,79 @@ function(run)
     set(output "${out}" PARENT_SCOPE)
 endfunction()
 
-# consume(NAME SOURCE_DIR EXPECTED_OUTPUT_REGEX): builds the project in
-# SOURCE_DIR, runs its executable NAME and checks what it prints.
-function(consume name source expected)
-    set(build ${WORK_DIR}/${name})
-    run(${CMAKE_COMMAND} -S ${source} -B ${build} -DCMAKE_PREFIX_PATH=${prefix}
-        "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}")
-    run(${CMAKE_COMMAND} --build ${build})
-    run(${build}/${name})
+function(expect_output name expected)
     if(NOT output MATCHES "${expected}")
         message(FATAL_ERROR "unexpected output of ${name}: ${output}")
     endif()
 endfunction()
 
-run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-consume(consumer ${CONSUMER_DIR} "ran Hello")
-consume(minimal-host ${MINIMAL_HOST_DIR} "Line:\n  Pick the start point of the line\n")
+# consume(NAME SOURCE_DIR EXPECTED_OUTPUT_REGEX): builds the CMake project in
+# SOURCE_DIR, runs its executable NAME and checks what it prints.
+function(consume name source expected)
+    set(build ${WORK_DIR}/${name})
+    file(REMOVE_RECURSE ${build})
+    run(${CMAKE_COMMAND} -S ${source} -B ${build} -DCMAKE_PREFIX_PATH=${prefix}
+        "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}")
+    run(${CMAKE_COMMAND} --build ${build})
+    run(${build}/${name})
+    expect_output(${name} "${expected}")
+endfunction()
 
-find_program(PKG_CONFIG pkg-config)
-if(PKG_CONFIG)
+set(minimal_host_output "Line:\n  Pick the start point of the line\n")
+
+if(STEP STREQUAL "install")
+    file(REMOVE_RECURSE ${WORK_DIR})
+    run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/prefix)
+    file(RENAME ${WORK_DIR}/prefix ${prefix})
+    foreach(installed include/tarnkv/tarnkv_version.h share/doc/tarnkv/LICENSE)
+        if(NOT EXISTS ${prefix}/${installed})
+            message(FATAL_ERROR "not installed: ${installed}")
+        endif()
+    endforeach()
+
+elseif(STEP STREQUAL "cmake")
+    consume(consumer ${CONSUMER_DIR} "ran Hello with TarnKv ${VERSION}\n")
+    consume(minimal-host ${MINIMAL_HOST_DIR} "${minimal_host_output}")
+
+elseif(STEP STREQUAL "pkgconfig")
+    find_program(PKG_CONFIG pkg-config REQUIRED)
     file(GLOB pc_dirs ${prefix}/lib*/pkgconfig ${prefix}/lib/*/pkgconfig)
     set(ENV{PKG_CONFIG_PATH} "${pc_dirs}")
-    run(${PKG_CONFIG} --libs tarnkv)
-    if(NOT output MATCHES "-ltarnkv")
-        message(FATAL_ERROR "pkg-config gives: ${output}")
+    run(${PKG_CONFIG} --modversion tarnkv)
+    expect_output(pkg-config "^${VERSION}\n$")
+    run(${PKG_CONFIG} --cflags --libs tarnkv)
+    separate_arguments(flags UNIX_COMMAND "${output}")
+    run(${PKG_CONFIG} --variable=libdir tarnkv)
+    string(STRIP "${output}" libdir)
+    separate_arguments(consumer_flags UNIX_COMMAND "${CONSUMER_FLAGS}")
+    set(host ${WORK_DIR}/minimal-host-pkgconfig)
+    run(${CXX_COMPILER} -std=c++17 ${consumer_flags}
+        "-DSAMPLE_TEMPLATES=\"${MINIMAL_HOST_DIR}/../templates\""
+        ${MINIMAL_HOST_DIR}/main.cpp -o ${host} ${flags} -Wl,-rpath,${libdir})
+    run(${host})
+    expect_output(minimal-host "${minimal_host_output}")
+
+elseif(STEP STREQUAL "version")
+    # While the major version is 0, a request is met only by its own minor version.
+    string(REGEX MATCH "^[0-9]+\\.[0-9]+" minor "${VERSION}")
+    file(GLOB version_file ${prefix}/lib*/cmake/TarnKv/TarnKvConfigVersion.cmake)
+    foreach(request "${minor}:TRUE" "${VERSION}:TRUE" "0:FALSE" "0.0:FALSE" "0.99:FALSE" "1.0:FALSE")
+        string(REPLACE ":" ";" request "${request}")
+        list(GET request 0 PACKAGE_FIND_VERSION)
+        list(GET request 1 expected)
+        string(REPLACE "." ";" parts "${PACKAGE_FIND_VERSION}.0.0")
+        list(GET parts 0 PACKAGE_FIND_VERSION_MAJOR)
+        list(GET parts 1 PACKAGE_FIND_VERSION_MINOR)
+        list(GET parts 2 PACKAGE_FIND_VERSION_PATCH)
+        set(PACKAGE_VERSION_COMPATIBLE)
+        include(${version_file})
+        if(NOT "${PACKAGE_VERSION_COMPATIBLE}" STREQUAL "${expected}")
+            message(FATAL_ERROR "a request for ${PACKAGE_FIND_VERSION} is compatible: "
+                "${PACKAGE_VERSION_COMPATIBLE}, expected ${expected}")
+        endif()
+    endforeach()
+    file(GLOB sonames RELATIVE ${prefix} ${prefix}/lib*/libtarnkv.so.${minor} ${prefix}/lib/*/libtarnkv.so.${minor})
+    if(NOT sonames)
+        message(FATAL_ERROR "no libtarnkv.so.${minor} in ${prefix}")
     endif()
 endif()
-message(STATUS "consumer and minimal host built and ran against ${prefix}")

@@ -121,3 +121,22 @@ TEST_F(KvToolMapTest, whatCannotBeReadOrWrittenExitsWithTwo)
     EXPECT_TRUE(unwritable.err.startsWith("kvtool: tpl/.map: Can not write to file .map: ")) << unwritable.err.toStdString();
     EXPECT_FALSE(TemplateTools::isMapExist(dir.filePath("tpl")));
 }
+
+// kvtool quotes the library's messages, so rules that switch the library's
+// logging categories off must not take the reason out of its report.
+TEST_F(KvToolMapTest, theLibrarysReasonStaysInTheReportWhateverTheLoggingRules)
+{
+    write("bad/.map", "<maps>\n    <map key=\"a\" value=\"a.tcmd\"/>\n    <oops/>\n</maps>\n");
+    const QByteArray saved = qgetenv("QT_LOGGING_RULES");
+    for (const char* rules : {"tarnkv.*=false", "tarnkv.template.debug=false", "*.debug=false"}) {
+        SCOPED_TRACE(rules);
+        qputenv("QT_LOGGING_RULES", rules);
+        const KvToolRun run = map({"show", "bad"});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, "kvtool: An error has occurred while loading .map at line 3, column 11: Unexpected element oops\n");
+    }
+    if (saved.isNull())
+        qunsetenv("QT_LOGGING_RULES");
+    else
+        qputenv("QT_LOGGING_RULES", saved);
+}

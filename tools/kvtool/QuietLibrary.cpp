@@ -1,6 +1,7 @@
 #include "QuietLibrary.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,10 +23,13 @@ QuietLibrary::QuietLibrary(Printing printing)
     }
     s_current = this;
     m_previousHandler = qInstallMessageHandler(&QuietLibrary::keepMessage);
+    m_previousFilter = QLoggingCategory::installFilter(&QuietLibrary::keepLibraryCategoriesOn);
 }
 
 QuietLibrary::~QuietLibrary()
 {
+    // Reinstalling the previous filter applies it to every category again.
+    QLoggingCategory::installFilter(m_previousFilter);
     qInstallMessageHandler(m_previousHandler);
     s_current = nullptr;
     std::fflush(stdout);
@@ -57,12 +61,27 @@ QByteArray QuietLibrary::printed() const
 
 void QuietLibrary::keepMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtDebugMsg && s_current) {
+    if (s_current && isLibraryCategory(context.category)) {
         s_current->m_messages.append(message);
         return;
     }
     if (s_current && s_current->m_previousHandler)
         s_current->m_previousHandler(type, context, message);
+}
+
+void QuietLibrary::keepLibraryCategoriesOn(QLoggingCategory* category)
+{
+    if (s_current && s_current->m_previousFilter)
+        s_current->m_previousFilter(category);
+    if (isLibraryCategory(category->categoryName())) {
+        for (const QtMsgType type : {QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg})
+            category->setEnabled(type, true);
+    }
+}
+
+bool QuietLibrary::isLibraryCategory(const char* name)
+{
+    return name && std::strncmp(name, "tarnkv.", 7) == 0;
 }
 
 } // namespace Velmora::Tarn::KvTool

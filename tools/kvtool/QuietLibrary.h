@@ -2,6 +2,7 @@
 #define KVTOOL_QUIETLIBRARY_H
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -9,10 +10,13 @@
 
 namespace Velmora::Tarn::KvTool {
 
-// While it lives, what the library prints to the standard output goes
-// nowhere, and its debug messages are kept instead of shown: the tool reports
-// in its own form, and its standard output stays clean for whoever reads it.
-// Qt's warnings still reach the standard error. One at a time.
+// While it lives, the library says nothing of its own: the tool reports in
+// its own form, and its standard output stays clean for whoever reads it.
+// The library's messages, those of its "tarnkv.*" logging categories, are
+// kept instead of shown; the categories stay on meanwhile, whatever
+// QT_LOGGING_RULES says, since the tool's reports quote them. Messages of
+// other categories, such as Qt's warnings, pass on. What the library prints
+// on the standard output goes nowhere, or is kept. One at a time.
 class QuietLibrary
 {
 public:
@@ -27,18 +31,21 @@ public:
     QuietLibrary(const QuietLibrary&) = delete;
     QuietLibrary& operator=(const QuietLibrary&) = delete;
 
-    // The debug messages sent so far, in order.
+    // The library's messages sent so far, in order.
     QStringList messages() const;
     // With KeepPrinted, what the library printed so far.
     QByteArray printed() const;
 
 private:
     static void keepMessage(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    static void keepLibraryCategoriesOn(QLoggingCategory* category);
+    static bool isLibraryCategory(const char* name);
 
     static QuietLibrary* s_current;
     int m_savedStdout = -1;
     std::FILE* m_kept = nullptr;
     QtMessageHandler m_previousHandler = nullptr;
+    QLoggingCategory::CategoryFilter m_previousFilter = nullptr;
     QStringList m_messages;
 };
 

@@ -47,6 +47,18 @@
         <source>Gate busy: commands are set aside</source>
         <translation>Tor beschäftigt: Befehle werden zurückgestellt</translation>
     </message>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Befehl:</translation>
+    </message>
+    <message>
+        <source>Type a command name and press Enter</source>
+        <translation>Befehlsnamen eingeben und Enter drücken</translation>
+    </message>
 </context>
 <context>
     <name>ID_ARC</name>
