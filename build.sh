@@ -11,8 +11,9 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 PACKAGES=(cmake make g++ pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools libboost-dev
           libgtest-dev libbenchmark-dev)
 # Only the test job needs these: the fuzzers (clang and its runtime with
-# libFuzzer), tests/memcheck.sh and the API reference (doxygen).
-TEST_PACKAGES=(clang libclang-rt-14-dev valgrind doxygen)
+# libFuzzer), tests/memcheck.sh, the API reference (doxygen) and the schema
+# tests (xmllint).
+TEST_PACKAGES=(clang libclang-rt-14-dev valgrind doxygen libxml2-utils)
 
 # install_missing PACKAGE...
 install_missing() {

@@ -1,17 +1,111 @@
 #include "AtomicFile.h"
+#include "ChildProcess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <thread>
+#include <vector>
+
 using Velmora::Tarn::Kv::AtomicFile;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The calls of the C library that a test makes fail. The definitions below
+// stand in for the C library's in the whole program, the library and Qt
+// included, and pass every call on to the kernel unless a fault is armed
+// for it.
+enum class Call { None, FileSync, DirectorySync, Chown, Chmod };
+
+struct Fault
+{
+    Call call = Call::None;
+    int error = 0;
+};
+
+Fault& armedFault()
+{
+    static Fault fault;
+    return fault;
+}
+
+// The directories synced since the last clear, by path.
+QStringList& syncedDirectories()
+{
+    static QStringList paths;
+    return paths;
+}
+
+// Arms a fault while it lives.
+class InjectedFault
+{
+public:
+    explicit InjectedFault(Fault fault) { armedFault() = fault; }
+    ~InjectedFault() { armedFault() = Fault(); }
+
+    InjectedFault(const InjectedFault&) = delete;
+    InjectedFault& operator=(const InjectedFault&) = delete;
+};
+
+bool failsNow(Call call)
+{
+    if (armedFault().call != call)
+        return false;
+    errno = armedFault().error;
+    return true;
+}
+
+Call syncCallOf(int fd)
+{
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode))
+        return Call::FileSync;
+    const QString link = QStringLiteral("/proc/self/fd/%1").arg(fd);
+    syncedDirectories().append(QFileInfo(link).symLinkTarget());
+    return Call::DirectorySync;
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int fsync(int fd)
+{
+    return failsNow(syncCallOf(fd)) ? -1 : static_cast<int>(syscall(SYS_fsync, fd));
+}
+
+extern "C" __attribute__((visibility("default"))) int fdatasync(int fd)
+{
+    return failsNow(syncCallOf(fd)) ? -1 : static_cast<int>(syscall(SYS_fdatasync, fd));
+}
+
+extern "C" __attribute__((visibility("default"))) int fchown(int fd, uid_t owner, gid_t group) noexcept
+{
+    return failsNow(Call::Chown) ? -1 : static_cast<int>(syscall(SYS_fchown, fd, owner, group));
+}
+
+extern "C" __attribute__((visibility("default"))) int fchmod(int fd, mode_t mode) noexcept
+{
+    return failsNow(Call::Chmod) ? -1 : static_cast<int>(syscall(SYS_fchmod, fd, mode));
+}
 
 namespace {
 
@@ -28,33 +122,90 @@ void writeFile(const QString& fileName, const QByteArray& content)
     file.write(content);
 }
 
-// Saves content to fileName; the result of the whole save.
-bool save(const QString& fileName, const QByteArray& content, bool writerOk = true)
+struct stat statusOf(const QString& fileName)
+{
+    struct stat status {};
+    EXPECT_EQ(stat(QFile::encodeName(fileName).constData(), &status), 0) << fileName.toStdString();
+    return status;
+}
+
+// Saves content to fileName; the result of the whole save, and its error.
+bool save(const QString& fileName, const QByteArray& content, bool writerOk = true, QString* error = nullptr)
 {
     AtomicFile file(fileName);
-    if (!file.open())
-        return false;
-    file.device()->write(content);
-    return file.commit(writerOk);
+    bool saved = file.open();
+    if (saved) {
+        file.device()->write(content);
+        saved = file.commit(writerOk);
+    }
+    if (error)
+        *error = file.errorString();
+    return saved;
+}
+
+struct User
+{
+    uid_t id;
+    gid_t group;
+};
+
+// The user "nobody" and its group, for a test running as root; none when
+// the process is no root or the system has no such user.
+std::optional<User> nobodyForRoot()
+{
+    const passwd* user = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+    if (!user)
+        return std::nullopt;
+    return User{user->pw_uid, user->pw_gid};
 }
 
 class AtomicFileTest : public ::testing::Test
 {
 protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        syncedDirectories().clear();
+    }
+
     QString path(const QString& name) const { return dir.filePath(name); }
+    QStringList entries(const QString& name = QString()) const
+    {
+        return QDir(path(name)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 
     QTemporaryDir dir;
 };
 
 } // namespace
 
-TEST_F(AtomicFileTest, writesAndReplacesWholeFiles)
+TEST_F(AtomicFileTest, writesAndReplacesWholeFilesAndSyncsTheirDirectory)
 {
     EXPECT_TRUE(save(path("a.map"), "first\n"));
     EXPECT_EQ(contentOf(path("a.map")), QByteArray("first\n"));
     EXPECT_TRUE(save(path("a.map"), "second\n"));
     EXPECT_EQ(contentOf(path("a.map")), QByteArray("second\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.map"});
+    EXPECT_EQ(entries(), QStringList{"a.map"});
+    EXPECT_EQ(syncedDirectories(), QStringList({dir.path(), dir.path()}));
+}
+
+TEST_F(AtomicFileTest, symbolicLinksAreFollowedAndStayLinks)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+    writeFile(path("real/a.map"), "previous\n");
+    ASSERT_TRUE(QFile::link(path("real/a.map"), path("a.map")));
+    ASSERT_TRUE(QFile::link(path("real/new.map"), path("dangling.map")));
+
+    EXPECT_TRUE(save(path("a.map"), "new\n"));
+    EXPECT_TRUE(save(path("dangling.map"), "made\n"));
+
+    EXPECT_TRUE(QFileInfo(path("a.map")).isSymLink());
+    EXPECT_TRUE(QFileInfo(path("dangling.map")).isSymLink());
+    EXPECT_EQ(contentOf(path("real/a.map")), QByteArray("new\n"));
+    EXPECT_EQ(contentOf(path("real/new.map")), QByteArray("made\n"));
+    EXPECT_EQ(entries("real"), QStringList({"a.map", "new.map"}));
+    // The directory that took the new file.
+    EXPECT_EQ(syncedDirectories(), QStringList({path("real"), path("real")}));
 }
 
 TEST_F(AtomicFileTest, aFailedWriterLeavesThePreviousFileAsItWas)
@@ -69,7 +220,7 @@ TEST_F(AtomicFileTest, aFailedWriterLeavesThePreviousFileAsItWas)
         EXPECT_EQ(file.errorString().toStdString(), "The content has characters that cannot be encoded");
     }
     EXPECT_EQ(contentOf(path("a.map")), QByteArray("previous\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.map"});
+    EXPECT_EQ(entries(), QStringList{"a.map"});
 }
 
 TEST_F(AtomicFileTest, unwritableTargetsFailToOpen)
@@ -86,28 +237,30 @@ TEST_F(AtomicFileTest, unwritableTargetsFailToOpen)
     EXPECT_TRUE(QFileInfo(path("folder")).isDir());
 }
 
-TEST_F(AtomicFileTest, aFullDeviceFailsAndIsNotReplaced)
+// Opening a pipe for writing waits for a reader, and a device takes or
+// refuses bytes as it likes; neither can be replaced.
+TEST_F(AtomicFileTest, targetsThatAreNoRegularFilesAreRefusedAtOnce)
 {
-    AtomicFile file(QStringLiteral("/dev/full"));
-    ASSERT_TRUE(file.open());
-    file.device()->write(QByteArray(1 << 16, 'x'));
-    EXPECT_FALSE(file.commit(true));
-    EXPECT_FALSE(file.errorString().isEmpty());
+    const QByteArray fifo = QFile::encodeName(path("fifo"));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0666), 0);
+    QStringList targets = {QStringLiteral("/dev/full"), QStringLiteral("/dev/null"), path("fifo")};
+    if (mknod(QFile::encodeName(path("full")).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0)
+        targets.append(path("full"));
+    else
+        std::cout << "(making a device node needs privileges: only the system's devices are tried)\n";
 
-    struct stat status;
-    ASSERT_EQ(stat("/dev/full", &status), 0);
-    EXPECT_TRUE(S_ISCHR(status.st_mode));
-}
-
-TEST_F(AtomicFileTest, aDeviceNodeIsWrittenInPlace)
-{
-    const QByteArray node = QFile::encodeName(path("full"));
-    if (mknod(node.constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
-        GTEST_SKIP() << "making a device node needs privileges";
-    EXPECT_FALSE(save(path("full"), QByteArray(1 << 16, 'x')));
-    struct stat status;
-    ASSERT_EQ(stat(node.constData(), &status), 0);
-    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        const mode_t type = statusOf(target).st_mode & S_IFMT;
+        ChildProcess child([&] {
+            AtomicFile file(target);
+            return !file.open() && file.errorString() == QLatin1String("Not a regular file") ? 0 : 1;
+        });
+        ASSERT_TRUE(child.started());
+        ASSERT_TRUE(child.waitFor(10s)) << "the save blocked";
+        EXPECT_EQ(child.exitCode(), 0);
+        EXPECT_EQ(statusOf(target).st_mode & S_IFMT, type);
+    }
 }
 
 TEST_F(AtomicFileTest, aDirectoryReplacedByAFileWhileWritingFailsTheCommit)
@@ -125,5 +278,196 @@ TEST_F(AtomicFileTest, aDirectoryReplacedByAFileWhileWritingFailsTheCommit)
 
     EXPECT_EQ(contentOf(path("maps")), QByteArray("a file now"));
     EXPECT_EQ(contentOf(path("moved/a.map")), QByteArray("previous\n"));
-    EXPECT_EQ(QDir(path("moved")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.map"});
+    EXPECT_EQ(entries("moved"), QStringList{"a.map"});
+}
+
+// A file system that cannot sync at all answers EINVAL; the save then relies
+// on it. A sync that fails before the rename keeps the previous file; after
+// it, the new content is in place but can still be lost, so the save fails.
+TEST_F(AtomicFileTest, aSaveSucceedsOnlyOnceItsFileAndDirectoryAreOnDisk)
+{
+    const struct
+    {
+        const char* what;
+        Fault fault;
+        bool saved;
+        QByteArray content;
+        const char* error;
+    } cases[] = {
+        {"the file's sync fails", {Call::FileSync, EIO}, false, "previous\n",
+         "Could not sync the file to disk: Input/output error"},
+        {"the file's sync finds no space", {Call::FileSync, ENOSPC}, false, "previous\n",
+         "Could not sync the file to disk: No space left on device"},
+        {"the old mode cannot be given", {Call::Chmod, EPERM}, false, "previous\n",
+         "Could not give the new file the old file's mode: Operation not permitted"},
+        {"the directory's sync fails", {Call::DirectorySync, EIO}, false, "new\n",
+         "The file was replaced, but its directory could not be synced to disk: Input/output error"},
+        {"the file cannot be synced here", {Call::FileSync, EINVAL}, true, "new\n", ""},
+        {"the directory cannot be synced here", {Call::DirectorySync, EINVAL}, true, "new\n", ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        writeFile(path("a.map"), "previous\n");
+        QString error;
+        bool saved = !test.saved;
+        {
+            const InjectedFault fault(test.fault);
+            saved = save(path("a.map"), "new\n", true, &error);
+        }
+        EXPECT_EQ(saved, test.saved);
+        if (!test.saved) {
+            EXPECT_EQ(error.toStdString(), test.error);
+        }
+        EXPECT_EQ(contentOf(path("a.map")), test.content);
+        EXPECT_EQ(entries(), QStringList{"a.map"});
+    }
+}
+
+// Run as root, against files of another user. Where the owner cannot be
+// given, the rights that would go to the new owner and group are dropped.
+TEST_F(AtomicFileTest, theNewFileKeepsTheOwnerGroupModeAndAttributesOfTheOld)
+{
+    const std::optional<User> nobody = nobodyForRoot();
+    if (!nobody)
+        GTEST_SKIP() << "giving files to another user needs root and the user nobody";
+    const struct
+    {
+        const char* what;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        Fault fault;
+        uid_t newOwner;
+        gid_t newGroup;
+        mode_t newMode;
+    } cases[] = {
+        {"another user's file", nobody->id, nobody->group, 0640, {}, nobody->id, nobody->group, 0640},
+        {"a file that only its owner may write", nobody->id, nobody->group, 0600, {}, nobody->id, nobody->group, 0600},
+        {"a read-only file", 0, 0, 0444, {}, 0, 0, 0444},
+        {"set-id and sticky bits", nobody->id, nobody->group, 07754, {}, nobody->id, nobody->group, 07754},
+        {"an owner that may not be given", nobody->id, nobody->group, 06775, {Call::Chown, EPERM}, 0, 0, 0705},
+    };
+    const QByteArray file = QFile::encodeName(path("a.map"));
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        writeFile(path("a.map"), "previous\n");
+        ASSERT_EQ(chown(file.constData(), test.owner, test.group), 0);
+        ASSERT_EQ(chmod(file.constData(), test.mode), 0);
+        const bool hasAttributes = setxattr(file.constData(), "user.origin", test.what, qstrlen(test.what), 0) == 0;
+        bool saved = false;
+        {
+            const InjectedFault fault(test.fault);
+            saved = save(path("a.map"), "new\n");
+        }
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(contentOf(path("a.map")), QByteArray("new\n"));
+        const struct stat status = statusOf(path("a.map"));
+        EXPECT_EQ(status.st_uid, test.newOwner);
+        EXPECT_EQ(status.st_gid, test.newGroup);
+        EXPECT_EQ(status.st_mode & 07777, test.newMode) << std::oct << (status.st_mode & 07777);
+        if (hasAttributes) {
+            char origin[64] = {};
+            EXPECT_EQ(getxattr(file.constData(), "user.origin", origin, sizeof origin - 1),
+                      static_cast<ssize_t>(qstrlen(test.what)));
+            EXPECT_STREQ(origin, test.what);
+        } else {
+            std::cout << "(this file system keeps no user attributes: they are not checked)\n";
+        }
+    }
+}
+
+// The user nobody may write its own file, but create none in a directory of
+// root's. The in-place write is the one save that is not atomic: a failure
+// half way leaves what was written.
+TEST_F(AtomicFileTest, aFileInADirectoryThatTakesNoNewFileIsWrittenInPlace)
+{
+    const std::optional<User> nobody = nobodyForRoot();
+    if (!nobody)
+        GTEST_SKIP() << "running as another user needs root and the user nobody";
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                      | QFileDevice::ExeOther));
+    const struct
+    {
+        const char* what;
+        uid_t owner;
+        Fault fault;
+        bool saved;
+        QByteArray content;
+    } cases[] = {
+        {"the user's file", nobody->id, {}, true, "new\n"},
+        {"the user's file, whose sync fails", nobody->id, {Call::FileSync, EIO}, false, "new\n"},
+        {"a file the user may not write", 0, {}, false, "previous\n"},
+    };
+    const QByteArray file = QFile::encodeName(path("a.map"));
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        writeFile(path("a.map"), "previous\n");
+        ASSERT_EQ(chown(file.constData(), test.owner, test.owner == 0 ? 0 : nobody->group), 0);
+        ASSERT_EQ(chmod(file.constData(), 0644), 0);
+        const ino_t inode = statusOf(path("a.map")).st_ino;
+        constexpr int cannotChangeUser = 77;
+        ChildProcess child([&] {
+            if (setgroups(0, nullptr) != 0 || setresgid(nobody->group, nobody->group, nobody->group) != 0
+                || setresuid(nobody->id, nobody->id, nobody->id) != 0)
+                return cannotChangeUser;
+            const InjectedFault fault(test.fault);
+            return save(path("a.map"), "new\n") ? 0 : 1;
+        });
+        ASSERT_TRUE(child.started());
+        ASSERT_TRUE(child.waitFor(10s)) << "the save blocked";
+        if (child.exitCode() == cannotChangeUser)
+            GTEST_SKIP() << "this process cannot become the user nobody";
+        EXPECT_EQ(child.exitCode(), test.saved ? 0 : 1);
+        EXPECT_EQ(contentOf(path("a.map")), test.content);
+        EXPECT_EQ(statusOf(path("a.map")).st_ino, inode);
+        EXPECT_EQ(entries(), QStringList{"a.map"});
+    }
+}
+
+// A child saves two large contents in turn, without end, and is killed at a
+// random point of a save: the file holds one of them whole, every time.
+TEST_F(AtomicFileTest, aSaveKilledAtAnyPointLeavesTheOldOrTheNewContent)
+{
+    const auto content = [](const char* line, int lines) {
+        QByteArray bytes;
+        for (int i = 0; i < lines; ++i)
+            bytes += line + QByteArray::number(i) + '\n';
+        return bytes;
+    };
+    const QByteArray first = content("the first content, line ", 40000);
+    const QByteArray second = content("and the second one, which is longer, line ", 30000);
+    const QString target = path("large.map");
+    ASSERT_TRUE(save(target, first));
+    // The kills fall into the first two saves; the quickest of three sets the pace.
+    auto saveTime = std::chrono::microseconds::max();
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(save(target, first));
+        saveTime = std::min(saveTime, std::chrono::duration_cast<std::chrono::microseconds>(
+                                          std::chrono::steady_clock::now() - start));
+    }
+    std::mt19937 random(20261224);
+    std::uniform_int_distribution<long long> delay(0, 2 * saveTime.count());
+    int changes = 0;
+    QByteArray seen = first;
+    for (int kill = 0; kill < 200; ++kill) {
+        ChildProcess child([&] {
+            for (bool even = true;; even = !even) {
+                if (!save(target, even ? second : first))
+                    return 1;
+            }
+        });
+        ASSERT_TRUE(child.started());
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        child.kill();
+        ASSERT_TRUE(child.waitFor(10s)) << "the killed child did not end";
+        ASSERT_TRUE(child.wasKilled()) << "a save failed, exit code " << child.exitCode();
+        const QByteArray now = contentOf(target);
+        ASSERT_TRUE(now == first || now == second) << "kill " << kill << " left " << now.size() << " bytes";
+        changes += now != seen;
+        seen = now;
+    }
+    // The kills fell also after finished saves.
+    EXPECT_GT(changes, 0);
 }

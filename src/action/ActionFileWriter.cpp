@@ -13,6 +13,22 @@ using namespace ActionFile;
 
 namespace {
 
+// A text element whose text reads back as it was written. A reader turns a
+// carriage return in text into a line feed; written as a character
+// reference, it stays one.
+void writeTextElement(QXmlStreamWriter& writer, QLatin1String name, const QString& text)
+{
+    writer.writeStartElement(name);
+    qsizetype start = 0;
+    for (qsizetype cr = text.indexOf(QLatin1Char('\r')); cr >= 0; cr = text.indexOf(QLatin1Char('\r'), start)) {
+        writer.writeCharacters(text.mid(start, cr - start));
+        writer.writeEntityReference(QStringLiteral("#13"));
+        start = cr + 1;
+    }
+    writer.writeCharacters(text.mid(start));
+    writer.writeEndElement();
+}
+
 // Every text element is written, also when its text is empty. The condition
 // is not part of the written file.
 void writeAction(QXmlStreamWriter& writer, const Action& action)
@@ -20,23 +36,23 @@ void writeAction(QXmlStreamWriter& writer, const Action& action)
     writer.writeStartElement(actionElement);
     writer.writeAttribute(nameAttribute, action.name());
     writer.writeAttribute(typeAttribute, action.type());
-    writer.writeTextElement(formElement, action.form());
+    writeTextElement(writer, formElement, action.form());
     writer.writeStartElement(textElement);
-    writer.writeTextElement(ribbonElement, action.ribbonText());
-    writer.writeTextElement(menuElement, action.menuText());
+    writeTextElement(writer, ribbonElement, action.ribbonText());
+    writeTextElement(writer, menuElement, action.menuText());
     writer.writeEndElement();
-    writer.writeTextElement(iconElement, action.iconName());
-    writer.writeTextElement(hintElement, action.hint());
-    writer.writeTextElement(helpElement, action.help());
-    writer.writeTextElement(descElement, action.desc());
-    writer.writeTextElement(scriptElement, action.script());
+    writeTextElement(writer, iconElement, action.iconName());
+    writeTextElement(writer, hintElement, action.hint());
+    writeTextElement(writer, helpElement, action.help());
+    writeTextElement(writer, descElement, action.desc());
+    writeTextElement(writer, scriptElement, action.script());
     const QString type = action.type();
     if (type == widgetType) {
-        writer.writeTextElement(widgetElement, action.widget());
-        writer.writeTextElement(mapperElement, action.mapper());
+        writeTextElement(writer, widgetElement, action.widget());
+        writeTextElement(writer, mapperElement, action.mapper());
     } else if (type == toggleType) {
-        writer.writeTextElement(checkedElement, action.isChecked() ? trueText : falseText);
-        writer.writeTextElement(optionsElement, action.options());
+        writeTextElement(writer, checkedElement, action.isChecked() ? trueText : falseText);
+        writeTextElement(writer, optionsElement, action.options());
     }
     writer.writeEndElement();
 }

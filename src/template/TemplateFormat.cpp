@@ -135,6 +135,16 @@ std::optional<Parameter::Type> typeNamed(const Text& name)
 
 } // namespace
 
+Vocabulary templateVocabulary()
+{
+    return {std::begin(templateProperties), std::size(templateProperties)};
+}
+
+Vocabulary parameterVocabulary()
+{
+    return {std::begin(parameterProperties), std::size(parameterProperties)};
+}
+
 const PropertyFormat* templateProperty(QStringView name)
 {
     return find(templateProperties, name);

@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -113,6 +114,19 @@ struct PropertyFormat
     ValueKind kind;
     Storage storage;
 };
+
+// A vocabulary as a whole, in name order, for what lists its names (the
+// schemas' tests compare their lists with it).
+struct Vocabulary
+{
+    const PropertyFormat* first = nullptr;
+    std::size_t size = 0;
+
+    const PropertyFormat* begin() const { return first; }
+    const PropertyFormat* end() const { return first + size; }
+};
+TARNKV_AUTOTEST_EXPORT Vocabulary templateVocabulary();
+TARNKV_AUTOTEST_EXPORT Vocabulary parameterVocabulary();
 
 // The entry of a template property or parameter property; null for a name
 // outside the vocabulary.

@@ -1,3 +1,4 @@
+#include "AwkwardTexts.h"
 #include "CapturedOutput.h"
 #include "QtPrinters.h"
 
@@ -26,6 +27,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 using namespace Velmora::Tarn;
 using Kv::Action;
@@ -263,6 +265,41 @@ TEST_F(ActionPoolFiles, aSavedPoolReadsBackAsItWasExceptForTheCondition)
     ASSERT_TRUE(copy.load(path("copy.tqrb")));
     expected[2][13].clear(); // the condition of ID_LINE
     EXPECT_EQ(snapshots(copy), expected);
+}
+
+// Each text in every element that a save writes: in a widget action and a
+// toggle, which between them have every element, and in their names. A lone
+// surrogate is refused, see aFailedSaveLeavesThePreviousFileAsItWas.
+TEST_F(ActionPoolFiles, awkwardTextsReadBackAsTheyWereSaved)
+{
+    using Setter = void (Action::*)(const QString&);
+    const Setter common[] = {&Action::setForm, &Action::setRibbonText, &Action::setMenuText, &Action::setHint,
+                             &Action::setHelp, &Action::setDesc,       &Action::setScript};
+    const struct
+    {
+        const char* type;
+        std::vector<Setter> own;
+    } kinds[] = {{"widget", {&Action::setWidget, &Action::setMapper}}, {"toggle", {&Action::setOptions}}};
+    ActionPool pool;
+    const QStringList texts = awkwardTexts();
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString& text = texts.at(i);
+        for (const auto& kind : kinds) {
+            Action* action = pool.insertAction(QStringLiteral("ID_%1%2 ").arg(kind.type).arg(i) + text);
+            action->setType(QLatin1String(kind.type));
+            action->setCheckable(action->type() == QLatin1String("toggle"));
+            for (const Setter setText : common)
+                (action->*setText)(text);
+            for (const Setter setText : kind.own)
+                (action->*setText)(text);
+        }
+    }
+    ASSERT_TRUE(pool.save(path("texts.tqrb")));
+    EXPECT_FALSE(readFile(path("texts.tqrb")).contains('\r'));
+
+    ActionPool copy;
+    ASSERT_TRUE(copy.load(path("texts.tqrb")));
+    EXPECT_EQ(snapshots(copy), snapshots(pool));
 }
 
 TEST_F(ActionPoolFiles, theWrittenDocumentHasAFixedLayout)
@@ -645,7 +682,7 @@ TEST_F(ActionPoolFiles, aFailedSaveLeavesThePreviousFileAsItWas)
 }
 
 #ifdef Q_OS_UNIX
-// Devices are written in place, never replaced.
+// A device is refused: never written, never replaced.
 TEST_F(ActionPoolFiles, aFullDeviceFailsWithoutAMessageAndStaysADevice)
 {
     ActionPool pool;

@@ -34,7 +34,9 @@ if(STEP STREQUAL "install")
     file(REMOVE_RECURSE ${WORK_DIR})
     run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/prefix)
     file(RENAME ${WORK_DIR}/prefix ${prefix})
-    foreach(installed include/tarnkv/tarnkv_version.h share/doc/tarnkv/LICENSE)
+    foreach(installed include/tarnkv/tarnkv_version.h share/doc/tarnkv/LICENSE
+                      share/tarnkv/schemas/tcmd.xsd share/tarnkv/schemas/map.xsd
+                      share/tarnkv/schemas/tqrb.xsd share/tarnkv/schemas/catalog.xml)
         if(NOT EXISTS ${prefix}/${installed})
             message(FATAL_ERROR "not installed: ${installed}")
         endif()

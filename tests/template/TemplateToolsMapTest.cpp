@@ -1,3 +1,4 @@
+#include "AwkwardTexts.h"
 #include "CapturedOutput.h"
 #include "FileFixture.h"
 #include "QtPrinters.h"
@@ -307,6 +308,20 @@ TEST_F(TemplateToolsMapTest, aSavedMapLoadsBackIntoItsOwnDirectory)
     EXPECT_EQ(map.value("Two"), moved + "/Pair.tcmd");
 }
 
+// Each text as a name and in a file name.
+TEST_F(TemplateToolsMapTest, awkwardNamesReadBackAsTheyWereSaved)
+{
+    for (const QString& text : awkwardTexts())
+        map.insert(text, path(QStringLiteral("file ") + text + QStringLiteral(".tcmd")));
+    const QStringList saved = entries(map);
+    ASSERT_EQ(save(path(".map"), true), "");
+    EXPECT_FALSE(contentOf(path(".map")).contains('\r'));
+
+    map.clear();
+    EXPECT_EQ(load(path(".map"), true), QStringList());
+    EXPECT_EQ(entries(map), saved);
+}
+
 TEST_F(TemplateToolsMapTest, loadingAddsEntriesAndTakesValuesAgainstTheMapsDirectory)
 {
     writeFile(path("maps/.map"),
@@ -407,21 +422,29 @@ TEST_F(TemplateToolsMapTest, aFailedSaveKeepsThePreviousMap)
     EXPECT_EQ(contentOf(path(".map")), previous);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".map"});
 
-    // The directory takes no new file.
+    // The directory takes no new file: the map is written in place, unless
+    // it may not be written either.
     const QFileDevice::Permissions writable = QFile::permissions(dir.path());
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     bool applied = false;
+    QByteArray printedInPlace;
     {
         const FilePermissionsApply permissions;
         applied = !QFile(path("probe")).open(QIODevice::WriteOnly);
-        if (applied)
+        if (applied) {
+            printedInPlace = save(path(".map"), true);
+            QFile::setPermissions(path(".map"), QFileDevice::ReadOwner);
             printed = save(path(".map"), false);
+        }
     }
     QFile::setPermissions(dir.path(), writable);
     if (!applied)
         GTEST_SKIP() << "file permissions do not apply here";
+    EXPECT_EQ(printedInPlace, "");
+    const QByteArray inPlace = contentOf(path(".map"));
+    EXPECT_TRUE(inPlace.contains("<map key=\"Template199\" value=\"many.tcmd\"/>")) << inPlace.toStdString();
     EXPECT_EQ(printed, "Can not write to file .map: Permission denied\n");
-    EXPECT_EQ(contentOf(path(".map")), previous);
+    EXPECT_EQ(contentOf(path(".map")), inPlace);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".map"});
 }
 
@@ -463,11 +486,12 @@ TEST_F(TemplateToolsMapTest, aNameThatIsNoValidTextIsNotSavedAndThePreviousMapSt
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".map"});
 }
 
-TEST_F(TemplateToolsMapTest, aFullDeviceIsReportedAndNotReplaced)
+// A save never waits on a device or a pipe, nor replaces one.
+TEST_F(TemplateToolsMapTest, aDeviceIsRefusedAndNotReplaced)
 {
     for (int i = 0; i < 2000; ++i)
         map.insert(QStringLiteral("Template%1").arg(i), path("many.tcmd"));
-    EXPECT_EQ(save("/dev/full", false), "Can not write to file full: No space left on device\n");
+    EXPECT_EQ(save("/dev/full", false), "Can not write to file full: Not a regular file\n");
     struct stat status;
     ASSERT_EQ(stat("/dev/full", &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));
