@@ -196,6 +196,25 @@ void actionByScriptPass(benchmark::State& state)
 }
 BENCHMARK(actionByScriptPass)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The one change the index cannot follow: the first of two actions of one
+// script takes another, so the next lookup rebuilds it from the table.
+void actionByScriptRebuild(benchmark::State& state)
+{
+    ScaledPool& scaled = largestPool();
+    const QList<Action*> actions = scaled.pool->actions();
+    Action* const first = actions.first();
+    const QString script = first->script();
+    const QString lastScript = actions.last()->script();
+    actions.last()->setScript(script);
+    for (auto _ : state) {
+        first->setScript(QStringLiteral("Changed"));
+        first->setScript(script);
+        benchmark::DoNotOptimize(scaled.pool->action(script));
+    }
+    actions.last()->setScript(lastScript);
+}
+BENCHMARK(actionByScriptRebuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void actionAllocation(benchmark::State& state)
 {
     for (auto _ : state) {

@@ -91,6 +91,8 @@ const Information information[] = {
      "the templates, parameters and properties on top of the tokens"},
     {"getTemplate, repeated name", "QHash lookup, one name", {"getTemplateRepeated"}, {"floorHashLookupOneName"},
      "the last template answers with a compare of names"},
+    {"action(commandText) rebuilding its index, 50,000 actions", "one random hit", {"actionByScriptRebuild"},
+     {"actionByScriptHit/50000"}, "after the first of two actions of a script took another"},
     {"Action allocation and release", "global new, delete", {"actionAllocation"}, {"floorGlobalAllocation"},
      "a free list of Action chunks against malloc"},
     {"memory per loaded template", "its file bytes", {"templateMemory", "bytes_per_template"},
