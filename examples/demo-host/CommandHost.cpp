@@ -168,10 +168,29 @@ bool CommandHost::post(const IssuedText& issued, const QString& text, const QStr
     return true;
 }
 
+// What each pipe would offer next, by name; empty for an empty pipe.
+QStringList CommandHost::heads() const
+{
+    QStringList names;
+    for (int pipe = 0; pipe < pipeCount; ++pipe) {
+        QString name;
+        m_invoker.commandPipe(pipe)->topCommand(name);
+        names.append(name);
+    }
+    return names;
+}
+
+// A pass of invoke() that runs nothing may still have dropped a head or set it aside, with
+// runnable commands behind it: go on until a pass runs nothing and leaves the heads as they
+// were. Then nothing changes before the next post or the next switch of the gate.
 void CommandHost::invokeAll()
 {
-    while (m_invoker.invoke()) {
+    for (;;) {
+        const QStringList before = heads();
+        if (!m_invoker.invoke() && heads() == before)
+            return;
     }
 }
+
 
 } // namespace Velmora::Tarn::DemoHost

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -52,7 +53,8 @@ private:
     void onCommandIssued(const QString& text);
     // Posts the command that issued names and invokes; false when there is none.
     bool post(const IssuedText& issued, const QString& text, const QString& issuer, const QString& from);
-    // Runs commands until an invoke runs none.
+    QStringList heads() const;
+    // Runs commands until the pipes hold nothing that the gate lets run.
     void invokeAll();
 
     RoadLog& m_log;

@@ -3,7 +3,9 @@
 
 #include <tarnkv/Action.h>
 #include <tarnkv/Impl.h>
+#include <tarnkv/WidgetMapper.h>
 
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
@@ -11,7 +13,6 @@ namespace Velmora::Tarn::Kv {
 
 class ActionMapper;
 class ActionPoolImpl;
-class WidgetMapper;
 
 // An entry of a pool's table that holds the action: the pool, and the name
 // the action stands under there.
@@ -49,9 +50,10 @@ public:
     QString menuText;
     QString condition;
     // Neither mapper is owned through these pointers: a widget mapper is made
-    // with the action as its parent.
+    // with the action as its parent. Host code may delete the widget mapper: it
+    // then reads as none, and the next clone asks the factories again.
     ActionMapper* actionMapper = nullptr;
-    WidgetMapper* widgetMapper = nullptr;
+    QPointer<WidgetMapper> widgetMapper;
     // Every entry of every pool that holds the action, kept by the pools.
     QVector<PoolEntry> poolEntries;
 };

@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaMethod>
+#include <QSet>
 #include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
@@ -26,6 +28,45 @@ const int pipeCount = 5;
 const char* const notQueuedMessage =
     "CommandInvoker::runOnMainThread: the call could not be queued to the invoker's thread; "
     "the work did not run";
+
+const char* const abandonedMessage =
+    "CommandInvoker::runOnMainThread: the invoker was destroyed before the queued call ran; "
+    "the work did not run";
+
+// Whether the calling thread is one of the global pool's.
+bool onGlobalPoolThread()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QThreadPool::globalInstance()->contains(QThread::currentThread());
+#else
+    // Qt 5 cannot say which pool a thread serves; every pool thread is of this class.
+    return qstrcmp(QThread::currentThread()->metaObject()->className(), "QThreadPoolThread") == 0;
+#endif
+}
+
+// A pool thread that waits for other work lends its slot to the pool meanwhile: when every
+// thread of the pool waits so, the work that they wait for could otherwise never start.
+class LentPoolSlot
+{
+public:
+    LentPoolSlot()
+        : m_lent(onGlobalPoolThread())
+    {
+        if (m_lent)
+            QThreadPool::globalInstance()->releaseThread();
+    }
+    ~LentPoolSlot()
+    {
+        if (m_lent)
+            QThreadPool::globalInstance()->reserveThread();
+    }
+
+    LentPoolSlot(const LentPoolSlot&) = delete;
+    LentPoolSlot& operator=(const LentPoolSlot&) = delete;
+
+private:
+    const bool m_lent;
+};
 
 // The loop of a waiting runOnWorkThread() is in the caller's list exactly while it waits,
 // also when the wait is left by an exception.
@@ -56,19 +97,10 @@ class RecordLock
 {
 public:
     explicit RecordLock(Runnable* runnable)
-        : m_runnable(runnable)
+        : m_lock(&runnable->mutex)
+        , m_runnable(runnable)
     {
-        m_runnable->mutex.lock();
-        syncAcquire(&m_runnable->mutex);
     }
-    ~RecordLock()
-    {
-        syncRelease(&m_runnable->mutex);
-        m_runnable->mutex.unlock();
-    }
-
-    RecordLock(const RecordLock&) = delete;
-    RecordLock& operator=(const RecordLock&) = delete;
 
     // A wake-up that came before the wait is not lost, and a spurious one does not end it.
     void waitUntilReleased()
@@ -81,6 +113,7 @@ public:
     }
 
 private:
+    const SyncedLock m_lock;
     Runnable* const m_runnable;
 };
 
@@ -135,12 +168,14 @@ public:
     }
     ~CommandInvokerImpl() override
     {
+        releaseUndispatched();
         qDeleteAll(commandPipes);
         qDeleteAll(escaperPipes);
     }
 
     int waitForMainThread(Runnable* runnable);
     const QMetaMethod& runOnMainThreadSlot();
+    void releaseUndispatched();
 
     QList<QEventLoop*>* eventLoops = nullptr;
     QList<CommandPipe*> commandPipes;
@@ -151,6 +186,10 @@ public:
     // Found on the first call from a worker; workers may call at the same time.
     std::once_flag slotFound;
     QMetaMethod slot;
+    // Records queued by waiting workers and not yet taken up by this thread. Qt drops the
+    // calls still queued to a destroyed object, so the invoker's end must release them.
+    QMutex undispatchedMutex;
+    QSet<Runnable*> undispatched;
 };
 
 // Found by its signature in the invoker's own meta-object, as
@@ -174,16 +213,27 @@ int CommandInvokerImpl::waitForMainThread(Runnable* runnable)
     }
     // The queued call orders all that before the main thread takes the record.
     syncRelease(runnable);
+    {
+        // Before the call is queued: the main thread may take it up at once.
+        const SyncedLock listLock(&undispatchedMutex);
+        undispatched.insert(runnable);
+    }
     if (!runOnMainThreadSlot().invoke(q, Qt::QueuedConnection, Q_ARG(Runnable*, runnable))) {
         // Nobody would ever wake this thread.
+        {
+            const SyncedLock listLock(&undispatchedMutex);
+            undispatched.remove(runnable);
+        }
         delete runnable;
         qCCritical(tarnkvCommand, "%s", notQueuedMessage);
         throw std::runtime_error(notQueuedMessage);
     }
 
+    // From here on the invoker may be gone: only the record is used.
     int value = 0;
     std::exception_ptr failure;
     {
+        const LentPoolSlot lent;
         RecordLock lock(runnable);
         lock.waitUntilReleased();
         value = runnable->result;
@@ -193,6 +243,21 @@ int CommandInvokerImpl::waitForMainThread(Runnable* runnable)
     if (failure)
         std::rethrow_exception(failure);
     return value;
+}
+
+// Wakes every worker whose call can no longer be dispatched, with the failure of a call that
+// could not be queued; the worker deletes the record.
+void CommandInvokerImpl::releaseUndispatched()
+{
+    const SyncedLock listLock(&undispatchedMutex);
+    for (Runnable* runnable : qAsConst(undispatched)) {
+        qCCritical(tarnkvCommand, "%s", abandonedMessage);
+        const RecordLock lock(runnable);
+        runnable->exception = std::make_exception_ptr(std::runtime_error(abandonedMessage));
+        runnable->released = true;
+        runnable->condition.wakeOne();
+    }
+    undispatched.clear();
 }
 
 CommandInvoker::CommandInvoker(QObject* parent)
@@ -264,13 +329,19 @@ bool CommandInvoker::invoke()
 
 int CommandInvoker::runOnMainThread(Runnable* runnable)
 {
-    if (QThread::currentThread() == thread())
+    if (QThread::currentThread() == thread()) {
+        {
+            const SyncedLock listLock(&d->undispatchedMutex);
+            d->undispatched.remove(runnable);
+        }
         return runHere(runnable);
+    }
     return d->waitForMainThread(runnable);
 }
 
 int CommandInvoker::runOnWorkThread(Runnable* runnable)
 {
+    const LentPoolSlot lent;
     syncRelease(runnable);
     QFuture<int> task = QtConcurrent::run([runnable]() {
         syncAcquire(runnable);
@@ -280,7 +351,13 @@ int CommandInvoker::runOnWorkThread(Runnable* runnable)
     });
 
     // Qt refuses a parent in another thread, with a warning.
-    QEventLoop loop(QThread::currentThread() == thread() ? this : nullptr);
+    const bool onOwnThread = QThread::currentThread() == thread();
+    QEventLoop loop(onOwnThread ? this : nullptr);
+    // The wait delivers deferred deletes and close requests: should they destroy the invoker
+    // (or the window that owns it), it must not delete this loop on the stack as its child.
+    // From then on the call uses neither the invoker nor its data.
+    if (onOwnThread)
+        connect(this, &QObject::destroyed, &loop, [&loop] { loop.setParent(nullptr); });
     {
         const LoopListEntry entry(d->eventLoops, &loop);
         // Busy on purpose: the events of this thread, among them runOnMainThread() calls

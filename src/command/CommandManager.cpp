@@ -14,7 +14,16 @@ class CommandManagerImpl : public Impl<CommandManager>
 public:
     using Impl::Impl;
 
-    QMap<QString, Command*> commands;
+    // A registered command carries the connection that takes its entry away when it is
+    // destroyed (a pipe deletes a deletable one after running it), so that command() never
+    // hands out a freed command.
+    struct Entry
+    {
+        Command* command = nullptr;
+        QMetaObject::Connection onDestroyed;
+    };
+
+    QMap<QString, Entry> commands;
     QList<CommandFactory*> factories;
 };
 
@@ -30,7 +39,7 @@ CommandManager::~CommandManager()
 
 Command* CommandManager::command(const QString& name)
 {
-    if (Command* registered = d->commands.value(name))
+    if (Command* registered = d->commands.value(name).command)
         return registered;
     for (CommandFactory* factory : qAsConst(d->factories)) {
         if (Command* made = factory->createCommand(name))
@@ -44,13 +53,24 @@ bool CommandManager::attachCommand(Command* command)
     const QString name = command->objectName();
     if (d->commands.contains(name))
         return false;
-    d->commands.insert(name, command);
+    // Only its own entry: by then another command may be registered under the name.
+    const QMetaObject::Connection onDestroyed = connect(command, &QObject::destroyed, this, [this, name, command] {
+        const auto entry = d->commands.find(name);
+        if (entry != d->commands.end() && entry->command == command)
+            d->commands.erase(entry);
+    });
+    d->commands.insert(name, {command, onDestroyed});
     return true;
 }
 
 bool CommandManager::detachCommand(Command* command)
 {
-    return d->commands.remove(command->objectName()) > 0;
+    const auto entry = d->commands.find(command->objectName());
+    if (entry == d->commands.end())
+        return false;
+    disconnect(entry->onDestroyed);
+    d->commands.erase(entry);
+    return true;
 }
 
 bool CommandManager::attachCommandFactory(CommandFactory* factory)

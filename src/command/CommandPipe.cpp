@@ -65,27 +65,45 @@ public:
         return nullptr;
     }
 
-    bool runPostedInErrorScope(Command* candidate);
+    Command* takeFirst(QList<Command*>* queue)
+    {
+        ++departures;
+        return queue->takeFirst();
+    }
+
+    // Every command leaves from the head of the held or the posted queue; so as long as
+    // none has left, the candidate of a moment ago is still the candidate.
+    bool stillCandidate(quint64 departuresThen) const { return departures == departuresThen; }
+
+    bool runPostedInErrorScope(Command* candidate, quint64 departuresThen);
 
     QList<Command*> posted;
     QList<Command*> held;
     const int id;
+    // Commands that have left either queue: an escaper or a host's error scope may run an
+    // event loop, or call process() itself, and change the queues under the caller.
+    quint64 departures = 0;
 };
 
-bool CommandPipeImpl::runPostedInErrorScope(Command* candidate)
+bool CommandPipeImpl::runPostedInErrorScope(Command* candidate, quint64 departuresThen)
 {
     const QByteArray name = toHostText(candidate->objectName());
     const ErrorScopeNames names(name.constData());
+    bool ran = false;
     int status = 0;
     {
         TqEs::ErrorFlush scope(TqEs::General, name.constData());
-        status = scope.exec([this](bool) {
-            TakenCommand taken(posted.takeFirst());
+        status = scope.exec([this, departuresThen, &ran](bool) {
+            // Only the command that the scope is named after runs in it.
+            if (!stillCandidate(departuresThen))
+                return 0;
+            ran = true;
+            TakenCommand taken(takeFirst(&posted));
             taken.executeIfInvokable();
             return 0;
         });
     }
-    return status == 0;
+    return ran && status == 0;
 }
 
 CommandPipe::CommandPipe(int id)
@@ -129,7 +147,7 @@ bool CommandPipe::popCommand(QString& name)
     QList<Command*>* queue = d->candidateQueue();
     if (!queue)
         return false;
-    Command* command = queue->takeFirst();
+    Command* command = d->takeFirst(queue);
     name = command->objectName();
     dispose(command);
     return true;
@@ -142,25 +160,28 @@ bool CommandPipe::process(Escaper* escaper)
         return false;
     Command* candidate = queue->first();
     const bool fromHeld = queue == &d->held;
+    const quint64 departuresThen = d->departures;
     const int answer = escaper ? escaper->escape(d->id, candidate) : Run;
+    // The escaper changed the queues (a modal prompt, a nested invoke): what it answered is
+    // about a command that is no longer where it was, so the call leaves things for now.
+    if (!d->stillCandidate(departuresThen))
+        return false;
 
     switch (answer) {
     case Drop:
-        queue->removeFirst();
-        dispose(candidate);
+        dispose(d->takeFirst(queue));
         return false;
     case Run:
         if (!fromHeld)
-            return d->runPostedInErrorScope(candidate);
+            return d->runPostedInErrorScope(candidate, departuresThen);
         {
-            queue->removeFirst();
-            TakenCommand taken(candidate);
+            TakenCommand taken(d->takeFirst(queue));
             taken.executeIfInvokable();
         }
         return true;
     case SetAside:
         if (!fromHeld)
-            d->held.append(d->posted.takeFirst());
+            d->held.append(d->takeFirst(&d->posted));
         return false;
     default:
         return false;

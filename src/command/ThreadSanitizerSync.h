@@ -17,6 +17,8 @@
 #include <sanitizer/tsan_interface.h>
 #endif
 
+#include <QMutex>
+
 namespace Velmora::Tarn::Kv {
 
 // What this thread did to object so far is seen by the next thread that calls syncAcquire(object).
@@ -53,6 +55,29 @@ public:
 
 private:
     const void* const m_object;
+};
+
+// Holds the lock of a mutex, and tells of the ordering that it gives.
+class SyncedLock
+{
+public:
+    explicit SyncedLock(QMutex* mutex)
+        : m_mutex(mutex)
+    {
+        m_mutex->lock();
+        syncAcquire(m_mutex);
+    }
+    ~SyncedLock()
+    {
+        syncRelease(m_mutex);
+        m_mutex->unlock();
+    }
+
+    SyncedLock(const SyncedLock&) = delete;
+    SyncedLock& operator=(const SyncedLock&) = delete;
+
+private:
+    QMutex* const m_mutex;
 };
 
 } // namespace Velmora::Tarn::Kv

@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "IconFiles.h"
 
 #include <tarnkv/Action.h>
@@ -442,4 +443,20 @@ TEST_F(WidgetCloneTest, onlyTheExactTypeNameMakesAWidget)
     EXPECT_EQ(clone->text(), QStringLiteral("Menu"));
     EXPECT_EQ(factory->mappersAsked, 0);
     EXPECT_TRUE(factory->widgetParents.isEmpty());
+}
+
+TEST_F(WidgetCloneTest, aDeletedMapperIsReplacedAtTheNextClone)
+{
+    expectPassInChild([this] {
+        std::unique_ptr<QAction> first(action.clone(nullptr, 0));
+        delete action.widgetMapper();
+        EXPECT_EQ(action.widgetMapper(), nullptr);
+
+        std::unique_ptr<QAction> second(action.clone(nullptr, 0));
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(factory->mappersAsked, 2);
+        ASSERT_NE(action.widgetMapper(), nullptr);
+        auto* widgetAction = qobject_cast<QWidgetAction*>(second.get());
+        EXPECT_EQ(action.widgetMapper()->widgets(), QList<QWidget*>{widgetAction->defaultWidget()});
+    });
 }

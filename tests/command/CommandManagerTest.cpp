@@ -2,6 +2,7 @@
 
 #include <tarnkv/CommandFactory.h>
 #include <tarnkv/CommandManager.h>
+#include <tarnkv/CommandPipe.h>
 
 #include <QVariant>
 
@@ -137,4 +138,53 @@ TEST(CommandManager, withoutFactoriesAnUnknownNameGivesNull)
 {
     CommandManager manager;
     EXPECT_EQ(manager.command(QStringLiteral("Line")), nullptr);
+}
+
+TEST(CommandManager, aDestroyedCommandLeavesOnlyItsOwnEntry)
+{
+    CommandLog log;
+    CommandManager manager;
+
+    // A one-shot command, deleted by the pipe that ran it; afterwards the factories answer.
+    auto* oneShot = new TestCommand(QStringLiteral("Line"), &log, TestCommand::Deletable);
+    ASSERT_TRUE(manager.attachCommand(oneShot));
+    CommandPipe pipe(0);
+    pipe.postCommand(manager.command(QStringLiteral("Line")));
+    EXPECT_TRUE(pipe.process(nullptr));
+    EXPECT_EQ(log.destroyed, 1);
+    EXPECT_EQ(manager.command(QStringLiteral("Line")), nullptr);
+    NameFactory factory(QStringLiteral("Line"), &log);
+    manager.attachCommandFactory(&factory);
+    std::unique_ptr<Command> made(manager.command(QStringLiteral("Line")));
+    EXPECT_NE(made, nullptr);
+    EXPECT_EQ(factory.asked, 1);
+    manager.detachCommandFactory(&factory);
+
+    // Deleted by the host: a renamed one takes its entry with it, a detached one nobody's.
+    auto renamed = std::make_unique<TestCommand>(QStringLiteral("Arc"), &log);
+    manager.attachCommand(renamed.get());
+    renamed->setObjectName(QStringLiteral("Circle"));
+    auto detached = std::make_unique<TestCommand>(QStringLiteral("Line"), &log);
+    manager.attachCommand(detached.get());
+    manager.detachCommand(detached.get());
+    TestCommand successor(QStringLiteral("Line"), &log);
+    manager.attachCommand(&successor);
+
+    renamed.reset();
+    detached.reset();
+    EXPECT_EQ(manager.command(QStringLiteral("Arc")), nullptr);
+    EXPECT_EQ(manager.command(QStringLiteral("Line")), &successor);
+    EXPECT_TRUE(manager.detachCommand(&successor));
+}
+
+TEST(CommandManager, aCommandMayOutliveTheManagerThatRegisteredIt)
+{
+    CommandLog log;
+    auto command = std::make_unique<TestCommand>(QStringLiteral("Line"), &log);
+    auto manager = std::make_unique<CommandManager>();
+    manager->attachCommand(command.get());
+
+    manager.reset();
+    command.reset();
+    EXPECT_EQ(log.destroyed, 1);
 }

@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "TestCommand.h"
 
 #include <tarnkv/CommandPipe.h>
@@ -6,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Velmora::Tarn;
@@ -17,6 +21,35 @@ namespace {
 
 const Calls errorScopeOfLine = {"attachName(Line)", "attachLabel(0)", "ErrorFlush(0,Line)", "exec",
                                 "~ErrorFlush",      "detachLabel(0)", "detachName(Line)"};
+
+// The host scope that is open at the end of calls, by its name; empty outside every scope.
+std::string openScope(const Calls& calls)
+{
+    std::vector<std::string> open;
+    for (const std::string& call : calls) {
+        if (call.rfind("attachName(", 0) == 0)
+            open.push_back(call.substr(11, call.size() - 12));
+        else if (call.rfind("detachName(", 0) == 0 && !open.empty())
+            open.pop_back();
+    }
+    return open.empty() ? std::string() : open.back();
+}
+
+// Answers as told, after doing once what the test gives it: a host's modal prompt, or a
+// nested call into the pipe.
+class ReenteringEscaper : public Escaper
+{
+public:
+    int escape(int, Command*) override
+    {
+        if (const std::function<void()> first = std::exchange(meanwhile, nullptr))
+            first();
+        return answer;
+    }
+
+    int answer = 1;
+    std::function<void()> meanwhile;
+};
 
 class CommandPipeTest : public ::testing::Test
 {
@@ -298,4 +331,92 @@ TEST_F(CommandPipeTest, anExceptionFromAHeldOrSentCommandDeletesADeletableOne)
                  std::runtime_error);
     EXPECT_EQ(log.destroyed, 2);
     EXPECT_EQ(log.executed, 2);
+}
+
+TEST_F(CommandPipeTest, whatAnEscaperChangesMeanwhileLeavesTheCallForNow)
+{
+    // The escaper, asked about A, takes A off through a nested call; B waits behind it,
+    // in the posted queue.
+    enum Nested { RunsHead, PopsHead };
+    for (bool fromHeld : {false, true}) {
+        for (int answer : {0, 1, 2}) {
+            for (Nested nested : {RunsHead, PopsHead}) {
+                SCOPED_TRACE(testing::Message() << "held " << fromHeld << ", answer " << answer << ", nested "
+                                                << nested);
+                expectPassInChild([&] {
+                    StandIn::Control::reset();
+                    StandIn::Control::setRecording(true);
+                    std::vector<std::pair<std::string, std::string>> ranIn;
+                    auto post = [&](const char* name) {
+                        TestCommand* command = make(QString::fromLatin1(name), TestCommand::Deletable);
+                        command->onExecute = [&ranIn, name] {
+                            ranIn.emplace_back(name, openScope(StandIn::Control::calls()));
+                        };
+                        pipe.postCommand(command);
+                    };
+                    post("A");
+                    ReenteringEscaper escaper;
+                    if (fromHeld) {
+                        escaper.answer = 2;
+                        pipe.process(&escaper);
+                    }
+                    post("B");
+                    escaper.answer = answer;
+                    escaper.meanwhile = [&] {
+                        QString name;
+                        if (nested == RunsHead)
+                            EXPECT_TRUE(pipe.process(nullptr));
+                        else
+                            EXPECT_TRUE(pipe.popCommand(name));
+                    };
+
+                    EXPECT_FALSE(pipe.process(&escaper));
+                    EXPECT_EQ(log.destroyed, 1);
+                    QString name;
+                    ASSERT_TRUE(pipe.topCommand(name));
+                    EXPECT_EQ(name, QStringLiteral("B"));
+                    EXPECT_TRUE(pipe.process(nullptr));
+                    EXPECT_FALSE(pipe.topCommand(name));
+
+                    // Each ran once, in its own scope, or in none when it was held.
+                    const std::string a = fromHeld ? "" : "A";
+                    using Ran = std::vector<std::pair<std::string, std::string>>;
+                    const Ran expected = nested == RunsHead ? Ran{{"A", a}, {"B", "B"}} : Ran{{"B", "B"}};
+                    EXPECT_EQ(ranIn, expected);
+                });
+            }
+        }
+    }
+}
+
+TEST_F(CommandPipeTest, whatTheErrorScopeChangesMeanwhileRunsNothingUnderItsName)
+{
+    std::vector<std::pair<QString, std::string>> ranIn;
+    for (const char* name : {"A", "B"}) {
+        TestCommand* command = make(QString::fromLatin1(name), TestCommand::Deletable);
+        command->onExecute = [&ranIn, command] {
+            ranIn.emplace_back(command->objectName(), openScope(StandIn::Control::calls()));
+        };
+        pipe.postCommand(command);
+    }
+    // The host's scope of A runs an event loop, in which the pipe is pumped once more.
+    bool nested = false;
+    StandIn::Control::setBeforeBody([&] {
+        if (!std::exchange(nested, true)) {
+            EXPECT_TRUE(pipe.process(nullptr));
+        }
+    });
+
+    EXPECT_FALSE(pipe.process(nullptr));
+    ASSERT_EQ(ranIn.size(), 1u);
+    EXPECT_EQ(ranIn.front(), std::make_pair(QStringLiteral("A"), std::string("A")));
+    const Calls calls = StandIn::Control::calls();
+    EXPECT_EQ(calls.front(), "attachName(A)");
+    EXPECT_EQ(calls.back(), "detachName(A)");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string("exec")), 2);
+
+    EXPECT_TRUE(pipe.process(nullptr));
+    ASSERT_EQ(ranIn.size(), 2u);
+    EXPECT_EQ(ranIn.back(), std::make_pair(QStringLiteral("B"), std::string("B")));
+    EXPECT_EQ(log.destroyed, 2);
 }

@@ -1,3 +1,5 @@
+#include "ChildProcess.h"
+
 #include <tarnkv/CommandInvoker.h>
 
 #include <QCoreApplication>
@@ -6,6 +8,8 @@
 #include <QMetaType>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
+#include <QWidget>
 
 #include <boost/function.hpp>
 
@@ -17,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -137,14 +142,14 @@ std::mutex CriticalMessages::s_mutex;
 QStringList CriticalMessages::s_texts;
 QtMessageHandler CriticalMessages::s_former = nullptr;
 
-// Raises the thread count of the global pool for one test.
+// Sets the thread count of the global pool for one test.
 class PoolThreads
 {
 public:
     explicit PoolThreads(int count)
         : m_former(QThreadPool::globalInstance()->maxThreadCount())
     {
-        QThreadPool::globalInstance()->setMaxThreadCount(qMax(count, m_former));
+        QThreadPool::globalInstance()->setMaxThreadCount(count);
     }
     ~PoolThreads() { QThreadPool::globalInstance()->setMaxThreadCount(m_former); }
 
@@ -429,7 +434,7 @@ TEST_F(RunnableHandOffTest, nestedCallsBackIntoTheCallerStackTheirLoops)
     };
 
     {
-        const PoolThreads pool(depth + 1);
+        const PoolThreads pool(qMax(depth + 1, formerThreads));
         const Watchdog watchdog;
         for (int round = 0; round < rounds; ++round) {
             SCOPED_TRACE(round);
@@ -444,4 +449,129 @@ TEST_F(RunnableHandOffTest, nestedCallsBackIntoTheCallerStackTheirLoops)
         EXPECT_EQ(seen[level].mid(0, level), seen[level - 1]);
     }
     EXPECT_EQ(loops, QList<QEventLoop*>{&hostLoop});
+}
+
+TEST_F(RunnableHandOffTest, theWaitingCallSurvivesTheInvokersDestruction)
+{
+    // What a host does while the wait delivers timers and deferred deletes.
+    enum Ending { DeletedByATimer, ItsWindowClosed };
+    for (Ending ending : {DeletedByATimer, ItsWindowClosed}) {
+        SCOPED_TRACE(ending);
+        expectPassInChild([&] {
+            QWidget* window = nullptr;
+            CommandInvoker* doomed = nullptr;
+            if (ending == ItsWindowClosed) {
+                window = new QWidget;
+                window->setAttribute(Qt::WA_DeleteOnClose);
+                doomed = new CommandInvoker(window);
+                QTimer::singleShot(0, window, &QWidget::close);
+            } else {
+                doomed = new CommandInvoker;
+                QTimer::singleShot(0, doomed, [doomed] { delete doomed; });
+            }
+            std::atomic<bool> gone{false};
+            QObject::connect(doomed, &QObject::destroyed, [&gone] { gone = true; });
+            QEventLoop hostLoop;
+            QList<QEventLoop*> loops{&hostLoop};
+            doomed->setEventLoops(&loops);
+
+            Runnable* runnable = records.make([&gone] {
+                while (!gone)
+                    std::this_thread::yield();
+                return 7;
+            });
+            runnable->released = true;
+            EXPECT_EQ(doomed->runOnWorkThread(runnable), 7);
+            EXPECT_TRUE(gone);
+            EXPECT_EQ(records.alive(), 0);
+            EXPECT_EQ(loops, QList<QEventLoop*>{&hostLoop});
+        });
+    }
+}
+
+namespace {
+
+// Holds back the calls queued to its object, as a main thread busy elsewhere would.
+class HoldBackQueuedCalls : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MetaCall)
+            return false;
+        held = true;
+        return true;
+    }
+
+    bool held = false;
+};
+
+} // namespace
+
+TEST_F(RunnableHandOffTest, aQueuedCallLeftByTheInvokerFailsInsteadOfWaiting)
+{
+    expectPassInChild([&] {
+        const CriticalMessages messages;
+        auto* doomed = new CommandInvoker;
+        HoldBackQueuedCalls holdBack;
+        doomed->installEventFilter(&holdBack);
+        bool ran = false;
+        // A pool thread asks the main thread for work while the host shuts down.
+        std::promise<std::string> asked;
+        QThreadPool::globalInstance()->start([&] {
+            try {
+                doomed->runOnMainThread(records.make([&ran] {
+                    ran = true;
+                    return 1;
+                }));
+                asked.set_value(std::string());
+            } catch (const std::runtime_error& error) {
+                asked.set_value(error.what());
+            }
+        });
+        while (!holdBack.held)
+            QCoreApplication::processEvents();
+        delete doomed;
+
+        const std::string failure = asked.get_future().get();
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(records.alive(), 0);
+        EXPECT_NE(failure.find("destroyed before the queued call ran"), std::string::npos) << failure;
+        EXPECT_EQ(CriticalMessages::texts(), QStringList{QString::fromStdString(failure)});
+    });
+}
+
+TEST_F(RunnableHandOffTest, waitingPoolThreadsLeaveTheirSlotsToTheWorkTheyWaitFor)
+{
+    // More levels than the pool has threads, each level's thread waiting for the next.
+    enum Waiter { InRunOnWorkThread, InRunOnMainThread };
+    for (int threads : {1, 2}) {
+        for (Waiter waiter : {InRunOnWorkThread, InRunOnMainThread}) {
+            SCOPED_TRACE(testing::Message() << threads << " pool threads, waiting " << waiter);
+            expectPassInChild([&] {
+                const int formerThreads = QThreadPool::globalInstance()->maxThreadCount();
+                const int depth = threads + 2;
+                std::function<int(int)> level = [&](int at) -> int {
+                    if (at == depth)
+                        return at;
+                    Runnable* onPool = records.make([&, at] {
+                        if (waiter == InRunOnWorkThread) {
+                            Runnable* next = records.make([&, at] { return level(at + 1); });
+                            next->released = true;
+                            return at + invoker.runOnWorkThread(next);
+                        }
+                        return at + invoker.runOnMainThread(records.make([&, at] { return level(at + 1); }));
+                    });
+                    onPool->released = true;
+                    return invoker.runOnWorkThread(onPool);
+                };
+                {
+                    const PoolThreads pool(threads);
+                    EXPECT_EQ(level(0), depth * (depth + 1) / 2);
+                }
+                EXPECT_EQ(records.alive(), 0);
+                EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), formerThreads);
+            });
+        }
+    }
 }

@@ -44,6 +44,9 @@ ErrorFlush::~ErrorFlush()
 int ErrorFlush::exec(const boost::function<int(bool)>& body)
 {
     state().record([] { return std::string("exec"); });
+    // A copy: the hook may change the control.
+    if (const std::function<void()> hook = state().beforeBody)
+        hook();
     const int value = body(false);
     return state().execResult.value_or(value);
 }

@@ -1,6 +1,8 @@
 #include "StandInControl.h"
 #include "StandInState.h"
 
+#include <utility>
+
 namespace Velmora::Tarn::StandIn {
 
 State& state()
@@ -25,6 +27,11 @@ void Control::setExecResult(int result)
 void Control::clearExecResult()
 {
     state().execResult.reset();
+}
+
+void Control::setBeforeBody(std::function<void()> fn)
+{
+    state().beforeBody = std::move(fn);
 }
 
 void Control::setRecording(bool on)

@@ -3,6 +3,7 @@
 
 #include "ApBase.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,17 @@ public:
     static void setExecResult(int result);
     static void clearExecResult();
 
+    // Run fn inside ErrorFlush::exec, before the body: a host whose error scope runs an
+    // event loop. Null takes it away.
+    static void setBeforeBody(std::function<void()> fn);
+
     // While on, every host call is recorded in order, for example
     // "attachName(Line)", "attachLabel(0)", "ErrorFlush(0,Line)", "exec",
     // "~ErrorFlush", "detachLabel(0)", "detachName(Line)" and "ls(DIR,PATTERN)".
     static void setRecording(bool on);
     static std::vector<std::string> calls();
 
-    // Back to the defaults: no functions, the body's value, no recording.
+    // Back to the defaults: no functions, the body's value, nothing before it, no recording.
     static void reset();
 };
 

@@ -3,6 +3,7 @@
 
 #include "ApBase.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@ struct State
 {
     std::map<int, Ap::Function::Pointer> functions;
     std::optional<int> execResult;
+    std::function<void()> beforeBody;
     bool recording = false;
     std::vector<std::string> calls;
 
