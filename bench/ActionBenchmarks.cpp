@@ -12,7 +12,6 @@
 #include <QIcon>
 #include <QXmlStreamReader>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -73,11 +72,7 @@ struct ScaledPool
 
 ScaledPool& scaledPool(int count)
 {
-    static std::map<int, std::unique_ptr<ScaledPool>> pools;
-    std::unique_ptr<ScaledPool>& pool = pools[count];
-    if (!pool)
-        pool = std::make_unique<ScaledPool>(count);
-    return *pool;
+    return poolOfSize<ScaledPool>(count);
 }
 
 ScaledPool& largestPool()

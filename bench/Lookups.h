@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <random>
 
 namespace Velmora::Tarn::Kv::Bench {
@@ -31,6 +33,18 @@ void lookUpInTurn(benchmark::State& state, const QVector<QString>& texts, Lookup
         if (++next == texts.size())
             next = 0;
     }
+}
+
+// One Pool of each size, made at its first use, outside any timing, and kept
+// for the rest of the run.
+template<typename Pool>
+Pool& poolOfSize(int count)
+{
+    static std::map<int, std::unique_ptr<Pool>> pools;
+    std::unique_ptr<Pool>& pool = pools[count];
+    if (!pool)
+        pool = std::make_unique<Pool>(count);
+    return *pool;
 }
 
 } // namespace Velmora::Tarn::Kv::Bench

@@ -14,7 +14,6 @@
 #include <QXmlStreamReader>
 
 #include <cstring>
-#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -103,11 +102,7 @@ struct ScaledPool
 
 ScaledPool& scaledPool(int count)
 {
-    static std::map<int, std::unique_ptr<ScaledPool>> pools;
-    std::unique_ptr<ScaledPool>& pool = pools[count];
-    if (!pool)
-        pool = std::make_unique<ScaledPool>(count);
-    return *pool;
+    return poolOfSize<ScaledPool>(count);
 }
 
 // The floor of the file readers: every token of every file, opened as they open it.
