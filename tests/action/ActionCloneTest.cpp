@@ -1,6 +1,8 @@
 #include "ChildProcess.h"
 #include "IconFiles.h"
 
+#include "action/ActionFileFormat.h"
+
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionMapper.h>
 #include <tarnkv/Builder.h>
@@ -329,7 +331,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Kv::Builder::appendFactory(factory));
-        action.setType(QStringLiteral("widget"));
+        action.setType(Kv::ActionFileFormat::WidgetType);
         action.setWidget(QStringLiteral("edit"));
         action.setMapper(QStringLiteral("mapper"));
     }

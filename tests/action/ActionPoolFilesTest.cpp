@@ -2,6 +2,8 @@
 #include "CapturedOutput.h"
 #include "QtPrinters.h"
 
+#include "action/ActionFileFormat.h"
+
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
 
@@ -32,6 +34,8 @@
 using namespace Velmora::Tarn;
 using Kv::Action;
 using Kv::ActionPool;
+
+using namespace Kv::ActionFileFormat;
 
 namespace {
 
@@ -311,7 +315,7 @@ TEST_F(ActionPoolFiles, theWrittenDocumentHasAFixedLayout)
 
     ActionPool pool;
     Action* toggle = pool.insertAction(QStringLiteral("ID_B"));
-    toggle->setType(QStringLiteral("toggle"));
+    toggle->setType(ToggleType);
     toggle->setForm(QStringLiteral("View"));
     toggle->setRibbonText(QStringLiteral("Grid"));
     toggle->setScript(QStringLiteral("Grid"));
@@ -321,16 +325,16 @@ TEST_F(ActionPoolFiles, theWrittenDocumentHasAFixedLayout)
     toggle->setCheckable(true);
     toggle->setChecked(true);
     Action* widget = pool.insertAction(QStringLiteral("ID_A"));
-    widget->setType(QStringLiteral("widget"));
+    widget->setType(WidgetType);
     widget->setMenuText(QStringLiteral("Layer & <more>"));
     widget->setWidget(QStringLiteral("LayerBox"));
     widget->setMapper(QStringLiteral("LayerMapper"));
     widget->setOptions(QStringLiteral("not for a widget"));
     Action* checkBox = pool.insertAction(QStringLiteral("ID_C"));
-    checkBox->setType(QStringLiteral("check_box"));
+    checkBox->setType(CheckBoxType);
     checkBox->setCheckable(true);
     checkBox->setChecked(true);
-    pool.insertAction(QStringLiteral("ID_D"))->setType(QStringLiteral("toggle"));
+    pool.insertAction(QStringLiteral("ID_D"))->setType(ToggleType);
 
     ASSERT_TRUE(pool.save(path("pool.tqrb")));
     EXPECT_EQ(readFile(path("pool.tqrb")), R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -486,10 +490,10 @@ TEST_F(ActionPoolFiles, onlyATogglesExactTrueChecksItAndOnlyTogglesAndCheckBoxes
         const char* options;
     };
     const Case cases[] = {
-        {"toggle", "true", true, true, {true}, "snap"},
-        {"toggle", "True", true, false, {false}, "snap"},
-        {"toggle", "1", true, false, {false}, "snap"},
-        {"check_box", "true", true, false, {}, ""},
+        {ToggleType.latin1(), "true", true, true, {true}, "snap"},
+        {ToggleType.latin1(), "True", true, false, {false}, "snap"},
+        {ToggleType.latin1(), "1", true, false, {false}, "snap"},
+        {CheckBoxType.latin1(), "true", true, false, {}, ""},
         {"", "true", false, false, {}, ""},
         {"Toggle", "true", false, false, {}, ""},
     };
