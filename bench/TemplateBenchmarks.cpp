@@ -118,6 +118,15 @@ void xmlTokenPass(const QStringList& files)
     }
 }
 
+// The name in a buffer that is used again, allocated once.
+template<typename Text>
+void latin1Into(QByteArray& bytes, const Text& name)
+{
+    bytes.resize(int(name.size()));
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = name.at(i).toLatin1();
+}
+
 // The token pass of one file, making the objects the design asks for on the
 // way: a QObject for each template and parameter, and a dynamic property, its
 // text as read, for each property.
@@ -139,12 +148,15 @@ void objectModelPass(const QString& path, std::vector<QObject*>& templates)
             } else if (reader.name() == QLatin1String("parameter")) {
                 owner = new QObject(tpl);
             } else if (reader.name() == QLatin1String("property")) {
-                property = reader.attributes().value(QLatin1String("name")).toLatin1();
+                latin1Into(property, reader.attributes().value(QLatin1String("name")));
             }
             break;
         case QXmlStreamReader::Characters:
-            if (owner && !property.isEmpty() && !reader.isWhitespace())
-                owner->setProperty(property.constData(), QVariant(reader.text().toString()));
+            if (owner && !property.isEmpty() && !reader.isWhitespace()) {
+                // A copy of the reader's text, so that its buffer stays its own.
+                const auto text = reader.text();
+                owner->setProperty(property.constData(), QVariant(QString(text.data(), text.size())));
+            }
             break;
         case QXmlStreamReader::EndElement:
             if (reader.name() == QLatin1String("property"))
