@@ -3,6 +3,7 @@
 #include "template/ReaderAttributes.h"
 #include "template/ReaderError.h"
 
+#include <QObject>
 #include <QXmlStreamReader>
 
 namespace Velmora::Tarn::Kv {
@@ -102,6 +103,10 @@ std::optional<LoadedProperty> readProperty(QXmlStreamReader& reader, PropertyVoc
         property.otherName = name.toUtf8();
     property.value = readPropertyValue(reader, property.format);
     if (reader.hasError() || (!property.format && property.otherName.isEmpty()) || property.value.isEmpty())
+        return std::nullopt;
+    // A name that QObject declares itself (objectName) would set that property
+    // instead: the object's name comes from the name attribute only.
+    if (!property.format && QObject::staticMetaObject.indexOfProperty(property.otherName.constData()) >= 0)
         return std::nullopt;
     return property;
 }
