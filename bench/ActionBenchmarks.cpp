@@ -116,7 +116,7 @@ void floorXmlPassActions(benchmark::State& state)
     for (auto _ : state) {
         for (const QString& path : corpus().actions.files) {
             QFile file(path);
-            file.open(QIODevice::ReadOnly | QIODevice::Text);
+            file.open(QIODevice::ReadOnly);
             QXmlStreamReader reader(&file);
             while (!reader.atEnd())
                 reader.readNext();

@@ -110,7 +110,7 @@ void xmlTokenPass(const QStringList& files)
 {
     for (const QString& path : files) {
         QFile file(path);
-        file.open(QIODevice::ReadOnly | QIODevice::Text);
+        file.open(QIODevice::ReadOnly);
         QXmlStreamReader reader(&file);
         while (!reader.atEnd())
             reader.readNext();
@@ -133,7 +133,7 @@ void latin1Into(QByteArray& bytes, const Text& name)
 void objectModelPass(const QString& path, std::vector<QObject*>& templates)
 {
     QFile file(path);
-    file.open(QIODevice::ReadOnly | QIODevice::Text);
+    file.open(QIODevice::ReadOnly);
     QXmlStreamReader reader(&file);
     QObject* tpl = nullptr;
     QObject* owner = nullptr;
@@ -264,7 +264,7 @@ void floorLineEndsTemplates(benchmark::State& state)
     for (auto _ : state) {
         for (const QString& path : corpus().templateFiles) {
             QFile file(path);
-            file.open(QIODevice::ReadOnly | QIODevice::Text);
+            file.open(QIODevice::ReadOnly);
             const QByteArray content = file.readAll();
             const char* line = content.constData();
             const char* const end = line + content.size();
