@@ -244,7 +244,7 @@ void printTable(const QVector<QStringList>& rows, int firstNumber, int lastNumbe
     QVector<int> widths(rows.first().size(), 0);
     for (const QStringList& row : rows) {
         for (int column = 0; column < row.size(); ++column)
-            widths[column] = std::max(widths[column], int(row.at(column).size()));
+            widths[column] = std::max(widths[column], static_cast<int>(row.at(column).size()));
     }
     const auto numeric = [&](int column) { return column >= firstNumber && column <= lastNumber; };
     QTextStream out(stdout);

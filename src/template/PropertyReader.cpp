@@ -12,12 +12,11 @@ using namespace TemplateFormat;
 
 namespace {
 
-// The text the reader stands on, copied. QStringRef::toString() may share the
+// The text the reader stands on, copied. Qt 5's text().toString() may share the
 // reader's own buffer instead, which then has to be built anew at the next token.
 QString copyOfText(const QXmlStreamReader& reader)
 {
-    const QStringRef text = reader.text();
-    return QString(text.constData(), text.size());
+    return QStringView(reader.text()).toString();
 }
 
 // One string item, up to its end tag; its attributes are not examined.
@@ -90,7 +89,7 @@ QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format
 std::optional<LoadedProperty> readProperty(QXmlStreamReader& reader, PropertyVocabulary vocabulary)
 {
     LoadedProperty property;
-    QStringRef name;
+    QStringView name;
     forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
         if (isNamed(attribute.name(), NameAttribute))
             name = attribute.value();

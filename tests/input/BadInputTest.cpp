@@ -1,6 +1,7 @@
 #include "CapturedOutput.h"
 #include "PeakMemory.h"
 #include "QtPrinters.h"
+#include "QtReaderText.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
@@ -13,7 +14,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 #include <QTextCodec>
+#else
+#include <QStringEncoder>
+#endif
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -324,8 +329,13 @@ QString deepNesting(int levels)
 
 QByteArray encoded(const QString& text, const char* codec)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QTextEncoder encoder(QTextCodec::codecForName(codec), QTextCodec::IgnoreHeader);
     return encoder.fromUnicode(text);
+#else
+    QStringEncoder encoder(codec);
+    return encoder.encode(text);
+#endif
 }
 
 class BadInputTest : public ::testing::Test
@@ -435,19 +445,19 @@ TEST_F(BadInputTest, brokenDocumentsFailWithTheReadersErrorAndKeepWhatCameBefore
         QString fileReaderError = QString();
     };
     const Case cases[] = {
-        {"an empty file", [](const Reader&) { return QByteArray(); }, QStringLiteral("Premature end of document."),
+        {"an empty file", [](const Reader&) { return QByteArray(); }, QtReaderText::prematureEnd(),
          BeforeValue},
         {"a document cut off in the middle of VALUE",
          [](const Reader& reader) {
              const QByteArray text = document(reader).toUtf8();
              return text.left(text.indexOf(QByteArray(reader.value)) + 2);
          },
-         QStringLiteral("Premature end of document."), AtValue},
+         QtReaderText::prematureEnd(), AtValue},
         {"bytes that are no UTF-8 in VALUE",
          [](const Reader& reader) {
              return document(reader).toUtf8().replace(QByteArray(reader.value).left(2), "\xff\xfe");
          },
-         QStringLiteral("Encountered incorrectly encoded content."), AtValueInFiles},
+         QtReaderText::badlyEncoded(), AtValueInFiles},
         {"an encoding Qt does not know",
          [](const Reader& reader) {
              return document(reader)
@@ -455,13 +465,13 @@ TEST_F(BadInputTest, brokenDocumentsFailWithTheReadersErrorAndKeepWhatCameBefore
                           QLatin1String("<?xml version=\"1.0\" encoding=\"x-klingon\"?>"))
                  .toUtf8();
          },
-         QStringLiteral("Encoding x-klingon is unsupported"), BeforeValue},
+         QtReaderText::unsupportedEncoding("x-klingon"), BeforeValue},
         {"entities that would expand beyond any memory",
          [](const Reader& reader) {
              return document(reader, QStringLiteral("&e9;"), QString(), entityBomb(QLatin1String(reader.format.root)))
                  .toUtf8();
          },
-         QStringLiteral("Entity expands to more characters than the entity expansion limit."), AtValue,
+         QtReaderText::entityExpansionLimit(), AtValue,
          // The file readers refuse the document before they read any of it.
          QStringLiteral("Entities expand to more characters than the document's expansion limit.")},
     };
@@ -519,7 +529,7 @@ TEST_F(BadInputTest, deepNestingIsRejectedOrSkippedWithoutRecursion)
         content += QStringLiteral("<deep>").repeated(levels).toUtf8();
         const Outcome outcome = reader.read(write(reader, content));
         if (reader.read == &loadActions)
-            expectFailure(reader, outcome, QStringLiteral("Premature end of document."), {QStringLiteral("ID_A=")});
+            expectFailure(reader, outcome, QtReaderText::prematureEnd(), {QStringLiteral("ID_A=")});
         else
             expectFailure(reader, outcome, QStringLiteral("Unexpected element deep"), {});
     }

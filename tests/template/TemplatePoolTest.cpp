@@ -1,6 +1,7 @@
 #include "CapturedOutput.h"
 #include "FileFixture.h"
 #include "QtPrinters.h"
+#include "QtReaderText.h"
 
 #include <tarnkv/Parameter.h>
 #include <tarnkv/Template.h>
@@ -276,13 +277,13 @@ TEST_F(TemplatePoolTest, aFileThatFailsLeavesThePoolAsItWas)
 
     const struct {
         QByteArray content;
-        const char* ending;
+        QString ending;
     } cases[] = {
         {"<templates>\n<template name=\"Broken\"/>\n<template name=\"Kept\" id=\"2\"/>\n</templates>",
             ": Unexpected attribute: id"},
-        {"<templates>\n<template name=\"Kept\"/>\n<template name=\"Broken\">\n", ": Premature end of document."},
+        {"<templates>\n<template name=\"Kept\"/>\n<template name=\"Broken\">\n", ": " + QtReaderText::prematureEnd()},
         {"<commands/>", ": Unexpected element commands"},
-        {"", ": Premature end of document."},
+        {"", ": " + QtReaderText::prematureEnd()},
     };
     for (const auto& failing : cases) {
         SCOPED_TRACE(failing.content.toStdString());

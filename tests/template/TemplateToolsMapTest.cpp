@@ -2,6 +2,7 @@
 #include "CapturedOutput.h"
 #include "FileFixture.h"
 #include "QtPrinters.h"
+#include "QtReaderText.h"
 
 #include <tarnkv/TemplateTools.h>
 
@@ -385,7 +386,7 @@ TEST_F(TemplateToolsMapTest, aMalformedMapIsLoggedOnceAndKeepsTheEntriesBeforeTh
 {
     const struct {
         const char* content;
-        const char* message;
+        QString message;
         QStringList kept;
     } cases[] = {
         {"<templates/>", "1, column 12: Unexpected element: templates", {}},
@@ -393,9 +394,9 @@ TEST_F(TemplateToolsMapTest, aMalformedMapIsLoggedOnceAndKeepsTheEntriesBeforeTh
             {"A"}},
         {"<maps>\n<map key=\"A\" value=\"a.tcmd\"/>\n<map key=\"B\" file=\"b.tcmd\"/>\n</maps>",
             "3, column 28: Unexpected attribute: file", {"A"}},
-        {"", "1, column 0: Premature end of document.", {}},
-        {"<maps>\n<map key=\"A\" value=\"a.tcmd\"/>\n", "3, column 0: Premature end of document.", {"A"}},
-        {"<maps/>\n<maps/>", "2, column 7: Extra content at end of document.", {}},
+        {"", "1, column 0: " + QtReaderText::prematureEnd(), {}},
+        {"<maps>\n<map key=\"A\" value=\"a.tcmd\"/>\n", "3, column 0: " + QtReaderText::prematureEnd(), {"A"}},
+        {"<maps/>\n<maps/>", "2, column 7: " + QtReaderText::extraContent(), {}},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.content);
