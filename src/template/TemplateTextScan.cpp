@@ -1,0 +1,73 @@
+#include "TemplateTextScan.h"
+
+#include "LineAlignedDevice.h"
+#include "template/PlacedLoading.h"
+
+#include <tarnkv/Template.h>
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+namespace Velmora::Tarn::Kv {
+
+namespace {
+
+// The scan running on this thread. Parameters translate on the thread that
+// loads them, so a scan hears exactly the loads it runs itself.
+thread_local TemplateTextScan* runningScan = nullptr;
+
+class RunningScan
+{
+public:
+    explicit RunningScan(TemplateTextScan& scan)
+        : m_outer(runningScan)
+    {
+        runningScan = &scan;
+    }
+    ~RunningScan() { runningScan = m_outer; }
+    RunningScan(const RunningScan&) = delete;
+    RunningScan& operator=(const RunningScan&) = delete;
+
+private:
+    TemplateTextScan* const m_outer;
+};
+
+} // namespace
+
+void noteTranslatedText(const QByteArray& context, const QByteArray& source, QLatin1String field,
+                        const QXmlStreamReader& reader)
+{
+    if (runningScan)
+        runningScan->texts.append({context, source, field, reader.lineNumber()});
+}
+
+// The loader itself reads the file, so the texts are those it translates, by
+// the same rules, whatever they are.
+TemplateTextScan scanTemplateTexts(const QString& file)
+{
+    TemplateTextScan scan;
+    scan.file = file;
+    QFile device(file);
+    if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        scan.readable = false;
+        scan.errorString = device.errorString();
+        return scan;
+    }
+    LineAlignedDevice lines(device);
+    QXmlStreamReader reader(&lines);
+    QList<Template*> templates;
+    {
+        const RunningScan running(scan);
+        readTemplateDocument(reader, templates, nullptr);
+    }
+    qDeleteAll(templates);
+    if (reader.hasError()) {
+        scan.hasError = true;
+        // Columns from 1, as in every place.
+        scan.errorPlace = {reader.lineNumber(), reader.columnNumber() + 1};
+        scan.errorString = reader.errorString();
+    }
+    return scan;
+}
+
+} // namespace Velmora::Tarn::Kv
