@@ -39,8 +39,8 @@ const QString Description = QStringLiteral(
     "A PATH is a file or a directory, which stands for its \"%1\" and \"%2\" files and\n"
     "those of its sub-directories. Each text comes with the context and the source text\n"
     "that the library passes to QCoreApplication::translate, byte for byte: for the\n"
-    "\"%3\", \"%4\", \"%5\" and \"%6\" of an action the action's name, for the\n"
-    "\"%7\", \"%8\" and \"%9\" of a parameter its template's name (both in\n"
+    "%3 of an action the action's name, for the\n"
+    "%4 of a parameter its template's name (both in\n"
     "the local 8-bit encoding: run kvtool in the host's locale). Each text has its\n"
     "location, relative to the Linguist file.\n"
     "\n"
@@ -51,11 +51,30 @@ const QString Description = QStringLiteral(
     "reported (exit status 1) and give the texts read before the error; when a PATH\n"
     "or a file cannot be read, FILE.ts is left as it was (exit status 2).");
 
+// "\"a\", \"b\" and \"c\"".
+QString listed(const QStringList& names)
+{
+    QStringList quotedNames;
+    for (const QString& name : names)
+        quotedNames.append(QLatin1Char('"') + name + QLatin1Char('"'));
+    const QString last = quotedNames.takeLast();
+    return quotedNames.isEmpty() ? last : quotedNames.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 QString description()
 {
-    return Description.arg(ActionFormat::FileExtension, TemplateFormat::FileExtension, ActionFormat::RibbonElement,
-        ActionFormat::MenuElement, ActionFormat::HintElement, ActionFormat::DescElement,
-        TemplateFormat::DescriptionAttribute, QStringLiteral("prompt"), QStringLiteral("format"));
+    QStringList actionTexts;
+    for (const ActionFormat::TextElementFormat& element : ActionFormat::TextElements) {
+        if (element.translated)
+            actionTexts.append(element.name);
+    }
+    QStringList parameterTexts{TemplateFormat::DescriptionAttribute};
+    for (const TemplateFormat::PropertyFormat& property : TemplateFormat::parameterVocabulary()) {
+        if (property.storage == TemplateFormat::Storage::Translated)
+            parameterTexts.append(property.name);
+    }
+    return Description.arg(ActionFormat::FileExtension, TemplateFormat::FileExtension, listed(actionTexts),
+        listed(parameterTexts));
 }
 
 bool hasSuffix(const QString& file, QLatin1String extension)
