@@ -1,11 +1,10 @@
 #include "TemplateTextScan.h"
 
-#include "LineAlignedDevice.h"
+#include "XmlInput.h"
 #include "template/PlacedLoading.h"
 
 #include <tarnkv/Template.h>
 
-#include <QFile>
 #include <QXmlStreamReader>
 
 namespace Velmora::Tarn::Kv {
@@ -47,21 +46,21 @@ TemplateTextScan scanTemplateTexts(const QString& file)
 {
     TemplateTextScan scan;
     scan.file = file;
-    QFile device(file);
-    if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    XmlInput input(file);
+    if (!input.openError().isEmpty()) {
         scan.readable = false;
-        scan.errorString = device.errorString();
+        scan.errorString = input.openError();
         return scan;
     }
-    LineAlignedDevice lines(device);
-    QXmlStreamReader reader(&lines);
     QList<Template*> templates;
+    bool read = false;
     {
         const RunningScan running(scan);
-        readTemplateDocument(reader, templates, nullptr);
+        read = input.read([&templates](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, nullptr); });
     }
     qDeleteAll(templates);
-    if (reader.hasError()) {
+    if (!read) {
+        const QXmlStreamReader& reader = input.reader();
         scan.hasError = true;
         // Columns from 1, as in every place.
         scan.errorPlace = {reader.lineNumber(), reader.columnNumber() + 1};

@@ -579,6 +579,32 @@ TEST(ActionAllocation, onlyObjectsOfTheActionSizeComeFromThePool)
     EXPECT_FALSE(Kv::isPooledAction(large.get()));
 }
 
+// A host's action with the meta-object macro and no data of its own: moc's
+// output for it uses the placement forms of Action's allocation.
+class MacroAction : public Action
+{
+    Q_OBJECT
+
+public:
+    using Action::Action;
+};
+
+TEST(ActionAllocation, placementFormsAndClassesWithTheMetaObjectMacro)
+{
+    alignas(Action) unsigned char storage[sizeof(Action)];
+    Action* const placed = new (storage) Action;
+    EXPECT_EQ(static_cast<void*>(placed), static_cast<void*>(storage));
+    EXPECT_FALSE(Kv::isPooledAction(placed));
+    placed->setScript(QStringLiteral("Line"));
+    EXPECT_EQ(placed->script(), QStringLiteral("Line"));
+    placed->~Action();
+
+    std::unique_ptr<Action> host(new MacroAction);
+    EXPECT_TRUE(Kv::isPooledAction(host.get()));
+    EXPECT_NE(qobject_cast<MacroAction*>(host.get()), nullptr);
+    EXPECT_TRUE(host->inherits("Velmora::Tarn::Kv::Action"));
+}
+
 TEST(ActionAllocation, derivedActionsWithDataOfTheirOwnKeepIt)
 {
     const std::size_t count = 1000;
@@ -622,3 +648,5 @@ TEST(ActionAllocation, derivedActionsWithDataOfTheirOwnKeepIt)
     }
     // The rest go with their parent.
 }
+
+#include "ActionTest.moc"
