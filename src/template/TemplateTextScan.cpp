@@ -1,6 +1,5 @@
 #include "TemplateTextScan.h"
 
-#include "XmlInput.h"
 #include "template/PlacedLoading.h"
 
 #include <tarnkv/Template.h>
@@ -46,26 +45,12 @@ TemplateTextScan scanTemplateTexts(const QString& file)
 {
     TemplateTextScan scan;
     scan.file = file;
-    XmlInput input(file);
-    if (!input.openError().isEmpty()) {
-        scan.readable = false;
-        scan.errorString = input.openError();
-        return scan;
-    }
     QList<Template*> templates;
-    bool read = false;
     {
         const RunningScan running(scan);
-        read = input.read([&templates](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, nullptr); });
+        readScannedFile(scan, [&templates](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, nullptr); });
     }
     qDeleteAll(templates);
-    if (!read) {
-        const QXmlStreamReader& reader = input.reader();
-        scan.hasError = true;
-        // Columns from 1, as in every place.
-        scan.errorPlace = {reader.lineNumber(), reader.columnNumber() + 1};
-        scan.errorString = reader.errorString();
-    }
     return scan;
 }
 

@@ -2,7 +2,7 @@
 #define TARNKV_TEMPLATETEXTSCAN_H
 
 #include "AutotestExport.h"
-#include "PlacedXmlReader.h"
+#include "ScannedFile.h"
 
 #include <QByteArray>
 #include <QLatin1String>
@@ -30,14 +30,8 @@ struct TranslatedText
 
 // A template file loaded as the loader loads it, with every text that its
 // parameters had translated on the way, in the order asked.
-struct TemplateTextScan
+struct TemplateTextScan : ScannedFile
 {
-    QString file;
-    bool readable = true;
-    // Why the file cannot be read, or the reader's error where the loading stopped.
-    QString errorString;
-    bool hasError = false;
-    XmlPlace errorPlace;
     // Also those of a template that the loader then dropped for its error.
     QList<TranslatedText> texts;
 };
