@@ -20,6 +20,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace Velmora::Tarn::Kv;
 
 namespace {
@@ -278,6 +280,7 @@ TEST_F(KvToolTsTest, inputThatCannotBeReadLeavesTheTsFileAsItWasAndAFileWithAnEr
     write("t.ts", existing);
     write("notes.txt", "not a source\n");
     write("broken.ts", "<TS><context>\n");
+    ASSERT_EQ(mkfifo(QFile::encodeName(path(QStringLiteral("pipe.ts"))).constData(), 0600), 0);
     struct Case
     {
         const char* name;
@@ -290,6 +293,8 @@ TEST_F(KvToolTsTest, inputThatCannotBeReadLeavesTheTsFileAsItWasAndAFileWithAnEr
         {"neither kind", {"notes.txt", "-o", "t.ts"}, "notes.txt: error: neither an action file"},
         {"not a ts file", {".", "-o", "notes.txt"}, "notes.txt: error: cannot be updated: "},
         {"broken ts file", {".", "-o", "broken.ts"}, "broken.ts: error: cannot be updated: line 2"},
+        // Not opened to wait for a writer that never comes.
+        {"pipe as ts file", {"notes.txt", "-o", "pipe.ts"}, "pipe.ts: error: cannot be updated: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

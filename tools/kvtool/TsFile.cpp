@@ -1,6 +1,7 @@
 #include "TsFile.h"
 
 #include "AtomicFile.h"
+#include "ReadableFile.h"
 
 #include <QFile>
 #include <QHash>
@@ -172,10 +173,9 @@ QString keyOf(const QString& context, const TsMessage& message)
 bool readTsFile(const QString& path, TsDocument& document, QString& error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    error = Kv::openReadableFile(file);
+    if (!error.isEmpty())
         return false;
-    }
     QXmlStreamReader reader(&file);
     if (!reader.readNextStartElement() || !isNamed(reader, "TS")) {
         error = reader.hasError() ? reader.errorString() : QStringLiteral("not a Qt Linguist file: no TS element");
