@@ -1,7 +1,6 @@
 #include "ActionFileScan.h"
 
 #include "ActionFileReader.h"
-#include "XmlInput.h"
 
 #include <QXmlStreamReader>
 
@@ -82,23 +81,11 @@ ActionFileScan scanActionFile(const QString& file)
 {
     ActionFileScan scan;
     scan.file = file;
-    XmlInput input(file);
-    if (!input.openError().isEmpty()) {
-        scan.readable = false;
-        scan.errorString = input.openError();
-        return scan;
-    }
     Scanner scanner(scan);
-    if (!input.read([&scanner](QXmlStreamReader& reader) { readActionDocument(reader, scanner); })) {
-        const QXmlStreamReader& reader = input.reader();
-        scan.hasError = true;
-        // A misplaced element at its "<"; Qt's own errors where the reader
-        // stopped. Columns from 1, as in every place.
-        scan.errorPlace = scanner.unexpectedElementPlace().line > 0
-                              ? scanner.unexpectedElementPlace()
-                              : XmlPlace{reader.lineNumber(), reader.columnNumber() + 1};
-        scan.errorString = reader.errorString();
-    }
+    readScannedFile(scan, [&scanner](QXmlStreamReader& reader) { readActionDocument(reader, scanner); });
+    // A misplaced element at its "<"; Qt's own errors where the reader stopped.
+    if (scan.hasError && scanner.unexpectedElementPlace().line > 0)
+        scan.errorPlace = scanner.unexpectedElementPlace();
     return scan;
 }
 

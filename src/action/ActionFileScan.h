@@ -3,6 +3,7 @@
 
 #include "AutotestExport.h"
 #include "PlacedXmlReader.h"
+#include "ScannedFile.h"
 #include "action/ActionFileFormat.h"
 
 #include <QList>
@@ -49,17 +50,10 @@ struct ScannedAction
 
 // An action definition file walked as a pool whose filter takes every action
 // reads it, with the places of everything in it and what the pool passes
-// over. The installed filter is not asked.
-struct ActionFileScan
+// over. The installed filter is not asked. A misplaced element that stops
+// the reading is placed at its start tag.
+struct ActionFileScan : ScannedFile
 {
-    QString file;
-    bool readable = true;
-    // Why the file cannot be read, or the reader's error where the reading
-    // stopped, as the pool's reading stops: at the start tag of a misplaced
-    // element, else where Qt's reader stopped.
-    QString errorString;
-    bool hasError = false;
-    XmlPlace errorPlace;
     QList<ScannedAction> actions;
 };
 

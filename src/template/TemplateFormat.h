@@ -114,7 +114,7 @@ struct PropertyFormat
 };
 
 // A vocabulary as a whole, in name order, for what lists its names (the
-// schemas' tests compare their lists with it).
+// schemas' tests compare their lists with it, kvtool names the translated ones).
 struct Vocabulary
 {
     const PropertyFormat* first = nullptr;

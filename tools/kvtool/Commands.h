@@ -14,6 +14,7 @@ ExitStatus runMap(const QStringList& arguments);
 ExitStatus runShow(const QStringList& arguments);
 ExitStatus runActions(const QStringList& arguments);
 ExitStatus runRules(const QStringList& arguments);
+ExitStatus runTs(const QStringList& arguments);
 
 } // namespace Velmora::Tarn::KvTool
 

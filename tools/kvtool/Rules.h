@@ -59,7 +59,11 @@ enum class RuleId {
     TqrbEmptyScript,
     TqrbRedefined,
     TqrbIconNotFound,
-    TqrbUnknownCommand
+    TqrbUnknownCommand,
+    TsNotAnInput,
+    TsReadingStopped,
+    TsUntranslatableContext,
+    TsUnwritable
 };
 
 struct Rule
@@ -149,6 +153,13 @@ inline constexpr Rule Rules[] = {
     KVTOOL_RULE(TqrbIconNotFound, "tqrb-icon-not-found", Warning, true, "an action icon that is not found"),
     KVTOOL_RULE(TqrbUnknownCommand, "tqrb-unknown-command", Warning, false,
         "a script that names no template of --templates and no --command (hosts register commands in code)"),
+    KVTOOL_RULE(TsNotAnInput, "ts-not-an-input", Error, true,
+        "a file given to kvtool ts that is neither an action file nor a template file"),
+    KVTOOL_RULE(TsReadingStopped, "ts-reading-stopped", Error, true,
+        "an input of kvtool ts with an error, after which its texts are not read"),
+    KVTOOL_RULE(TsUntranslatableContext, "ts-untranslatable-context", Error, true,
+        "a translation context that is not UTF-8 in the local encoding, so no Qt Linguist file holds it"),
+    KVTOOL_RULE(TsUnwritable, "ts-unwritable", Error, true, "the Qt Linguist file cannot be updated or written"),
 };
 
 #undef KVTOOL_RULE
@@ -162,7 +173,7 @@ constexpr bool rulesInOrder()
     return true;
 }
 static_assert(rulesInOrder(), "Rules holds one entry per RuleId, in the enumeration's order");
-static_assert(std::size(Rules) == static_cast<std::size_t>(RuleId::TqrbUnknownCommand) + 1,
+static_assert(std::size(Rules) == static_cast<std::size_t>(RuleId::TsUnwritable) + 1,
     "Rules holds every RuleId");
 
 inline constexpr const Rule& rule(RuleId id)

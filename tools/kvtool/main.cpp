@@ -44,6 +44,7 @@ const Command Commands[] = {
     {"show", &runShow, "show how the library reads templates: properties, kinds, parameters"},
     {"actions", &runActions, "list action definition files, or --check what the pool skips"},
     {"rules", &runRules, "list the rules of the checks, with what each finds"},
+    {"ts", &runTs, "write the texts the library translates to a Qt Linguist file"},
 };
 
 QString overview()
