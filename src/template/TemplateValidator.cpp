@@ -157,35 +157,43 @@ void TemplateValidator::checkParameterAttributes(const XmlPlace& place)
 void TemplateValidator::checkProperty(const XmlPlace& place, PropertyVocabulary vocabulary,
                                       QLatin1String unknownNamePrefix)
 {
-    QString attributeName;
-    if (!hasOnlyNameAttribute(place, &attributeName)) {
+    QStringView nameText;
+    if (!hasOnlyNameAttribute(place, &nameText)) {
         // Without its name a value cannot be judged.
         m_reader.skipCurrentElement();
         return;
     }
-    const PropertyFormat* const format = vocabulary(attributeName);
-    const QString name = format ? QString(format->name) : attributeName;
+    const PropertyFormat* const format = vocabulary(nameText);
+    // Kept for the messages before the reader reads on; a name in the vocabulary is not copied.
+    const QString otherName = format ? QString() : nameText.toString();
+    const auto nameOf = [&] { return format ? QString(format->name) : otherName; };
     bool emptyItem = false;
-    bool childRejected = false;
+    m_property = format;
+    m_otherPropertyName = &otherName;
+    m_childRejected = false;
     PropertyValueHooks hooks;
-    hooks.unexpectedChild = [&](const XmlPlace& childPlace) {
-        childRejected = true;
-        rejectElement(childPlace, QStringLiteral("Unexpected element: ") + m_reader.name().toString(), name);
+    // One pointer, which std::function keeps without allocating.
+    hooks.unexpectedChild = [this](const XmlPlace& childPlace) {
+        m_childRejected = true;
+        rejectElement(childPlace, QStringLiteral("Unexpected element: ") + m_reader.name().toString(),
+                      m_property ? QString(m_property->name) : *m_otherPropertyName);
     };
     const QString value = readPropertyValue(m_reader, format, &emptyItem, &hooks);
-    if (m_reader.hasError() || childRejected)
+    if (m_reader.hasError() || m_childRejected)
         return;
     const XmlPlace valuePlace = hooks.valuePlace.line > 0 ? hooks.valuePlace : place;
     if (emptyItem) {
-        report(Kind::EmptyValue, QStringLiteral("empty value for property: ") + name, place, PropertyElement, name);
+        report(Kind::EmptyValue, QStringLiteral("empty value for property: ") + nameOf(), place, PropertyElement,
+               nameOf());
         // The reading stopped right after the item.
         m_reader.skipCurrentElement();
-    } else if (!format && name.isEmpty()) {
+    } else if (!format && otherName.isEmpty()) {
         report(Kind::EmptyPropertyName, QStringLiteral("empty property"), place, PropertyElement);
     } else if (value.isEmpty()) {
-        report(Kind::EmptyValue, QStringLiteral("empty value for property: ") + name, place, PropertyElement, name);
+        report(Kind::EmptyValue, QStringLiteral("empty value for property: ") + nameOf(), place, PropertyElement,
+               nameOf());
     } else if (!format) {
-        report(Kind::UnknownProperty, unknownNamePrefix + name, place, PropertyElement, name, value);
+        report(Kind::UnknownProperty, unknownNamePrefix + otherName, place, PropertyElement, otherName, value);
     } else {
         checkValue(*format, value, valuePlace);
     }
@@ -227,23 +235,24 @@ bool TemplateValidator::isParsed(const QString& value) const
     return m_tools.parseTable[m_tools.currentType](value.toUtf8().constData());
 }
 
-bool TemplateValidator::hasOnlyNameAttribute(const XmlPlace& place, QString* name)
+bool TemplateValidator::hasOnlyNameAttribute(const XmlPlace& place, QStringView* name)
 {
     const QXmlStreamAttributes attributes = m_reader.attributes();
-    const QString element = m_reader.name().toString();
     if (attributes.size() != 1) {
+        const QString element = m_reader.name().toString();
         report(Kind::AttributeCount, QStringLiteral("Attributes size error"), place, element, element,
                QString::number(attributes.size()));
         return false;
     }
     if (!isNamed(attributes.first().name(), NameAttribute)) {
         const QString attribute = attributes.first().name().toString();
-        report(Kind::UnexpectedAttribute, QStringLiteral("Unexpected attribute: ") + attribute, place, element,
-               attribute);
+        report(Kind::UnexpectedAttribute, QStringLiteral("Unexpected attribute: ") + attribute, place,
+               m_reader.name().toString(), attribute);
         return false;
     }
+    // The reader's own text, which outlives this copy of the attributes.
     if (name)
-        *name = attributes.first().value().toString();
+        *name = attributes.first().value();
     return true;
 }
 

@@ -52,8 +52,8 @@ private:
     void checkProperty(const XmlPlace& place, PropertyVocabulary vocabulary, QLatin1String unknownNamePrefix);
     void checkValue(const TemplateFormat::PropertyFormat& format, const QString& value, const XmlPlace& place);
     bool isParsed(const QString& value) const;
-    // When it has, *name is set to the attribute's value.
-    bool hasOnlyNameAttribute(const XmlPlace& place, QString* name = nullptr);
+    // When it has, *name is set to the attribute's value, valid until the reader reads on.
+    bool hasOnlyNameAttribute(const XmlPlace& place, QStringView* name = nullptr);
 
     // The element the reader stands on, in parent (a property's name inside
     // a property), breaks a rule: reported, then skipped with its content.
@@ -73,6 +73,10 @@ private:
     QString m_templateName;
     int m_parameter = 0;
     QString m_parameterDescription;
+    // The property whose value is being read, for a child element it does not take.
+    const TemplateFormat::PropertyFormat* m_property = nullptr;
+    const QString* m_otherPropertyName = nullptr;
+    bool m_childRejected = false;
 };
 
 } // namespace Velmora::Tarn::Kv
