@@ -37,10 +37,15 @@ std::array<QString, TypeCount>& givenPatterns()
     return table;
 }
 
+// Files are judged on several threads, and a QRegularExpression is only
+// reentrant: each thread matches with its own, made from the defined one's
+// pattern (a copy would share its data); the patterns are defined before
+// any file is judged.
 template<int Type>
 bool matches(const char* value)
 {
-    return expressions()[Type]->match(QString::fromUtf8(value)).hasMatch();
+    thread_local const QRegularExpression expression(expressions()[Type]->pattern());
+    return expression.match(QString::fromUtf8(value)).hasMatch();
 }
 
 template<int... Types>
