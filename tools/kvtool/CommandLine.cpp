@@ -85,13 +85,13 @@ void CommandLine::addFormatOption(bool withSarif)
 
 void CommandLine::addInputOptions(bool parallel)
 {
-    addOption({NoRecurseOption}, QStringLiteral("Read only the files of a directory given, not of those below it."));
+    addOption({NoRecurseOption}, QStringLiteral("Read only the files of a directory given, not of those\nbelow it."));
     m_hasInput = true;
     if (!parallel)
         return;
     m_hasJobs = true;
     addOption({JobsOption},
-        QStringLiteral("Judge files on N threads (default: one per core). The output\nis the same for every N."),
+        QStringLiteral("Judge files on N threads (default: one per core). The\noutput is the same for every N."),
         QStringLiteral("N"));
 }
 

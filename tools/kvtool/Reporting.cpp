@@ -55,18 +55,18 @@ void Reporting::addOptions(CommandLine& commandLine)
 {
     commandLine.addFormatOption(true);
     commandLine.addOption({DisableOption},
-        QStringLiteral("Do not report findings of RULE (see \"kvtool rules\"). Repeatable."), QStringLiteral("RULE"));
+        QStringLiteral("Do not report findings of RULE (see \"kvtool rules\").\nRepeatable."), QStringLiteral("RULE"));
     commandLine.addOption({EnableOption},
         QStringLiteral("Report findings of RULE, also one that is off by default.\nRepeatable."),
         QStringLiteral("RULE"));
     commandLine.addOption({WarningsAsErrorsOption}, QStringLiteral("Exit with 1 also when only warnings are found."));
     commandLine.addOption({QuietOption}, QStringLiteral("Print only the findings: no summary, no progress."));
     commandLine.addOption({ColorOption},
-        QStringLiteral("\"auto\" (the default: on a terminal, unless NO_COLOR is set),\n\"always\" or \"never\"."),
+        QStringLiteral("\"auto\" (the default: on a terminal, unless NO_COLOR is\nset), \"always\" or \"never\"."),
         QStringLiteral("WHEN"));
     commandLine.addOption({CaretOption},
-        QStringLiteral("Show each finding's source line with a caret under its place:\n\"auto\" (the default: on a "
-                       "terminal), \"always\" or \"never\"."),
+        QStringLiteral("Show each finding's source line with a caret under its\nplace: \"auto\" (the default: on a "
+                       "terminal), \"always\" or\n\"never\"."),
         QStringLiteral("WHEN"));
     commandLine.setExitStatusText(
         QStringLiteral("Exit status: 0 when nothing was found or only warnings, 1 when an error was\n"
