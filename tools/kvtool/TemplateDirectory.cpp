@@ -25,21 +25,25 @@ namespace {
 // share one are a finding at the template's start tag.
 void checkLuids(TemplateFile& file, const Kv::Template& read, const TemplateTag& tag)
 {
-    QHash<int, int> firstWithLuid;
+    // The numbers (from 1) of the parameters with each luid, in order of first use.
+    QList<int> luids;
+    QHash<int, QStringList> numbers;
     const std::vector<Kv::Parameter*>& parameters = read.parameters();
-    for (int number = 1; number <= int(parameters.size()); ++number) {
-        const int luid = parameters.at(std::size_t(number - 1))->luid();
-        const auto first = firstWithLuid.constFind(luid);
-        if (first == firstWithLuid.cend()) {
-            firstWithLuid.insert(luid, number);
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const int luid = parameters.at(i)->luid();
+        if (!numbers.contains(luid))
+            luids.append(luid);
+        numbers[luid].append(QString::number(i + 1));
+    }
+    for (const int luid : qAsConst(luids)) {
+        QStringList shared = numbers.value(luid);
+        if (shared.size() < 2)
             continue;
-        }
+        const QString last = shared.takeLast();
         file.duplicateLuids.append({file.path, tag.line, tag.column, RuleId::TcmdDuplicateLuid,
             QStringLiteral("parameters %1 and %2 of template %3 share luid %4, so the host cannot tell them apart: "
                            "give each parameter its own luid (a parameter without one has luid 1)")
-                .arg(*first)
-                .arg(number)
-                .arg(quotedName(tag.name))
+                .arg(shared.join(QStringLiteral(", ")), last, quotedName(tag.name))
                 .arg(luid),
             std::nullopt});
     }

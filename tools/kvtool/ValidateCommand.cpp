@@ -76,6 +76,7 @@ ExitStatus runValidate(const QStringList& arguments)
     QJsonArray files;
     int filesWithErrors = 0;
     for (const TemplateFile& file : qAsConst(read)) {
+        // The violations first, in document order, so that the first is validateTemplate()'s.
         const Findings found = reporting.enabledOf(file.validation.violations + file.duplicateLuids);
         files.append(QJsonObject{{QStringLiteral("file"), file.path},
             {QStringLiteral("valid"), file.validation.violations.isEmpty()}});
