@@ -61,6 +61,7 @@ TEST(KvToolTest, usageErrorsExitWithTwoAndLeaveTheStandardOutputEmpty)
         {{"validate", "--color=sometimes", "x"}, "kvtool: --color: use \"auto\", \"always\" or \"never\"\n"},
         {{"map"}, "kvtool: missing command: build or show\n"},
         {{"map", "rebuild", "x"}, "kvtool: unknown command \"rebuild\"\n"},
+        {{"map", "bild", "x"}, "kvtool: unknown command \"bild\", did you mean \"build\"?\n"},
         {{"map", "build", "a", "b"}, "kvtool: one directory only\n"},
         {{"actions", "--icons", "/no/such/dir", "x"}, "kvtool: --icons /no/such/dir: no such directory\n"},
     };

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "InputFiles.h"
 #include "Output.h"
+#include "Suggestion.h"
 #include "QuietLibrary.h"
 #include "Version.h"
 
@@ -165,7 +166,9 @@ ExitStatus runMap(const QStringList& arguments)
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 0))
         return *status;
     return commandLine.usageError(command.isEmpty() ? QStringLiteral("missing command: build or show")
-                                                    : QStringLiteral("unknown command \"%1\"").arg(command));
+                                                    : QStringLiteral("unknown command \"%1\"%2")
+                                                          .arg(command, didYouMean(command, {QStringLiteral("build"),
+                                                                            QStringLiteral("show")}, QLatin1Char('"'))));
 }
 
 } // namespace Velmora::Tarn::KvTool
