@@ -10,15 +10,20 @@ QString severityName(Severity severity)
     return severity == Severity::Error ? QStringLiteral("error") : QStringLiteral("warning");
 }
 
-QString compilerForm(const Finding& finding)
+QString placeOf(const Finding& finding)
 {
     QString place = finding.file;
     if (finding.line > 0)
         place += QLatin1Char(':') + QString::number(finding.line);
     if (finding.line > 0 && finding.column > 0)
         place += QLatin1Char(':') + QString::number(finding.column);
-    return place + QStringLiteral(": ") + severityName(finding.severity()) + QStringLiteral(": ") + finding.message
-           + QStringLiteral(" [") + rule(finding.rule).name + QLatin1Char(']');
+    return place;
+}
+
+QString compilerForm(const Finding& finding)
+{
+    return placeOf(finding) + QStringLiteral(": ") + severityName(finding.severity()) + QStringLiteral(": ")
+           + finding.message + QStringLiteral(" [") + rule(finding.rule).name + QLatin1Char(']');
 }
 
 QJsonObject toJson(const Finding& finding)

@@ -40,6 +40,9 @@ using Findings = QList<Finding>;
 
 QString severityName(Severity severity);
 
+// "FILE:LINE:COLUMN", "FILE:LINE" or "FILE", as far as the finding has a place.
+QString placeOf(const Finding& finding);
+
 // "FILE:LINE:COLUMN: error: MESSAGE [rule]", the form compilers use, so that
 // editors and CI annotate the place; "FILE: error: MESSAGE [rule]" without a place.
 QString compilerForm(const Finding& finding);

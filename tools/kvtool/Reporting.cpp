@@ -145,11 +145,7 @@ void Reporting::printText(const Findings& findings) const
         if (!m_colour) {
             printLine(compilerForm(finding));
         } else {
-            QString place = finding.file;
-            if (finding.line > 0)
-                place += QLatin1Char(':') + QString::number(finding.line);
-            if (finding.line > 0 && finding.column > 0)
-                place += QLatin1Char(':') + QString::number(finding.column);
+            const QString place = placeOf(finding);
             const bool error = finding.severity() == Severity::Error;
             printLine(coloured(place + QLatin1Char(':'), Bold) + QLatin1Char(' ')
                       + coloured(severityName(finding.severity()) + QLatin1Char(':'), error ? Red : Magenta)
