@@ -26,6 +26,11 @@ class ActionImpl;
  * definition files. It is shown through clones (clone()) that follow its
  * changes and report their triggers back; a triggered clone makes the action
  * emit triggered(Action*).
+ *
+ * setChecked(), setEnabled(), setVisible(), setShortcut() and trigger() hide
+ * QAction's functions of the same names, which are not virtual: called
+ * through a QAction pointer they are QAction's, so the clones do not follow
+ * and no triggered(Action*) is sent.
  */
 class TARNKV_EXPORT Action : public QAction
 {
@@ -64,7 +69,8 @@ public:
     QString options() const;
     /// The condition text; the library keeps it for the host.
     QString condition() const;
-    /// Always null: every clone has an action mapper of its own.
+    /// Always null: nothing sets it, since every plain clone has an action
+    /// mapper of its own, its child, which the action does not record.
     ActionMapper* actionMapper() const;
     /// The widget mapper that clone() had made for a "widget" action, or null.
     WidgetMapper* widgetMapper() const;
@@ -179,6 +185,7 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     /// Sets the checked state and emits checkedChanged(), changed or not, so that clones follow.
+    /// Not reached through a QAction pointer: QAction::setChecked() is not virtual.
     void setChecked(bool checked);
     /// Sets the enabled state and emits enabledChanged(), changed or not.
     void setEnabled(bool enabled);
@@ -192,6 +199,7 @@ private Q_SLOTS:
 private:
     QString text() const;
     void setText(const QString& text);
+    void wireClone(QAction* clone);
 
     ActionImpl* const d;
 };

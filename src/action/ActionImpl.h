@@ -17,9 +17,9 @@ class ActionImpl : public Impl<Action>
 public:
     using Impl::Impl;
 
-    // True only while onChanged() copies a clone's state, so that the clones'
-    // echo of that copy is not copied back.
-    bool syncing = false;
+    // True only while onChanged() copies a clone's state to the action: the
+    // clones' echo of that copy is then not copied back.
+    bool copyingCloneState = false;
     QString type;
     QString help;
     QString desc;
