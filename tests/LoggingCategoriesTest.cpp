@@ -1,5 +1,5 @@
-#include "CapturedOutput.h"
-#include "QtPrinters.h"
+#include "support/CapturedOutput.h"
+#include "support/QtPrinters.h"
 
 #include <tarnkv/ActionPool.h>
 #include <tarnkv/Template.h>

@@ -1,5 +1,5 @@
-#include "ChildProcess.h"
-#include "IconFiles.h"
+#include "support/ChildProcess.h"
+#include "support/IconFiles.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionMapper.h>

@@ -1,4 +1,4 @@
-#include "IconFiles.h"
+#include "support/IconFiles.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionMapper.h>

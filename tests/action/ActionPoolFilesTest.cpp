@@ -1,6 +1,7 @@
-#include "AwkwardTexts.h"
-#include "CapturedOutput.h"
-#include "QtPrinters.h"
+#include "support/AwkwardTexts.h"
+#include "support/CapturedOutput.h"
+#include "support/FileFixture.h"
+#include "support/QtPrinters.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
@@ -50,19 +51,6 @@ bool skipLine(const QString& id)
 {
     askedIds().append(id);
     return id == QLatin1String("LINE");
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(content), content.size());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
 // Everything an action holds that a file can give it.
@@ -295,7 +283,7 @@ TEST_F(ActionPoolFiles, awkwardTextsReadBackAsTheyWereSaved)
         }
     }
     ASSERT_TRUE(pool.save(path("texts.tqrb")));
-    EXPECT_FALSE(readFile(path("texts.tqrb")).contains('\r'));
+    EXPECT_FALSE(contentOf(path("texts.tqrb")).contains('\r'));
 
     ActionPool copy;
     ASSERT_TRUE(copy.load(path("texts.tqrb")));
@@ -306,7 +294,7 @@ TEST_F(ActionPoolFiles, theWrittenDocumentHasAFixedLayout)
 {
     ActionPool empty;
     ASSERT_TRUE(empty.save(path("empty.tqrb")));
-    EXPECT_EQ(readFile(path("empty.tqrb")),
+    EXPECT_EQ(contentOf(path("empty.tqrb")),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Actions name=\"Tarn\" version=\"1700\"/>\n");
 
     ActionPool pool;
@@ -333,7 +321,7 @@ TEST_F(ActionPoolFiles, theWrittenDocumentHasAFixedLayout)
     pool.insertAction(QStringLiteral("ID_D"))->setType(QStringLiteral("toggle"));
 
     ASSERT_TRUE(pool.save(path("pool.tqrb")));
-    EXPECT_EQ(readFile(path("pool.tqrb")), R"(<?xml version="1.0" encoding="UTF-8"?>
+    EXPECT_EQ(contentOf(path("pool.tqrb")), R"(<?xml version="1.0" encoding="UTF-8"?>
 <Actions name="Tarn" version="1700">
     <Action name="ID_A" type="widget">
         <Form></Form>
@@ -648,7 +636,7 @@ TEST_F(ActionPoolFiles, aFailedSaveLeavesThePreviousFileAsItWas)
     const QByteArray previous = "<Actions><Action name=\"ID_OLD\"/></Actions>";
     const QString file = write("tools.tqrb", previous);
     const auto expectPreviousFileOnly = [&] {
-        EXPECT_EQ(readFile(file), previous);
+        EXPECT_EQ(contentOf(file), previous);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{"tools.tqrb"});
     };
@@ -678,7 +666,7 @@ TEST_F(ActionPoolFiles, aFailedSaveLeavesThePreviousFileAsItWas)
     ActionPool pool;
     pool.insertAction(QStringLiteral("ID_NEW"));
     EXPECT_TRUE(pool.save(file));
-    EXPECT_TRUE(readFile(file).contains("<Action name=\"ID_NEW\" type=\"\">"));
+    EXPECT_TRUE(contentOf(file).contains("<Action name=\"ID_NEW\" type=\"\">"));
 }
 
 #ifdef Q_OS_UNIX
@@ -712,8 +700,8 @@ TEST_F(ActionPoolFiles, aDirectoryReplacedByAFileTakesNoFileAndTheOldFileStays)
 
     EXPECT_FALSE(pool.save(path("ui/tools.tqrb")));
 
-    EXPECT_EQ(readFile(path("ui")), "a file now");
-    EXPECT_EQ(readFile(path("moved/tools.tqrb")), previous);
+    EXPECT_EQ(contentOf(path("ui")), "a file now");
+    EXPECT_EQ(contentOf(path("moved/tools.tqrb")), previous);
     EXPECT_EQ(QDir(path("moved")).entryList(QDir::Files | QDir::Hidden), QStringList{"tools.tqrb"});
 }
 
@@ -730,7 +718,7 @@ TEST_F(ActionPoolFiles, unopenableFilesFailWithoutAMessage)
 
     EXPECT_EQ(results, (QList<bool>{false, false, false, false, false}));
     EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(readFile(path("plain")), "a file, not a directory");
+    EXPECT_EQ(contentOf(path("plain")), "a file, not a directory");
 }
 
 TEST_F(ActionPoolFiles, hostTextFileNamesAreConverted)

@@ -1,4 +1,5 @@
 #include "action/ActionAllocator.h"
+#include "support/IconFiles.h"
 
 #include <tarnkv/Action.h>
 
@@ -414,12 +415,7 @@ protected:
     // A small PNG at relative (under the temporary root), whatever its extension.
     QString writeIcon(const QString& relative)
     {
-        const QString path = m_root.filePath(relative);
-        EXPECT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QImage image(4, 4, QImage::Format_ARGB32);
-        image.fill(Qt::red);
-        EXPECT_TRUE(image.save(path, "PNG"));
-        return path;
+        return ::writeIcon(m_root.filePath(relative), Qt::red);
     }
 
 private:

@@ -1,6 +1,7 @@
-#include "CapturedOutput.h"
 #include "PeakMemory.h"
-#include "QtPrinters.h"
+#include "support/CapturedOutput.h"
+#include "support/FileFixture.h"
+#include "support/QtPrinters.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
@@ -332,9 +333,7 @@ protected:
     QString write(const Reader& reader, const QByteArray& content)
     {
         const QString file = dir.filePath(QString::fromLatin1(reader.format.fileName));
-        QFile device(file);
-        EXPECT_TRUE(device.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        EXPECT_EQ(device.write(content), content.size());
+        writeFile(file, content);
         return file;
     }
 

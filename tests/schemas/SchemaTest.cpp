@@ -1,6 +1,6 @@
-#include "CapturedOutput.h"
-#include "QtPrinters.h"
 #include "action/ActionFileFormat.h"
+#include "support/CapturedOutput.h"
+#include "support/QtPrinters.h"
 #include "template/TemplateFormat.h"
 
 #include <tarnkv/Template.h>

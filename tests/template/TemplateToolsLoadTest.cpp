@@ -1,6 +1,6 @@
-#include "CapturedOutput.h"
-#include "FileFixture.h"
-#include "QtPrinters.h"
+#include "support/CapturedOutput.h"
+#include "support/FileFixture.h"
+#include "support/QtPrinters.h"
 
 #include <tarnkv/Parameter.h>
 #include <tarnkv/Template.h>

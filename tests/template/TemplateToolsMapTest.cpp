@@ -1,7 +1,7 @@
-#include "AwkwardTexts.h"
-#include "CapturedOutput.h"
-#include "FileFixture.h"
-#include "QtPrinters.h"
+#include "support/AwkwardTexts.h"
+#include "support/CapturedOutput.h"
+#include "support/FileFixture.h"
+#include "support/QtPrinters.h"
 
 #include <tarnkv/TemplateTools.h>
 

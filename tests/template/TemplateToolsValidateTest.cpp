@@ -1,4 +1,5 @@
-#include "CapturedOutput.h"
+#include "support/CapturedOutput.h"
+#include "support/FileFixture.h"
 
 #include <tarnkv/TemplateTools.h>
 
@@ -114,10 +115,7 @@ protected:
     QString write(const QString& name, const QByteArray& content)
     {
         const QString path = dir.filePath(name);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
-        file.write(content);
+        writeFile(path, content);
         return path;
     }
 

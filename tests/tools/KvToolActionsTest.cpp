@@ -1,6 +1,6 @@
-#include "CapturedOutput.h"
 #include "KvToolRun.h"
-#include "action/IconFiles.h"
+#include "support/CapturedOutput.h"
+#include "support/IconFiles.h"
 
 #include <tarnkv/ActionPool.h>
 

@@ -1,6 +1,6 @@
 #include "KvToolRun.h"
 
-#include "CapturedOutput.h"
+#include "support/CapturedOutput.h"
 
 #include <tarnkv/TemplateTools.h>
 

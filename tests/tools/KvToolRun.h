@@ -1,8 +1,8 @@
 #ifndef TARNKV_TESTS_KVTOOLRUN_H
 #define TARNKV_TESTS_KVTOOLRUN_H
 
-#include "QtPrinters.h"
-#include "template/FileFixture.h"
+#include "support/FileFixture.h"
+#include "support/QtPrinters.h"
 
 #include <QByteArray>
 #include <QJsonDocument>

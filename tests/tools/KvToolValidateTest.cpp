@@ -1,5 +1,5 @@
-#include "CapturedOutput.h"
 #include "KvToolRun.h"
+#include "support/CapturedOutput.h"
 
 #include <tarnkv/TemplateTools.h>
 
