@@ -45,7 +45,7 @@ public:
 
 } // namespace
 
-TEST(ActionClone, menuAndRibbonClonesShowAndFollowOnlyTheirOwnText)
+TEST(ActionCloneTest, menuAndRibbonClonesShowAndFollowOnlyTheirOwnText)
 {
     struct Case
     {
@@ -72,7 +72,7 @@ TEST(ActionClone, menuAndRibbonClonesShowAndFollowOnlyTheirOwnText)
     }
 }
 
-TEST(ActionClone, aCloneMadeWithATextKeepsItButTakesUpShortcuts)
+TEST(ActionCloneTest, aCloneMadeWithATextKeepsItButTakesUpShortcuts)
 {
     ClonedAction action;
     QAction* clone = action.clone(nullptr, QIcon(), QStringLiteral("Own"), 0);
@@ -87,7 +87,7 @@ TEST(ActionClone, aCloneMadeWithATextKeepsItButTakesUpShortcuts)
     EXPECT_EQ(clone->shortcut(), ctrlL);
 }
 
-TEST(ActionClone, aCloneMadeWithAnIconKeepsItAndTakesUpNoShortcut)
+TEST(ActionCloneTest, aCloneMadeWithAnIconKeepsItAndTakesUpNoShortcut)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -115,7 +115,7 @@ TEST(ActionClone, aCloneMadeWithAnIconKeepsItAndTakesUpNoShortcut)
     EXPECT_EQ(own->text(), QStringLiteral("Ribbon 2"));
 }
 
-TEST(ActionClone, aNewCloneIsVisibleAndHasNoShortcutUntilTheActionChangesThem)
+TEST(ActionCloneTest, aNewCloneIsVisibleAndHasNoShortcutUntilTheActionChangesThem)
 {
     ClonedAction action;
     action.setVisible(false);
@@ -134,7 +134,7 @@ TEST(ActionClone, aNewCloneIsVisibleAndHasNoShortcutUntilTheActionChangesThem)
     EXPECT_FALSE(clone->isVisible());
 }
 
-TEST(ActionClone, aCloneCarriesTheNameTheScriptAndTheStatesOfTheAction)
+TEST(ActionCloneTest, aCloneCarriesTheNameTheScriptAndTheStatesOfTheAction)
 {
     struct Case
     {
@@ -167,7 +167,7 @@ TEST(ActionClone, aCloneCarriesTheNameTheScriptAndTheStatesOfTheAction)
     }
 }
 
-TEST(ActionClone, togglingOneCloneKeepsTheActionAndEveryCloneInStep)
+TEST(ActionCloneTest, togglingOneCloneKeepsTheActionAndEveryCloneInStep)
 {
     ClonedAction action;
     action.setCheckable(true);
@@ -200,7 +200,7 @@ TEST(ActionClone, togglingOneCloneKeepsTheActionAndEveryCloneInStep)
     EXPECT_FALSE(ribbon->isChecked());
 }
 
-TEST(ActionClone, clonesAreDeletedOnceEventsRunAfterTheActionIsDestroyed)
+TEST(ActionCloneTest, clonesAreDeletedOnceEventsRunAfterTheActionIsDestroyed)
 {
     QObject owner;
     auto* action = new ClonedAction;
@@ -217,7 +217,7 @@ TEST(ActionClone, clonesAreDeletedOnceEventsRunAfterTheActionIsDestroyed)
     EXPECT_TRUE(owned.isNull());
 }
 
-TEST(ActionClone, triggeringACloneReportsTheActionWithTheScriptItChose)
+TEST(ActionCloneTest, triggeringACloneReportsTheActionWithTheScriptItChose)
 {
     struct Case
     {
@@ -248,7 +248,7 @@ TEST(ActionClone, triggeringACloneReportsTheActionWithTheScriptItChose)
     }
 }
 
-TEST(ActionClone, aShortcutIsConsumedAndTriggersOnlyAnEnabledClone)
+TEST(ActionCloneTest, aShortcutIsConsumedAndTriggersOnlyAnEnabledClone)
 {
     struct Case
     {

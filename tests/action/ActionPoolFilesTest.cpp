@@ -165,7 +165,7 @@ QString inHostDirectory(const char* text)
     return hostDirectory() + QLatin1Char('/') + QString::fromLatin1(text);
 }
 
-class ActionPoolFiles : public ::testing::Test
+class ActionPoolFilesTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -228,7 +228,7 @@ const char tools[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 } // namespace
 
-TEST_F(ActionPoolFiles, aSavedPoolReadsBackAsItWasExceptForTheCondition)
+TEST_F(ActionPoolFilesTest, aSavedPoolReadsBackAsItWasExceptForTheCondition)
 {
     QImage icon(1, 1, QImage::Format_ARGB32);
     icon.fill(Qt::red);
@@ -258,7 +258,7 @@ TEST_F(ActionPoolFiles, aSavedPoolReadsBackAsItWasExceptForTheCondition)
 // Each text in every element that a save writes: in a widget action and a
 // toggle, which between them have every element, and in their names. A lone
 // surrogate is refused, see aFailedSaveLeavesThePreviousFileAsItWas.
-TEST_F(ActionPoolFiles, awkwardTextsReadBackAsTheyWereSaved)
+TEST_F(ActionPoolFilesTest, awkwardTextsReadBackAsTheyWereSaved)
 {
     using Setter = void (Action::*)(const QString&);
     const Setter common[] = {&Action::setForm, &Action::setRibbonText, &Action::setMenuText, &Action::setHint,
@@ -290,7 +290,7 @@ TEST_F(ActionPoolFiles, awkwardTextsReadBackAsTheyWereSaved)
     EXPECT_EQ(snapshots(copy), snapshots(pool));
 }
 
-TEST_F(ActionPoolFiles, theWrittenDocumentHasAFixedLayout)
+TEST_F(ActionPoolFilesTest, theWrittenDocumentHasAFixedLayout)
 {
     ActionPool empty;
     ASSERT_TRUE(empty.save(path("empty.tqrb")));
@@ -381,7 +381,7 @@ TEST_F(ActionPoolFiles, theWrittenDocumentHasAFixedLayout)
 )");
 }
 
-TEST_F(ActionPoolFiles, userTextsAreTranslatedInTheContextOfTheActionName)
+TEST_F(ActionPoolFilesTest, userTextsAreTranslatedInTheContextOfTheActionName)
 {
     const QString file = write("texts.tqrb", R"(<Actions>
     <Action name="ID_LINE">
@@ -429,7 +429,7 @@ TEST_F(ActionPoolFiles, userTextsAreTranslatedInTheContextOfTheActionName)
     EXPECT_EQ(calls, expected);
 }
 
-TEST_F(ActionPoolFiles, withoutAFilterNoActionIsRead)
+TEST_F(ActionPoolFilesTest, withoutAFilterNoActionIsRead)
 {
     ActionPool::setActionFilter(nullptr);
     ActionPool pool;
@@ -443,7 +443,7 @@ TEST_F(ActionPoolFiles, withoutAFilterNoActionIsRead)
     EXPECT_TRUE(log.isEmpty());
 }
 
-TEST_F(ActionPoolFiles, theFilterIsAskedWithoutTheFirstThreeCharactersAndSkipsWhatItRejects)
+TEST_F(ActionPoolFilesTest, theFilterIsAskedWithoutTheFirstThreeCharactersAndSkipsWhatItRejects)
 {
     ActionPool::setActionFilter(&skipLine);
     askedIds().clear();
@@ -462,7 +462,7 @@ TEST_F(ActionPoolFiles, theFilterIsAskedWithoutTheFirstThreeCharactersAndSkipsWh
     EXPECT_EQ(pool.children().size(), 2);
 }
 
-TEST_F(ActionPoolFiles, onlyATogglesExactTrueChecksItAndOnlyTogglesAndCheckBoxesAreCheckable)
+TEST_F(ActionPoolFilesTest, onlyATogglesExactTrueChecksItAndOnlyTogglesAndCheckBoxesAreCheckable)
 {
     struct Case
     {
@@ -500,7 +500,7 @@ TEST_F(ActionPoolFiles, onlyATogglesExactTrueChecksItAndOnlyTogglesAndCheckBoxes
     }
 }
 
-TEST_F(ActionPoolFiles, elementsOutsideTheFormatAreSkippedWithWhatTheyHold)
+TEST_F(ActionPoolFilesTest, elementsOutsideTheFormatAreSkippedWithWhatTheyHold)
 {
     const QString file = write("extra.tqrb", R"(<?xml version="1.0"?>
 <!-- a comment -->
@@ -531,7 +531,7 @@ TEST_F(ActionPoolFiles, elementsOutsideTheFormatAreSkippedWithWhatTheyHold)
     EXPECT_EQ(snapshots(pool), expected);
 }
 
-TEST_F(ActionPoolFiles, theWrongRootIsAnErrorReportedOnceWithThePlaceAndTheFileName)
+TEST_F(ActionPoolFilesTest, theWrongRootIsAnErrorReportedOnceWithThePlaceAndTheFileName)
 {
     const QString file = write("wrong.tqrb", R"(<?xml version="1.0"?>
 <Action name="ID_A"><Script>Line</Script></Action>
@@ -548,7 +548,7 @@ TEST_F(ActionPoolFiles, theWrongRootIsAnErrorReportedOnceWithThePlaceAndTheFileN
     EXPECT_EQ(log, QStringList{message});
 }
 
-TEST_F(ActionPoolFiles, aReadErrorStopsTheLoadAndKeepsWhatWasReadUpToIt)
+TEST_F(ActionPoolFilesTest, aReadErrorStopsTheLoadAndKeepsWhatWasReadUpToIt)
 {
     struct Case
     {
@@ -594,7 +594,7 @@ TEST_F(ActionPoolFiles, aReadErrorStopsTheLoadAndKeepsWhatWasReadUpToIt)
     }
 }
 
-TEST_F(ActionPoolFiles, aNameDefinedAgainKeepsBothActionsAndTheTableTheLastOne)
+TEST_F(ActionPoolFilesTest, aNameDefinedAgainKeepsBothActionsAndTheTableTheLastOne)
 {
     ActionPool pool;
     ASSERT_TRUE(pool.load(write("first.tqrb", oneAction("ID_A", "first"))));
@@ -607,7 +607,7 @@ TEST_F(ActionPoolFiles, aNameDefinedAgainKeepsBothActionsAndTheTableTheLastOne)
     EXPECT_EQ(children.at(0)->name(), QStringLiteral("ID_A"));
 }
 
-TEST_F(ActionPoolFiles, aFolderIsReadFileByFileInNameOrderIgnoringCase)
+TEST_F(ActionPoolFilesTest, aFolderIsReadFileByFileInNameOrderIgnoringCase)
 {
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("folder/sub.tqrb")));
     write("folder/B.tqrb", oneAction("ID_X", "B"));
@@ -631,7 +631,7 @@ TEST_F(ActionPoolFiles, aFolderIsReadFileByFileInNameOrderIgnoringCase)
     EXPECT_TRUE(none->actions().isEmpty());
 }
 
-TEST_F(ActionPoolFiles, aFailedSaveLeavesThePreviousFileAsItWas)
+TEST_F(ActionPoolFilesTest, aFailedSaveLeavesThePreviousFileAsItWas)
 {
     const QByteArray previous = "<Actions><Action name=\"ID_OLD\"/></Actions>";
     const QString file = write("tools.tqrb", previous);
@@ -671,7 +671,7 @@ TEST_F(ActionPoolFiles, aFailedSaveLeavesThePreviousFileAsItWas)
 
 #ifdef Q_OS_UNIX
 // A device is refused: never written, never replaced.
-TEST_F(ActionPoolFiles, aFullDeviceFailsWithoutAMessageAndStaysADevice)
+TEST_F(ActionPoolFilesTest, aFullDeviceFailsWithoutAMessageAndStaysADevice)
 {
     ActionPool pool;
     for (int i = 0; i < 500; ++i)
@@ -688,7 +688,7 @@ TEST_F(ActionPoolFiles, aFullDeviceFailsWithoutAMessageAndStaysADevice)
 }
 #endif
 
-TEST_F(ActionPoolFiles, aDirectoryReplacedByAFileTakesNoFileAndTheOldFileStays)
+TEST_F(ActionPoolFilesTest, aDirectoryReplacedByAFileTakesNoFileAndTheOldFileStays)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ui")));
     const QByteArray previous = oneAction("ID_OLD", "old");
@@ -705,7 +705,7 @@ TEST_F(ActionPoolFiles, aDirectoryReplacedByAFileTakesNoFileAndTheOldFileStays)
     EXPECT_EQ(QDir(path("moved")).entryList(QDir::Files | QDir::Hidden), QStringList{"tools.tqrb"});
 }
 
-TEST_F(ActionPoolFiles, unopenableFilesFailWithoutAMessage)
+TEST_F(ActionPoolFilesTest, unopenableFilesFailWithoutAMessage)
 {
     write("plain", "a file, not a directory");
     ActionPool pool;
@@ -721,7 +721,7 @@ TEST_F(ActionPoolFiles, unopenableFilesFailWithoutAMessage)
     EXPECT_EQ(contentOf(path("plain")), "a file, not a directory");
 }
 
-TEST_F(ActionPoolFiles, hostTextFileNamesAreConverted)
+TEST_F(ActionPoolFilesTest, hostTextFileNamesAreConverted)
 {
     hostDirectory() = dir.path();
     StandIn::Control::setFunction(Ap::Function::FromHostText,

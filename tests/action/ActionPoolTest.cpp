@@ -43,7 +43,7 @@ bool acceptNothing(const QString&)
 
 } // namespace
 
-TEST(ActionPool, idNamesAreLookedUpExactlyAndOtherTextsByScriptInNameOrder)
+TEST(ActionPoolTest, idNamesAreLookedUpExactlyAndOtherTextsByScriptInNameOrder)
 {
     ActionPool pool;
     Action* b = insertWithScript(pool, "ID_B", "open");
@@ -64,7 +64,7 @@ TEST(ActionPool, idNamesAreLookedUpExactlyAndOtherTextsByScriptInNameOrder)
     EXPECT_EQ(pool.action(QStringLiteral("ID_A")), a);
 }
 
-TEST(ActionPool, actionsAndScriptsAreListedInNameOrder)
+TEST(ActionPoolTest, actionsAndScriptsAreListedInNameOrder)
 {
     ActionPool pool;
     EXPECT_TRUE(pool.actions().isEmpty());
@@ -78,7 +78,7 @@ TEST(ActionPool, actionsAndScriptsAreListedInNameOrder)
     EXPECT_EQ(pool.scriptList(), (QStringList{QStringLiteral("open"), QString(), QStringLiteral("open")}));
 }
 
-TEST(ActionPool, removeTakesOnlyTheExactNameAndDeletesNothing)
+TEST(ActionPoolTest, removeTakesOnlyTheExactNameAndDeletesNothing)
 {
     ActionPool pool;
     Action* line = insertWithScript(pool, "ID_LINE", "open");
@@ -93,7 +93,7 @@ TEST(ActionPool, removeTakesOnlyTheExactNameAndDeletesNothing)
     EXPECT_EQ(line->parent(), &pool);
 }
 
-TEST(ActionPool, removingAnActionTakesTheEntryUnderItsCurrentName)
+TEST(ActionPoolTest, removingAnActionTakesTheEntryUnderItsCurrentName)
 {
     ActionPool pool;
     Action* renamed = pool.insertAction(QStringLiteral("ID_A"));
@@ -112,7 +112,7 @@ TEST(ActionPool, removingAnActionTakesTheEntryUnderItsCurrentName)
     EXPECT_EQ(pool.actions().size(), 1);
 }
 
-TEST(ActionPool, togglesIssueTheirStateAndOtherActionsTheirScript)
+TEST(ActionPoolTest, togglesIssueTheirStateAndOtherActionsTheirScript)
 {
     struct Case
     {
@@ -146,7 +146,7 @@ TEST(ActionPool, togglesIssueTheirStateAndOtherActionsTheirScript)
     }
 }
 
-TEST(ActionPool, everyInsertionConnectsOnceMoreAndRemovalCutsThemAll)
+TEST(ActionPoolTest, everyInsertionConnectsOnceMoreAndRemovalCutsThemAll)
 {
     ActionPool pool;
     Action line;
@@ -169,7 +169,7 @@ TEST(ActionPool, everyInsertionConnectsOnceMoreAndRemovalCutsThemAll)
     EXPECT_TRUE(pool.actions().isEmpty());
 }
 
-TEST(ActionPool, aReplacedActionLivesOnAndStillIssuesItsCommand)
+TEST(ActionPoolTest, aReplacedActionLivesOnAndStillIssuesItsCommand)
 {
     ActionPool pool;
     Action* first = insertWithScript(pool, "ID_A", "Line");
@@ -185,7 +185,7 @@ TEST(ActionPool, aReplacedActionLivesOnAndStillIssuesItsCommand)
     EXPECT_EQ(issued(spy), (QStringList{QStringLiteral("Line"), QStringLiteral("Arc")}));
 }
 
-TEST(ActionPool, thePoolDeletesTheActionsItMadeOnly)
+TEST(ActionPoolTest, thePoolDeletesTheActionsItMadeOnly)
 {
     auto pool = std::make_unique<ActionPool>();
     QPointer<Action> made = pool->insertAction(QStringLiteral("ID_A"));
@@ -201,7 +201,7 @@ TEST(ActionPool, thePoolDeletesTheActionsItMadeOnly)
     EXPECT_EQ(outside.name(), QStringLiteral("ID_B"));
 }
 
-TEST(ActionPool, hostTextFormsConvertTheirArgument)
+TEST(ActionPoolTest, hostTextFormsConvertTheirArgument)
 {
     StandIn::Control::setFunction(Ap::Function::FromHostText, reinterpret_cast<Ap::Function::Pointer>(&hostFromText));
     ActionPool pool;
@@ -213,7 +213,7 @@ TEST(ActionPool, hostTextFormsConvertTheirArgument)
     StandIn::Control::reset();
 }
 
-TEST(ActionPool, theFilterIsSharedAndMayBeWithdrawn)
+TEST(ActionPoolTest, theFilterIsSharedAndMayBeWithdrawn)
 {
     EXPECT_EQ(ActionPool::filter, nullptr);
     ActionPool::setActionFilter(&acceptNothing);

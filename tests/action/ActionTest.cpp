@@ -190,7 +190,7 @@ TEST_F(ActionTextTest, ribbonAndMenuTextsAreReportedOnlyWhenTheyChange)
     }
 }
 
-TEST(Action, aShortcutIsReportedWhenItChangesAndAnEmptyOneAlways)
+TEST(ActionTest, aShortcutIsReportedWhenItChangesAndAnEmptyOneAlways)
 {
     Action action;
     QSignalSpy spy(&action, &Action::shortcutChanged);
@@ -213,7 +213,7 @@ TEST(Action, aShortcutIsReportedWhenItChangesAndAnEmptyOneAlways)
     EXPECT_TRUE(action.shortcut().isEmpty());
 }
 
-TEST(Action, stateSlotsReportEveryCallChangedOrNot)
+TEST(ActionTest, stateSlotsReportEveryCallChangedOrNot)
 {
     struct StateSlot
     {
@@ -247,7 +247,7 @@ TEST(Action, stateSlotsReportEveryCallChangedOrNot)
     }
 }
 
-TEST(Action, triggerSendsOnlyTriggeredAndLeavesTheCheckedStateAlone)
+TEST(ActionTest, triggerSendsOnlyTriggeredAndLeavesTheCheckedStateAlone)
 {
     Action action;
     action.setCheckable(true);
@@ -265,7 +265,7 @@ TEST(Action, triggerSendsOnlyTriggeredAndLeavesTheCheckedStateAlone)
     EXPECT_EQ(toggled.count(), 0);
 }
 
-TEST(ActionClones, checkingOneCloneChecksTheActionAndEveryOtherClone)
+TEST(ActionFromCloneTest, checkingOneCloneChecksTheActionAndEveryOtherClone)
 {
     Action action;
     action.setCheckable(true);
@@ -291,7 +291,7 @@ TEST(ActionClones, checkingOneCloneChecksTheActionAndEveryOtherClone)
     EXPECT_EQ(spies.total(), 2);
 }
 
-TEST(ActionClones, theEchoOfACopiedStateIsNotCopiedBack)
+TEST(ActionFromCloneTest, theEchoOfACopiedStateIsNotCopiedBack)
 {
     Action action;
     action.setCheckable(true);
@@ -320,7 +320,7 @@ TEST(ActionClones, theEchoOfACopiedStateIsNotCopiedBack)
     EXPECT_EQ(spies.checked.count(), 2);
 }
 
-TEST(ActionClones, aChangeOfSomethingElseCopiesNothing)
+TEST(ActionFromCloneTest, aChangeOfSomethingElseCopiesNothing)
 {
     Action action;
     QAction clone;
@@ -332,7 +332,7 @@ TEST(ActionClones, aChangeOfSomethingElseCopiesNothing)
     EXPECT_EQ(spies.total(), 0);
 }
 
-TEST(ActionClones, aDynamicCloneReplacesTheScriptBeforeTheTriggerIsReported)
+TEST(ActionFromCloneTest, aDynamicCloneReplacesTheScriptBeforeTheTriggerIsReported)
 {
     struct Case
     {
@@ -367,7 +367,7 @@ TEST(ActionClones, aDynamicCloneReplacesTheScriptBeforeTheTriggerIsReported)
     }
 }
 
-TEST(ActionClones, aDynamicScriptLastsForTheOtherClones)
+TEST(ActionFromCloneTest, aDynamicScriptLastsForTheOtherClones)
 {
     Action action;
     action.setScript(QStringLiteral("Line"));
@@ -566,7 +566,7 @@ bool holdsPattern(const LargeAction* action, char pattern)
 
 } // namespace
 
-TEST(ActionAllocation, onlyObjectsOfTheActionSizeComeFromThePool)
+TEST(ActionAllocationTest, onlyObjectsOfTheActionSizeComeFromThePool)
 {
     std::unique_ptr<Action> plain(new Action);
     std::unique_ptr<Action> large(new LargeAction);
@@ -575,7 +575,7 @@ TEST(ActionAllocation, onlyObjectsOfTheActionSizeComeFromThePool)
     EXPECT_FALSE(Kv::isPooledAction(large.get()));
 }
 
-TEST(ActionAllocation, derivedActionsWithDataOfTheirOwnKeepIt)
+TEST(ActionAllocationTest, derivedActionsWithDataOfTheirOwnKeepIt)
 {
     const std::size_t count = 1000;
     QObject parent;

@@ -331,7 +331,7 @@ void expectVocabulary(const std::vector<Enumerated>& listed, TemplateFormat::Voc
 
 } // namespace
 
-TEST(Schemas, templateSchemaNamesWhatTheValidatorKnows)
+TEST(SchemaTest, templateSchemaNamesWhatTheValidatorKnows)
 {
     using namespace TemplateFormat;
     const SchemaReading schema(TemplateSchema);
@@ -359,7 +359,7 @@ TEST(Schemas, templateSchemaNamesWhatTheValidatorKnows)
     EXPECT_EQ(QStringList({booleans[0].value, booleans[1].value}), QStringList({TrueValue, FalseValue}));
 }
 
-TEST(Schemas, actionSchemaNamesWhatTheReaderReads)
+TEST(SchemaTest, actionSchemaNamesWhatTheReaderReads)
 {
     using namespace ActionFile;
     const SchemaReading schema(ActionSchema);
@@ -377,7 +377,7 @@ TEST(Schemas, actionSchemaNamesWhatTheReaderReads)
 // Every sample must be taken by the library and pass its schema. Any other
 // file of the examples and the tests passes its schema when the library takes
 // it; the ones it rejects on purpose (the demo host's faulty files) are left out.
-TEST(Schemas, everyFileTheLibraryTakesValidates)
+TEST(SchemaTest, everyFileTheLibraryTakesValidates)
 {
     const QString examples = SourceDir + QStringLiteral("/examples");
     const QStringList samples = filesOfTheFormats(examples + QStringLiteral("/templates"))
@@ -463,7 +463,7 @@ QByteArray property(const QByteArray& name, const QByteArray& value)
 
 } // namespace
 
-TEST(Schemas, templateSchemaJudgesTypicalFilesAsTheValidator)
+TEST(SchemaTest, templateSchemaJudgesTypicalFilesAsTheValidator)
 {
     const QByteArray everyKind = property("echo", "Line from &lt;p1&gt;") + property("icon_id", " -3 ")
         + property("no_nest", "1") + property("rt_echo", "true") + property("auto_repeat", "off")
@@ -542,7 +542,7 @@ QByteArray inMaps(const QByteArray& body)
 
 } // namespace
 
-TEST(Schemas, mapSchemaJudgesTypicalFilesAsTheReader)
+TEST(SchemaTest, mapSchemaJudgesTypicalFilesAsTheReader)
 {
     const std::vector<Case> cases = {
         {"entries as the writer writes them",
@@ -588,7 +588,7 @@ QByteArray plainAction(const QByteArray& body)
 
 } // namespace
 
-TEST(Schemas, actionSchemaJudgesTypicalFilesAsTheChecks)
+TEST(SchemaTest, actionSchemaJudgesTypicalFilesAsTheChecks)
 {
     const std::vector<Case> cases = {
         {"every element, in another order than the writer's",
@@ -634,7 +634,7 @@ TEST(Schemas, actionSchemaJudgesTypicalFilesAsTheChecks)
 
 // The catalog beside the schemas resolves the identifiers that files name in
 // their schema location hint, for every tool that reads OASIS catalogs.
-TEST(Schemas, catalogResolvesTheIdentifiers)
+TEST(SchemaTest, catalogResolvesTheIdentifiers)
 {
     const QString catalog = schemaFile(QStringLiteral("catalog.xml"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
