@@ -59,7 +59,7 @@ TEST(ActionCloneTest, menuAndRibbonClonesShowAndFollowOnlyTheirOwnText)
         {-3, QStringLiteral("Ribbon"), QStringLiteral("Ribbon 2")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(testing::Message() << "type " << c.type);
         ClonedAction action;
         QAction* clone = action.clone(nullptr, c.type);
         ASSERT_NE(clone, nullptr);
@@ -138,18 +138,19 @@ TEST(ActionCloneTest, aCloneCarriesTheNameTheScriptAndTheStatesOfTheAction)
 {
     struct Case
     {
+        const char* name;
         bool checkable;
         bool checked;
         bool enabled;
     };
     const Case cases[] = {
-        {false, false, true},
-        {true, true, true},
-        {true, false, false},
-        {true, true, false},
+        {"plain", false, false, true},
+        {"checked", true, true, true},
+        {"checkable, disabled", true, false, false},
+        {"checked, disabled", true, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.checkable << c.checked << c.enabled);
+        SCOPED_TRACE(c.name);
         ClonedAction action;
         action.setCheckable(c.checkable);
         action.setChecked(c.checked);

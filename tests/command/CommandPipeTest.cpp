@@ -136,7 +136,7 @@ TEST_F(CommandPipeTest, theEscaperDecidesWhatHappensToThePostedHead)
         {-1, false, 0, false, true},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.answer);
+        SCOPED_TRACE(testing::Message() << "answer " << row.answer);
         CommandLog rowLog;
         CommandPipe rowPipe(7);
         TestCommand first(QStringLiteral("First"), &rowLog);

@@ -345,7 +345,8 @@ TEST_F(TemplateToolsValidateTest, eachTypeUpToPinHasItsOwnEntry)
         for (int type = 0; type < files.size(); ++type) {
             bool valid = false;
             printedBy([&] { valid = judged.validateTemplate(files.at(type)); });
-            EXPECT_EQ(valid, type != entry) << "entry " << entry << ", type " << type;
+            EXPECT_EQ(valid, type != entry) << "only the entry of " << typeNames[entry] << " rejects, a file of type "
+                                            << typeNames[type];
         }
     }
 }
