@@ -1,9 +1,13 @@
 // ActionPool::load on an action definition file, and the saved pool read back.
 #include "FuzzSupport.h"
 
+#include "action/ActionFileFormat.h"
+#include "action/ActionFileScan.h"
+
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
 
+#include <QHash>
 #include <QStringList>
 
 using namespace Velmora::Tarn::Kv;
@@ -31,12 +35,43 @@ void requireConsistent(const ActionPool& pool)
     for (int index = 0; index < actions.size(); ++index) {
         const Action* action = actions.at(index);
         Fuzz::require(action->parent() == &pool, "an action read from a file is the pool's child");
-        Fuzz::require(pool.action(action->name()) == action || !action->name().startsWith(QLatin1String("ID_")),
+        Fuzz::require(pool.action(action->name()) == action || !action->name().startsWith(ActionFileFormat::NamePrefix),
                       "an action is found under its name");
         if (index > 0)
             Fuzz::require(actions.at(index - 1)->name() < action->name(), "the table is ordered by name, once each");
     }
     Fuzz::require(pool.children().size() >= actions.size(), "every listed action is alive");
+}
+
+bool readsEverything(const QString&)
+{
+    return false;
+}
+
+// kvtool's scan walks the file as a pool that reads every action: it stops
+// where that pool stops, and the definition that the pool keeps has the
+// plain texts the scan found.
+void requireScanAgrees(const QString& file)
+{
+    using ActionFileFormat::ActionText;
+    ActionPool::setActionFilter(&readsEverything);
+    ActionPool pool;
+    const bool loaded = pool.load(file);
+    ActionPool::setActionFilter(&skipsOne);
+    const ActionFileScan scan = scanActionFile(file);
+    Fuzz::require((scan.hasError || !scan.readable) == !loaded, "the scan stops where the pool stops");
+    QHash<QString, const ScannedAction*> last;
+    for (const ScannedAction& action : scan.actions)
+        last.insert(action.name, &action);
+    Fuzz::require(last.size() == pool.actions().size(), "the scan has the actions the pool read");
+    for (const Action* action : pool.actions()) {
+        const ScannedAction* scanned = last.value(action->name());
+        Fuzz::require(scanned, "the scan has every action the pool read");
+        Fuzz::require(scanned->text(ActionText::Form) == action->form() && scanned->text(ActionText::Help) == action->help()
+                          && scanned->text(ActionText::Script) == action->script()
+                          && scanned->text(ActionText::Condition) == action->condition(),
+                      "the scan reads the texts the pool reads");
+    }
 }
 
 } // namespace
@@ -48,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ActionPool pool;
     pool.load(file);
     requireConsistent(pool);
+    requireScanAgrees(file);
     // A file in an encoding such as UTF-7 can give text that is not valid
     // UTF-16 (a lone surrogate), which no action file can hold.
     bool validText = true;

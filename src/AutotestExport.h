@@ -11,4 +11,10 @@
 #define TARNKV_AUTOTEST_EXPORT
 #endif
 
+// Internal functions that kvtool calls as well are exported from every
+// build. Their headers stay in src/ and are not installed: hosts do not see
+// them, and the tool, the tests and the fuzzers reach them through the
+// target tarnkv_internal.
+#define TARNKV_INTERNAL_EXPORT TARNKV_EXPORT
+
 #endif

@@ -1,5 +1,6 @@
 #include <tarnkv/Action.h>
 
+#include "ActionFileFormat.h"
 #include "ActionImpl.h"
 #include "CloneAction.h"
 #include "CloneProperties.h"
@@ -22,7 +23,7 @@ QAction* Action::clone(QObject* parent, int type)
 
 QAction* Action::clone(QObject* parent, const QIcon& icon, const QString& text, int type)
 {
-    if (d->type == QLatin1String("widget")) {
+    if (d->type == ActionFileFormat::WidgetType) {
         // Made once; a factory that gives no widget mapper is asked again next time.
         if (!d->widgetMapper)
             d->widgetMapper = qobject_cast<WidgetMapper*>(Builder::createMapper(d->mapper, this));

@@ -1,101 +1,98 @@
 #include "ActionFileReader.h"
 
-#include "ActionFileFormat.h"
-
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QString>
 #include <QXmlStreamReader>
 
 namespace Velmora::Tarn::Kv {
 
-using namespace ActionFile;
+using namespace ActionFileFormat;
 
 namespace {
-
-// The texts of one Action element: a missing element reads as an empty text,
-// a repeated one keeps its last value.
-struct ActionTexts
-{
-    QString form;
-    QString ribbon;
-    QString menu;
-    QString icon;
-    QString hint;
-    QString help;
-    QString desc;
-    QString script;
-    QString widget;
-    QString mapper;
-    QString checked;
-    QString options;
-    QString condition;
-};
 
 void raiseUnexpectedElement(QXmlStreamReader& reader)
 {
     reader.raiseError(QStringLiteral("Unexpected element: ") + reader.name().toString());
 }
 
-// A text element holds text only; a child element in it is an error.
-QString readText(QXmlStreamReader& reader)
+class Walk
 {
-    return reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-}
+public:
+    Walk(QXmlStreamReader& reader, ActionFileHandler& handler)
+        : m_reader(reader)
+        , m_placed(reader)
+        , m_handler(handler)
+    {
+    }
 
-// Where the text of a direct child of Action goes; null for elements that are
-// not read there (Text, which holds elements, and unknown ones).
-QString* plainText(ActionTexts& texts, const QStringRef& element)
-{
-    if (element == formElement)
-        return &texts.form;
-    if (element == iconElement)
-        return &texts.icon;
-    if (element == hintElement)
-        return &texts.hint;
-    if (element == helpElement)
-        return &texts.help;
-    if (element == descElement)
-        return &texts.desc;
-    if (element == scriptElement)
-        return &texts.script;
-    if (element == widgetElement)
-        return &texts.widget;
-    if (element == mapperElement)
-        return &texts.mapper;
-    if (element == checkedElement)
-        return &texts.checked;
-    if (element == optionsElement)
-        return &texts.options;
-    if (element == conditionElement)
-        return &texts.condition;
-    return nullptr;
-}
+    void readDocument();
 
-void readTextChildren(QXmlStreamReader& reader, ActionTexts& texts)
+private:
+    void readActions();
+    void readAction();
+    void readChildren(QLatin1String parent);
+
+    QXmlStreamReader& m_reader;
+    PlacedXmlReader m_placed;
+    ActionFileHandler& m_handler;
+};
+
+void Walk::readDocument()
 {
-    while (reader.readNextStartElement()) {
-        if (reader.name() == ribbonElement)
-            texts.ribbon = readText(reader);
-        else if (reader.name() == menuElement)
-            texts.menu = readText(reader);
+    while (!m_reader.atEnd()) {
+        if (m_placed.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (m_reader.name() == ActionsElement)
+            readActions();
         else
-            reader.skipCurrentElement();
+            raiseUnexpectedElement(m_reader);
     }
 }
 
-void readActionChildren(QXmlStreamReader& reader, ActionTexts& texts)
+void Walk::readActions()
 {
-    while (reader.readNextStartElement()) {
-        if (reader.name() == textElement)
-            readTextChildren(reader, texts);
-        else if (QString* text = plainText(texts, reader.name()))
-            *text = readText(reader);
-        else
-            reader.skipCurrentElement();
+    while (m_placed.readNextStartElement()) {
+        if (m_reader.name() != ActionElement) {
+            raiseUnexpectedElement(m_reader);
+            return;
+        }
+        readAction();
+    }
+}
+
+void Walk::readAction()
+{
+    if (!m_handler.startAction(m_reader, m_placed.place())) {
+        m_reader.skipCurrentElement();
+        return;
+    }
+    readChildren(ActionElement);
+    m_handler.endAction();
+}
+
+// The children of Action, or of its Text, up to the parent's end tag.
+void Walk::readChildren(QLatin1String parent)
+{
+    const bool insideText = parent == TextElement;
+    while (m_placed.readNextStartElement()) {
+        const QStringView name = m_reader.name();
+        const XmlPlace place = m_placed.place();
+        if (!insideText && name == TextElement) {
+            m_handler.otherElement(name, parent, place);
+            readChildren(TextElement);
+            continue;
+        }
+        const TextElementFormat* format = ActionFileFormat::textElement(name, insideText);
+        if (!format) {
+            m_handler.otherElement(name, parent, place);
+            m_reader.skipCurrentElement();
+            continue;
+        }
+        // A text element holds text only.
+        m_handler.textElement(*format, place, m_reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement));
     }
 }
 
@@ -105,75 +102,91 @@ QString translated(const QByteArray& context, const QString& text)
     return QCoreApplication::translate(context.constData(), text.toUtf8().constData(), nullptr, -1);
 }
 
-void apply(Action* action, const ActionTexts& texts)
+// Makes the pool's actions: a missing element reads as an empty text, a
+// repeated one keeps its last value.
+class PoolFiller : public ActionFileHandler
 {
-    const QByteArray context = action->name().toLocal8Bit();
-    action->setRibbonText(translated(context, texts.ribbon));
-    action->setMenuText(translated(context, texts.menu));
-    action->setIcon(texts.icon);
-    action->setHelp(texts.help);
-    action->setDesc(translated(context, texts.desc));
-    action->setHint(translated(context, texts.hint));
-    action->setForm(texts.form);
-    action->setScript(texts.script);
-    action->setCondition(texts.condition);
-    const QString type = action->type();
-    if (type == widgetType) {
-        action->setWidget(texts.widget);
-        action->setMapper(texts.mapper);
-    } else if (type == toggleType) {
-        action->setCheckable(true);
-        // The action's own slot, so that clones hear of the state.
-        action->setChecked(texts.checked == trueText);
-        action->setOptions(texts.options);
-    } else if (type == checkBoxType) {
-        action->setCheckable(true);
+public:
+    explicit PoolFiller(ActionPool& pool)
+        : m_pool(pool)
+    {
     }
-}
 
-void readAction(QXmlStreamReader& reader, ActionPool& pool)
+    bool startAction(const QXmlStreamReader& reader, XmlPlace) override;
+    void textElement(const TextElementFormat& format, XmlPlace, const QString& text) override
+    {
+        m_texts[int(format.text)] = text;
+    }
+    void otherElement(QStringView, QLatin1String, XmlPlace) override {}
+    void endAction() override;
+
+private:
+    const QString& text(ActionText text) const { return m_texts[int(text)]; }
+
+    ActionPool& m_pool;
+    Action* m_action = nullptr;
+    QString m_texts[ActionTextCount];
+};
+
+bool PoolFiller::startAction(const QXmlStreamReader& reader, XmlPlace)
 {
     const QXmlStreamAttributes attributes = reader.attributes();
-    const QString name = attributes.value(nameAttribute).toString();
+    const QString name = attributes.value(NameAttribute).toString();
     // Nothing is read without a filter. The filter is asked about the name
-    // without its prefix, conventionally "ID_", whatever the three characters are.
-    if (!ActionPool::filter || ActionPool::filter(name.mid(3))) {
-        reader.skipCurrentElement();
-        return;
-    }
-    auto* action = new Action(&pool);
-    action->setName(name);
-    action->setType(attributes.value(typeAttribute).toString());
-    ActionTexts texts;
-    readActionChildren(reader, texts);
-    // Also after an error inside the element: the action keeps what was read.
-    apply(action, texts);
-    pool.insertAction(action);
+    // without its prefix, whatever its characters are.
+    if (!ActionPool::filter || ActionPool::filter(name.mid(NamePrefix.size())))
+        return false;
+    m_action = new Action(&m_pool);
+    m_action->setName(name);
+    m_action->setType(attributes.value(TypeAttribute).toString());
+    for (QString& text : m_texts)
+        text.clear();
+    return true;
 }
 
-void readActions(QXmlStreamReader& reader, ActionPool& pool)
+// Also after an error inside the element: the action keeps what was read.
+void PoolFiller::endAction()
 {
-    while (reader.readNextStartElement()) {
-        if (reader.name() != actionElement) {
-            raiseUnexpectedElement(reader);
-            return;
-        }
-        readAction(reader, pool);
+    Action* const action = m_action;
+    const QByteArray context = action->name().toLocal8Bit();
+    action->setRibbonText(translated(context, text(ActionText::Ribbon)));
+    action->setMenuText(translated(context, text(ActionText::Menu)));
+    action->setIcon(text(ActionText::Icon));
+    action->setHelp(text(ActionText::Help));
+    action->setDesc(translated(context, text(ActionText::Desc)));
+    action->setHint(translated(context, text(ActionText::Hint)));
+    action->setForm(text(ActionText::Form));
+    action->setScript(text(ActionText::Script));
+    action->setCondition(text(ActionText::Condition));
+    const QString type = action->type();
+    if (type == WidgetType) {
+        action->setWidget(text(ActionText::Widget));
+        action->setMapper(text(ActionText::Mapper));
+    } else if (type == ToggleType) {
+        action->setCheckable(true);
+        // The action's own slot, so that clones hear of the state.
+        action->setChecked(text(ActionText::Checked) == TrueValue);
+        action->setOptions(text(ActionText::Options));
+    } else if (type == CheckBoxType) {
+        action->setCheckable(true);
     }
+    m_action = nullptr;
+    m_pool.insertAction(action);
 }
 
 } // namespace
 
+ActionFileHandler::~ActionFileHandler() = default;
+
+void readActionDocument(QXmlStreamReader& reader, ActionFileHandler& handler)
+{
+    Walk(reader, handler).readDocument();
+}
+
 void readActionDocument(QXmlStreamReader& reader, ActionPool& pool)
 {
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (reader.name() == actionsElement)
-            readActions(reader, pool);
-        else
-            raiseUnexpectedElement(reader);
-    }
+    PoolFiller filler(pool);
+    readActionDocument(reader, filler);
 }
 
 } // namespace Velmora::Tarn::Kv

@@ -1,15 +1,46 @@
 #ifndef TARNKV_ACTIONFILEREADER_H
 #define TARNKV_ACTIONFILEREADER_H
 
+#include "AutotestExport.h"
+#include "PlacedXmlReader.h"
+#include "action/ActionFileFormat.h"
+
+#include <QString>
+#include <QStringView>
+
 class QXmlStreamReader;
 
 namespace Velmora::Tarn::Kv {
 
 class ActionPool;
 
+// What the walk over an action definition document meets, in document order.
+// The pool makes actions of it; kvtool keeps the places of everything.
+class TARNKV_INTERNAL_EXPORT ActionFileHandler
+{
+public:
+    virtual ~ActionFileHandler();
+
+    // At the start tag of an Action; its attributes are on the reader. False
+    // passes over the element with its content, and nothing more is heard of it.
+    virtual bool startAction(const QXmlStreamReader& reader, XmlPlace place) = 0;
+    // A text element of the format inside the Action, or inside its Text, with
+    // its text as written (not yet translated).
+    virtual void textElement(const ActionFileFormat::TextElementFormat& format, XmlPlace place, const QString& text) = 0;
+    // Any other child element of the Action or of its Text: Text itself, whose
+    // children follow, or an element outside the format, which is passed over
+    // with its content. name is valid during the call.
+    virtual void otherElement(QStringView name, QLatin1String parent, XmlPlace place) = 0;
+    // At the end of the Action, also when an error inside it stopped the reading.
+    virtual void endAction() = 0;
+};
+
+// Walks an action definition document as the pool reads it. The walk stops
+// at the first error, which stays on the reader.
+TARNKV_INTERNAL_EXPORT void readActionDocument(QXmlStreamReader& reader, ActionFileHandler& handler);
+
 // Reads an action definition document into pool, creating the actions as the
-// pool's children. The reading stops at the first error, which stays on the
-// reader; what was read until then stays in the pool.
+// pool's children. What was read until an error stays in the pool.
 void readActionDocument(QXmlStreamReader& reader, ActionPool& pool);
 
 } // namespace Velmora::Tarn::Kv

@@ -9,7 +9,7 @@
 
 namespace Velmora::Tarn::Kv {
 
-using namespace ActionFile;
+using namespace ActionFileFormat;
 
 namespace {
 
@@ -33,26 +33,26 @@ void writeTextElement(QXmlStreamWriter& writer, QLatin1String name, const QStrin
 // is not part of the written file.
 void writeAction(QXmlStreamWriter& writer, const Action& action)
 {
-    writer.writeStartElement(actionElement);
-    writer.writeAttribute(nameAttribute, action.name());
-    writer.writeAttribute(typeAttribute, action.type());
-    writeTextElement(writer, formElement, action.form());
-    writer.writeStartElement(textElement);
-    writeTextElement(writer, ribbonElement, action.ribbonText());
-    writeTextElement(writer, menuElement, action.menuText());
+    writer.writeStartElement(ActionElement);
+    writer.writeAttribute(NameAttribute, action.name());
+    writer.writeAttribute(TypeAttribute, action.type());
+    writeTextElement(writer, FormElement, action.form());
+    writer.writeStartElement(TextElement);
+    writeTextElement(writer, RibbonElement, action.ribbonText());
+    writeTextElement(writer, MenuElement, action.menuText());
     writer.writeEndElement();
-    writeTextElement(writer, iconElement, action.iconName());
-    writeTextElement(writer, hintElement, action.hint());
-    writeTextElement(writer, helpElement, action.help());
-    writeTextElement(writer, descElement, action.desc());
-    writeTextElement(writer, scriptElement, action.script());
+    writeTextElement(writer, IconElement, action.iconName());
+    writeTextElement(writer, HintElement, action.hint());
+    writeTextElement(writer, HelpElement, action.help());
+    writeTextElement(writer, DescElement, action.desc());
+    writeTextElement(writer, ScriptElement, action.script());
     const QString type = action.type();
-    if (type == widgetType) {
-        writeTextElement(writer, widgetElement, action.widget());
-        writeTextElement(writer, mapperElement, action.mapper());
-    } else if (type == toggleType) {
-        writeTextElement(writer, checkedElement, action.isChecked() ? trueText : falseText);
-        writeTextElement(writer, optionsElement, action.options());
+    if (type == WidgetType) {
+        writeTextElement(writer, WidgetElement, action.widget());
+        writeTextElement(writer, MapperElement, action.mapper());
+    } else if (type == ToggleType) {
+        writeTextElement(writer, CheckedElement, action.isChecked() ? TrueValue : FalseValue);
+        writeTextElement(writer, OptionsElement, action.options());
     }
     writer.writeEndElement();
 }
@@ -63,9 +63,9 @@ void writeActionDocument(QXmlStreamWriter& writer, const QList<Action*>& actions
 {
     writer.setAutoFormatting(true);
     writer.writeStartDocument();
-    writer.writeStartElement(actionsElement);
-    writer.writeAttribute(nameAttribute, writerName);
-    writer.writeAttribute(versionAttribute, writerVersion);
+    writer.writeStartElement(ActionsElement);
+    writer.writeAttribute(NameAttribute, WriterName);
+    writer.writeAttribute(VersionAttribute, WriterVersion);
     for (const Action* action : actions)
         writeAction(writer, *action);
     writer.writeEndElement();

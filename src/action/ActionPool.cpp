@@ -1,5 +1,6 @@
 #include <tarnkv/ActionPool.h>
 
+#include "ActionFileFormat.h"
 #include "ActionPoolImpl.h"
 #include "host/HostText.h"
 
@@ -27,7 +28,7 @@ void ActionPool::setActionFilter(bool (*filter)(const QString& id))
 
 Action* ActionPool::action(const QString& name) const
 {
-    if (name.startsWith(QLatin1String("ID_")))
+    if (name.startsWith(ActionFileFormat::NamePrefix))
         return d->table.value(name);
     for (Action* action : qAsConst(d->table)) {
         if (action->script() == name)
@@ -102,7 +103,7 @@ void ActionPool::removeAction(Action* action)
 void ActionPool::onTriggered(Action* action)
 {
     QString command = action->script();
-    if (action->type() == QLatin1String("toggle"))
+    if (action->type() == ActionFileFormat::ToggleType)
         command += action->isChecked() ? QLatin1String("On") : QLatin1String("Off");
     Q_EMIT commandIssued(command);
 }

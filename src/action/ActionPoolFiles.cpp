@@ -1,5 +1,6 @@
 #include <tarnkv/ActionPool.h>
 
+#include "ActionFileFormat.h"
 #include "ActionFileReader.h"
 #include "ActionFileWriter.h"
 #include "AtomicFile.h"
@@ -57,7 +58,7 @@ ActionPool* ActionPool::fromFolder(const QString& dir)
 {
     auto* pool = new ActionPool;
     const QFileInfoList files = QDir(dir).entryInfoList(
-        {QStringLiteral("*.tqrb")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        {ActionFileFormat::FilePattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     // A file that fails keeps what it gave before its error and stops no other.
     for (const QFileInfo& file : files)
         pool->load(file.absoluteFilePath());

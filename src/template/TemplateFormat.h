@@ -2,6 +2,7 @@
 #define TARNKV_TEMPLATEFORMAT_H
 
 #include "AutotestExport.h"
+#include "FormatLiteral.h"
 
 #include <tarnkv/Parameter.h>
 
@@ -21,14 +22,11 @@
 // with them gives the same answer as comparing its UTF-8 bytes.
 namespace Velmora::Tarn::Kv::TemplateFormat {
 
-template<int Size>
-constexpr QLatin1String literal(const char (&text)[Size])
-{
-    return QLatin1String(text, Size - 1);
-}
+using Kv::literal;
 
-// The extension of template files.
+// The extension of template files, and the name filter of a directory's listing.
 inline constexpr QLatin1String FileExtension = literal(".tcmd");
+inline constexpr QLatin1String FilePattern = literal("*.tcmd");
 
 // Elements.
 inline constexpr QLatin1String TemplatesElement = literal("templates");

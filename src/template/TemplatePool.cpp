@@ -1,7 +1,7 @@
 #include <tarnkv/TemplatePool.h>
 
 #include "host/HostText.h"
-#include "template/TemplateFormat.h"
+#include "template/TemplateLookup.h"
 
 #include <tarnkv/Impl.h>
 #include <tarnkv/Template.h>
@@ -54,23 +54,11 @@ public:
     QMetaObject::Connection lastTemplateRenamed;
 };
 
-// The map first, then a file named after the template; empty when there is
-// none, and the name is then not searched for again until directories change.
+// Empty when there is none; the name is then not searched for again until
+// directories change.
 QString TemplatePoolImpl::fileDefining(const QString& name)
 {
-    const auto mapped = templateMap.constFind(name);
-    if (mapped != templateMap.cend())
-        return *mapped;
-    if (missingNames.count(name))
-        return QString();
-    const QString fileName = name + TemplateFormat::FileExtension;
-    for (const QString& dir : qAsConst(directories)) {
-        const QDir directory(dir);
-        if (directory.exists(fileName))
-            return directory.filePath(fileName);
-    }
-    missingNames.insert(name);
-    return QString();
+    return findTemplateFile(name, templateMap, directories, &missingNames).file;
 }
 
 // Reads the file that defines name and keeps all of its templates; a file
@@ -193,9 +181,7 @@ bool TemplatePool::load(const QString& dir)
     const QString normal = normalForm(dir);
     if (d->loadedDirectories.contains(normal) || !appendDirectory(normal))
         return false;
-    TemplateTools tools;
-    const bool loaded = TemplateTools::isMapExist(normal) ? tools.loadMap(TemplateTools::mapFile(normal), d->templateMap)
-                                                          : tools.buildMap(normal, d->templateMap);
+    const bool loaded = loadDirectoryMap(normal, d->templateMap);
     d->loadedDirectories.append(normal);
     return loaded;
 }

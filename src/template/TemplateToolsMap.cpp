@@ -1,6 +1,9 @@
 #include <tarnkv/TemplateTools.h>
 
 #include "AtomicFile.h"
+#include "PlacedXmlReader.h"
+#include "template/MapFormat.h"
+#include "template/PlacedLoading.h"
 #include "template/ReaderAttributes.h"
 #include "template/ReaderError.h"
 #include "template/TemplateFormat.h"
@@ -21,18 +24,7 @@ namespace Velmora::Tarn::Kv {
 
 namespace {
 
-using TemplateFormat::literal;
-
-// The names of the map file format.
-constexpr QLatin1String MapFileName = literal(".map");
-constexpr QLatin1String MapsElement = literal("maps");
-constexpr QLatin1String MapElement = literal("map");
-constexpr QLatin1String KeyAttribute = literal("key");
-constexpr QLatin1String ValueAttribute = literal("value");
-constexpr QLatin1String NameAttribute = literal("name");
-constexpr QLatin1String VersionAttribute = literal("version");
-constexpr QLatin1String NameValue = literal("Tarn");
-constexpr QLatin1String VersionValue = literal("Tarn 23.00");
+using namespace MapFormat;
 
 // The templates named on the template lines of a file, in file order. The
 // start tag of a template stands on one line, with its name as the line's
@@ -90,14 +82,6 @@ LineScan scanTemplateLines(QFile& file)
     return scan;
 }
 
-// A single template named like its file is found by the file name alone. The
-// pool looks for the name followed by the extension exactly as written, so a
-// file whose extension differs in case is found through the map only.
-bool isFoundByFileName(const QStringList& names, const QFileInfo& file)
-{
-    return names.size() == 1 && file.fileName() == names.first() + TemplateFormat::FileExtension;
-}
-
 struct MapEntry
 {
     QString key;
@@ -123,20 +107,25 @@ MapEntry readEntry(QXmlStreamReader& reader)
 
 // Reads the children of the maps element up to its end tag; false when the
 // reading is to stop, at an error or at an entry without key or value.
-bool readEntries(QXmlStreamReader& reader, const QDir& dir, QHash<QString, QString>& templateMap)
+bool readEntries(QXmlStreamReader& reader, const QDir& dir, QHash<QString, QString>& templateMap,
+    QHash<QString, XmlPlace>* places)
 {
+    PlacedXmlReader placed(reader);
     while (!reader.atEnd()) {
-        switch (reader.readNext()) {
+        switch (placed.readNext()) {
         case QXmlStreamReader::StartElement: {
             if (!TemplateFormat::isNamed(reader.name(), MapElement)) {
                 raiseUnexpectedElementNoColon(reader);
                 return false;
             }
+            const XmlPlace place = placed.place();
             const MapEntry entry = readEntry(reader);
             if (reader.hasError() || entry.key.isEmpty() || entry.value.isEmpty())
                 return false;
             // Relative to the map's own directory, so that a moved directory keeps a valid map.
             templateMap.insert(entry.key, dir.absoluteFilePath(entry.value));
+            if (places)
+                places->insert(entry.key, place);
             break;
         }
         case QXmlStreamReader::EndElement:
@@ -148,7 +137,8 @@ bool readEntries(QXmlStreamReader& reader, const QDir& dir, QHash<QString, QStri
     return false;
 }
 
-void readMapDocument(QXmlStreamReader& reader, const QDir& dir, QHash<QString, QString>& templateMap)
+void readMapDocument(
+    QXmlStreamReader& reader, const QDir& dir, QHash<QString, QString>& templateMap, QHash<QString, XmlPlace>* places)
 {
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
@@ -157,7 +147,7 @@ void readMapDocument(QXmlStreamReader& reader, const QDir& dir, QHash<QString, Q
             raiseUnexpectedElement(reader);
             return;
         }
-        if (!readEntries(reader, dir, templateMap))
+        if (!readEntries(reader, dir, templateMap, places))
             return;
     }
 }
@@ -171,8 +161,8 @@ void writeMapDocument(QXmlStreamWriter& writer, const QHash<QString, QString>& t
     writer.setAutoFormattingIndent(4);
     writer.writeStartDocument();
     writer.writeStartElement(MapsElement);
-    writer.writeAttribute(NameAttribute, NameValue);
-    writer.writeAttribute(VersionAttribute, VersionValue);
+    writer.writeAttribute(NameAttribute, WriterName);
+    writer.writeAttribute(VersionAttribute, WriterVersion);
     for (const QString& key : qAsConst(keys)) {
         writer.writeEmptyElement(MapElement);
         writer.writeAttribute(KeyAttribute, key);
@@ -208,7 +198,7 @@ bool TemplateTools::buildMap(const QString& dir, QHash<QString, QString>& templa
     // Like mapFile(): a path that names no directory, the empty one included, has no templates.
     if (!QFileInfo(dir).isDir())
         return true;
-    const QStringList nameFilter{QLatin1Char('*') + TemplateFormat::FileExtension};
+    const QStringList nameFilter{TemplateFormat::FilePattern};
     const QFileInfoList files = QDir(dir).entryInfoList(nameFilter, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& info : files) {
         const QString path = info.absoluteFilePath();
@@ -221,7 +211,7 @@ bool TemplateTools::buildMap(const QString& dir, QHash<QString, QString>& templa
         if (scan.stopReason)
             std::printf("%s\n", scan.stopReason);
         const QStringList& names = scan.names;
-        if (isFoundByFileName(names, info))
+        if (isFoundByFileName(names, info.fileName()))
             continue;
         for (const QString& name : names) {
             const auto earlier = templateMap.constFind(name);
@@ -244,7 +234,13 @@ QStringList TemplateTools::scanTemplateNames(const QString& file)
 bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& templateMap)
 {
     const QDir dir = QFileInfo(file).absoluteDir();
-    return readXmlFile(file, [&](QXmlStreamReader& reader) { readMapDocument(reader, dir, templateMap); });
+    return readXmlFile(file, [&](QXmlStreamReader& reader) { readMapDocument(reader, dir, templateMap, nullptr); });
+}
+
+bool loadMapFile(const QString& file, QHash<QString, QString>& templateMap, QHash<QString, XmlPlace>& places)
+{
+    const QDir dir = QFileInfo(file).absoluteDir();
+    return readXmlFile(file, [&](QXmlStreamReader& reader) { readMapDocument(reader, dir, templateMap, &places); });
 }
 
 bool TemplateTools::saveMap(const QString& file, const QHash<QString, QString>& templateMap)

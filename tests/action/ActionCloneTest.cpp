@@ -1,6 +1,8 @@
 #include "support/ChildProcess.h"
 #include "support/IconFiles.h"
 
+#include "action/ActionFileFormat.h"
+
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionMapper.h>
 #include <tarnkv/Builder.h>
@@ -330,7 +332,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Kv::Builder::appendFactory(factory));
-        action.setType(QStringLiteral("widget"));
+        action.setType(Kv::ActionFileFormat::WidgetType);
         action.setWidget(QStringLiteral("edit"));
         action.setMapper(QStringLiteral("mapper"));
     }

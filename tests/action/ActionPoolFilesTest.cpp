@@ -3,6 +3,8 @@
 #include "support/FileFixture.h"
 #include "support/QtPrinters.h"
 
+#include "action/ActionFileFormat.h"
+
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
 
@@ -33,6 +35,8 @@
 using namespace Velmora::Tarn;
 using Kv::Action;
 using Kv::ActionPool;
+
+using namespace Kv::ActionFileFormat;
 
 namespace {
 
@@ -299,7 +303,7 @@ TEST_F(ActionPoolFilesTest, theWrittenDocumentHasAFixedLayout)
 
     ActionPool pool;
     Action* toggle = pool.insertAction(QStringLiteral("ID_B"));
-    toggle->setType(QStringLiteral("toggle"));
+    toggle->setType(ToggleType);
     toggle->setForm(QStringLiteral("View"));
     toggle->setRibbonText(QStringLiteral("Grid"));
     toggle->setScript(QStringLiteral("Grid"));
@@ -309,16 +313,16 @@ TEST_F(ActionPoolFilesTest, theWrittenDocumentHasAFixedLayout)
     toggle->setCheckable(true);
     toggle->setChecked(true);
     Action* widget = pool.insertAction(QStringLiteral("ID_A"));
-    widget->setType(QStringLiteral("widget"));
+    widget->setType(WidgetType);
     widget->setMenuText(QStringLiteral("Layer & <more>"));
     widget->setWidget(QStringLiteral("LayerBox"));
     widget->setMapper(QStringLiteral("LayerMapper"));
     widget->setOptions(QStringLiteral("not for a widget"));
     Action* checkBox = pool.insertAction(QStringLiteral("ID_C"));
-    checkBox->setType(QStringLiteral("check_box"));
+    checkBox->setType(CheckBoxType);
     checkBox->setCheckable(true);
     checkBox->setChecked(true);
-    pool.insertAction(QStringLiteral("ID_D"))->setType(QStringLiteral("toggle"));
+    pool.insertAction(QStringLiteral("ID_D"))->setType(ToggleType);
 
     ASSERT_TRUE(pool.save(path("pool.tqrb")));
     EXPECT_EQ(contentOf(path("pool.tqrb")), R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -474,10 +478,10 @@ TEST_F(ActionPoolFilesTest, onlyATogglesExactTrueChecksItAndOnlyTogglesAndCheckB
         const char* options;
     };
     const Case cases[] = {
-        {"toggle", "true", true, true, {true}, "snap"},
-        {"toggle", "True", true, false, {false}, "snap"},
-        {"toggle", "1", true, false, {false}, "snap"},
-        {"check_box", "true", true, false, {}, ""},
+        {ToggleType.latin1(), "true", true, true, {true}, "snap"},
+        {ToggleType.latin1(), "True", true, false, {false}, "snap"},
+        {ToggleType.latin1(), "1", true, false, {false}, "snap"},
+        {CheckBoxType.latin1(), "true", true, false, {}, ""},
         {"", "true", false, false, {}, ""},
         {"Toggle", "true", false, false, {}, ""},
     };

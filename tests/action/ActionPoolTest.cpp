@@ -1,3 +1,5 @@
+#include "action/ActionFileFormat.h"
+
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
 
@@ -13,6 +15,8 @@
 using namespace Velmora::Tarn;
 using Kv::Action;
 using Kv::ActionPool;
+
+using namespace Kv::ActionFileFormat;
 
 namespace {
 
@@ -122,11 +126,11 @@ TEST(ActionPoolTest, togglesIssueTheirStateAndOtherActionsTheirScript)
         const char* command;
     };
     const Case cases[] = {
-        {"toggle", "Grid", true, "GridOn"},
-        {"toggle", "Grid", false, "GridOff"},
-        {"toggle", "", true, "On"},
+        {ToggleType.latin1(), "Grid", true, "GridOn"},
+        {ToggleType.latin1(), "Grid", false, "GridOff"},
+        {ToggleType.latin1(), "", true, "On"},
         {"Toggle", "Grid", true, "Grid"},
-        {"check_box", "Line", true, "Line"},
+        {CheckBoxType.latin1(), "Line", true, "Line"},
         {"", "Line", true, "Line"},
         {"", "Line", false, "Line"},
         {"", "", false, ""},

@@ -1,6 +1,8 @@
 #include "support/FileFixture.h"
 #include "support/QtPrinters.h"
 
+#include "action/ActionFileFormat.h"
+
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
 #include <tarnkv/Parameter.h>
@@ -124,8 +126,9 @@ TEST_F(SampleActionsTest, CoverEveryActionType)
     QSet<QString> types;
     for (const Action* action : pool->actions())
         types.insert(action->type());
-    for (const char* type : {"", "toggle", "check_box", "widget"})
-        EXPECT_TRUE(types.contains(QLatin1String(type))) << type;
+    using namespace Velmora::Tarn::Kv::ActionFileFormat;
+    for (const QLatin1String type : {QLatin1String(""), ToggleType, CheckBoxType, WidgetType})
+        EXPECT_TRUE(types.contains(type)) << type.latin1();
 }
 
 TEST_F(SampleActionsTest, EveryActionHasItsIconAndTheTemplateOfItsScript)

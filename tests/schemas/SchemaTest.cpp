@@ -1,6 +1,7 @@
 #include "action/ActionFileFormat.h"
 #include "support/CapturedOutput.h"
 #include "support/QtPrinters.h"
+#include "template/MapFormat.h"
 #include "template/TemplateFormat.h"
 
 #include <tarnkv/Template.h>
@@ -173,7 +174,7 @@ LibraryVerdict mapReaderVerdict(const QString& file)
     const QStringList logged = loggedBy([&] { read = tools.loadMap(file, templateMap); });
     if (!read)
         return {false, logged.join(QLatin1Char('\n'))};
-    const int entries = countElements(file, QLatin1String("map"));
+    const int entries = countElements(file, MapFormat::MapElement);
     if (templateMap.size() != entries)
         return {false, QStringLiteral("%1 of %2 entries read").arg(templateMap.size()).arg(entries)};
     return {true, QString()};
@@ -202,11 +203,11 @@ const Format* formatOf(const QString& file)
     static const Format templates{TemplateSchema, templateReadersVerdict};
     static const Format maps{MapSchema, mapReaderVerdict};
     static const Format actions{ActionSchema, actionCheckVerdict};
-    if (file.endsWith(QLatin1String(".tcmd")))
+    if (file.endsWith(TemplateFormat::FileExtension))
         return &templates;
-    if (file.endsWith(QLatin1String(".map")))
+    if (file.endsWith(MapFormat::MapFileName))
         return &maps;
-    if (file.endsWith(QLatin1String(".tqrb")))
+    if (file.endsWith(ActionFileFormat::FileExtension))
         return &actions;
     return nullptr;
 }
@@ -215,7 +216,7 @@ const Format* formatOf(const QString& file)
 QStringList filesOfTheFormats(const QString& dir)
 {
     QStringList files;
-    QDirIterator it(dir, {QStringLiteral("*.tcmd"), QStringLiteral("*.map"), QStringLiteral("*.tqrb")},
+    QDirIterator it(dir, {TemplateFormat::FilePattern, QLatin1Char('*') + MapFormat::MapFileName, ActionFileFormat::FilePattern},
                     QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
         files.append(it.next());
@@ -359,19 +360,27 @@ TEST(SchemaTest, templateSchemaNamesWhatTheValidatorKnows)
     EXPECT_EQ(QStringList({booleans[0].value, booleans[1].value}), QStringList({TrueValue, FalseValue}));
 }
 
+TEST(SchemaTest, mapSchemaNamesWhatTheReaderReads)
+{
+    using namespace MapFormat;
+    const SchemaReading schema(MapSchema);
+    EXPECT_EQ(sorted(schema.elements), sorted({MapsElement, MapElement}));
+    EXPECT_EQ(sorted(schema.attributes), sorted({NameAttribute, VersionAttribute, KeyAttribute, ValueAttribute}));
+}
+
 TEST(SchemaTest, actionSchemaNamesWhatTheReaderReads)
 {
-    using namespace ActionFile;
+    using namespace ActionFileFormat;
     const SchemaReading schema(ActionSchema);
     EXPECT_EQ(sorted(schema.elements),
-              sorted({actionsElement, actionElement, formElement, textElement, ribbonElement, menuElement,
-                  iconElement, hintElement, helpElement, descElement, scriptElement, widgetElement, mapperElement,
-                  checkedElement, optionsElement, conditionElement}));
-    EXPECT_EQ(sorted(schema.attributes), sorted({nameAttribute, typeAttribute, versionAttribute}));
+              sorted({ActionsElement, ActionElement, FormElement, TextElement, RibbonElement, MenuElement,
+                  IconElement, HintElement, HelpElement, DescElement, ScriptElement, WidgetElement, MapperElement,
+                  CheckedElement, OptionsElement, ConditionElement}));
+    EXPECT_EQ(sorted(schema.attributes), sorted({NameAttribute, TypeAttribute, VersionAttribute}));
     const std::vector<Enumerated> types = schema.enumerations.value(QStringLiteral("actionTypeKeyword"));
     ASSERT_EQ(types.size(), 3u);
     EXPECT_EQ(QStringList({types[0].value, types[1].value, types[2].value}),
-              QStringList({widgetType, toggleType, checkBoxType}));
+              QStringList({WidgetType, ToggleType, CheckBoxType}));
 }
 
 // Every sample must be taken by the library and pass its schema. Any other

@@ -1,11 +1,11 @@
 #include "ActionChecks.h"
 
-#include "ActionFileNames.h"
-#include "ActionFileScan.h"
 #include "Output.h"
 
-#include <tarnkv/Action.h>
+#include "action/ActionFileFormat.h"
+#include "action/ActionFileScan.h"
 
+#include <tarnkv/Action.h>
 
 #include <algorithm>
 #include <iterator>
@@ -14,25 +14,39 @@ namespace Velmora::Tarn::KvTool {
 
 namespace {
 
-using namespace ActionFileNames;
+using namespace Kv::ActionFileFormat;
+using Kv::ActionFileScan;
+using Kv::ScannedAction;
+using Kv::ScannedElement;
 
 Finding at(const ScannedAction& action, Severity severity, const QString& message)
 {
-    return {action.file, action.line, action.column, severity, message};
+    return {action.file, action.place.line, action.place.column, severity, message};
 }
 
 Finding at(const ScannedAction& action, const ScannedElement& element, Severity severity, const QString& message)
 {
-    return {action.file, element.line, element.column, severity, message};
+    return {action.file, element.place.line, element.place.column, severity, message};
 }
 
-// A known name that differs from name only in letter case; empty when there is none.
-template<size_t Size>
-QString sameIgnoringCase(const QString& name, const QLatin1String (&names)[Size])
+// A type of the format that differs from type only in letter case; empty when there is none.
+QString sameTypeIgnoringCase(const QString& type)
 {
-    const auto found = std::find_if(std::begin(names), std::end(names),
-        [&](const QLatin1String& known) { return name.compare(known, Qt::CaseInsensitive) == 0; });
-    return found == std::end(names) ? QString() : QString(*found);
+    const auto found = std::find_if(std::begin(KnownTypes), std::end(KnownTypes),
+        [&](const QLatin1String& known) { return type.compare(known, Qt::CaseInsensitive) == 0; });
+    return found == std::end(KnownTypes) ? QString() : QString(*found);
+}
+
+// A text element of the format, in the same parent, whose name differs from
+// name only in letter case; empty when there is none.
+QString sameElementIgnoringCase(const QString& name, QLatin1String parent)
+{
+    const bool insideText = parent == TextElement;
+    for (const TextElementFormat& element : TextElements) {
+        if (element.insideText == insideText && name.compare(element.name, Qt::CaseInsensitive) == 0)
+            return element.name;
+    }
+    return QString();
 }
 
 QString typeText(const QString& type)
@@ -58,7 +72,7 @@ void checkType(const ScannedAction& action, Findings& findings)
 {
     if (std::find(std::begin(KnownTypes), std::end(KnownTypes), action.type) != std::end(KnownTypes))
         return;
-    const QString known = sameIgnoringCase(action.type, KnownTypes);
+    const QString known = sameTypeIgnoringCase(action.type);
     if (!known.isEmpty()) {
         findings.append(at(action, Severity::Warning,
             QStringLiteral("type %1 makes a plain action: types are case-sensitive, did you mean %2?")
@@ -74,25 +88,24 @@ void checkForm(const ScannedAction& action, Findings& findings)
     }
     QHash<QString, const ScannedElement*> counted;
     for (const ScannedElement& element : action.elements) {
-        if (!element.known) {
+        if (!element.isKnown()) {
             QString message = QStringLiteral("element %1 is not part of the format and is ignored")
                                   .arg(quotedName(element.name));
-            const QString known = element.parent == TextElement ? sameIgnoringCase(element.name, TextChildElements)
-                                                                 : sameIgnoringCase(element.name, ActionTextElements);
+            const QString known = sameElementIgnoringCase(element.name, element.parent);
             if (!known.isEmpty())
                 message += QStringLiteral(": names are case-sensitive, did you mean %1?").arg(quotedName(known));
             findings.append(at(action, element, Severity::Warning, message));
             continue;
         }
         // Text elements merge; a text given twice keeps the later one.
-        if (element.name == TextElement)
+        if (!element.format)
             continue;
-        const ScannedElement* last = action.element(element.name, element.parent);
+        const ScannedElement* last = action.element(element.format->text);
         if (last != &element) {
             findings.append(at(action, element, Severity::Warning,
                 QStringLiteral("%1 is given again at line %2, which replaces this one")
                     .arg(quotedName(element.name))
-                    .arg(last->line)));
+                    .arg(last->place.line)));
         }
     }
 }
@@ -100,36 +113,33 @@ void checkForm(const ScannedAction& action, Findings& findings)
 // Elements that only one type reads.
 void checkTypeElements(const ScannedAction& action, Findings& findings)
 {
-    const struct {
-        QLatin1String element;
-        QLatin1String type;
-    } readOnlyBy[] = {{WidgetElement, WidgetType}, {MapperElement, WidgetType}, {CheckedElement, ToggleType},
-        {OptionsElement, ToggleType}};
-    for (const auto& rule : readOnlyBy) {
-        const ScannedElement* element = action.element(rule.element, ActionElement);
-        if (element && action.type != rule.type) {
+    for (const TextElementFormat& format : TextElements) {
+        if (format.onlyForType.isEmpty())
+            continue;
+        const ScannedElement* element = action.element(format.text);
+        if (element && action.type != format.onlyForType) {
             findings.append(at(action, *element, Severity::Warning,
                 QStringLiteral("%1 is ignored for %2: only type %3 reads it")
-                    .arg(quotedName(rule.element), typeText(action.type), quoted(rule.type))));
+                    .arg(quotedName(format.name), typeText(action.type), quoted(format.onlyForType))));
         }
     }
     if (action.type == ToggleType) {
-        const ScannedElement* checked = action.element(CheckedElement, ActionElement);
-        if (checked && checked->text != TrueText && checked->text != FalseText) {
+        const ScannedElement* checked = action.element(ActionText::Checked);
+        if (checked && checked->text != TrueValue && checked->text != FalseValue) {
             findings.append(at(action, *checked, Severity::Warning,
-                QStringLiteral("'Checked' is %1, which reads as unchecked: only \"true\" checks")
-                    .arg(quoted(checked->text))));
+                QStringLiteral("%1 is %2, which reads as unchecked: only %3 checks")
+                    .arg(quotedName(CheckedElement), quoted(checked->text), quoted(TrueValue))));
         }
     }
     if (action.type == WidgetType) {
-        for (const QLatin1String& needed : {WidgetElement, MapperElement}) {
-            if (action.text(needed, ActionElement).trimmed().isEmpty()) {
+        for (const ActionText needed : {ActionText::Widget, ActionText::Mapper}) {
+            if (action.text(needed).trimmed().isEmpty()) {
                 findings.append(at(action, Severity::Error,
-                    QStringLiteral("\"widget\" action without %1: clone() makes no widget for it")
-                        .arg(quotedName(needed))));
+                    QStringLiteral("%1 action without %2: clone() makes no widget for it")
+                        .arg(quoted(WidgetType), quotedName(textElement(needed).name))));
             }
         }
-    } else if (action.text(ScriptElement, ActionElement).trimmed().isEmpty()) {
+    } else if (action.text(ActionText::Script).trimmed().isEmpty()) {
         findings.append(at(action, Severity::Warning,
             QStringLiteral("empty script: triggering the action issues an empty command")));
     }
@@ -138,7 +148,7 @@ void checkTypeElements(const ScannedAction& action, Findings& findings)
 // Only the definition that the pool kept has an icon to look at.
 void checkIcon(const ScannedAction& action, const Kv::Action& read, Findings& findings)
 {
-    const ScannedElement* icon = action.element(IconElement, ActionElement);
+    const ScannedElement* icon = action.element(ActionText::Icon);
     if (!icon || icon->text.isEmpty() || !read.iconName().isEmpty())
         return;
     const QStringList dirs = Kv::Action::iconDirList();
@@ -172,7 +182,7 @@ Findings checkActions(const QList<ActionFileScan>& scans, const QHash<QString, c
                 findings.append(at(action, Severity::Warning,
                     QStringLiteral("action %1 is defined again at %2:%3, and the definition read last wins")
                         .arg(quotedName(action.name), kept->file)
-                        .arg(kept->line)));
+                        .arg(kept->place.line)));
             } else if (const Kv::Action* read = actions.value(action.name)) {
                 checkIcon(action, *read, findings);
             }

@@ -9,11 +9,10 @@
 
 namespace Velmora::Tarn::Kv {
 class Action;
+struct ActionFileScan;
 }
 
 namespace Velmora::Tarn::KvTool {
-
-struct ActionFileScan;
 
 // What the action pool silently skips or loses in action definition files:
 // names defined twice, elements and attributes outside the format, elements
@@ -21,7 +20,7 @@ struct ActionFileScan;
 // without widget or mapper, toggles whose checked text reads as unchecked,
 // empty scripts, and icons that are not found.
 // scans: in reading order; actions: the pool's actions by name, read from them.
-Findings checkActions(const QList<ActionFileScan>& scans, const QHash<QString, const Kv::Action*>& actions);
+Findings checkActions(const QList<Kv::ActionFileScan>& scans, const QHash<QString, const Kv::Action*>& actions);
 
 } // namespace Velmora::Tarn::KvTool
 

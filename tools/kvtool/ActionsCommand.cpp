@@ -1,14 +1,15 @@
 #include "Commands.h"
 
 #include "ActionChecks.h"
-#include "ActionFileNames.h"
-#include "ActionFileScan.h"
 #include "CommandLine.h"
 #include "Finding.h"
 #include "InputFiles.h"
 #include "Output.h"
 #include "QuietLibrary.h"
 #include "Version.h"
+
+#include "action/ActionFileFormat.h"
+#include "action/ActionFileScan.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
@@ -22,15 +23,25 @@ namespace Velmora::Tarn::KvTool {
 namespace {
 
 using Kv::Action;
-using namespace ActionFileNames;
+using Kv::ActionFileScan;
+using Kv::ScannedAction;
+using namespace Kv::ActionFileFormat;
 
 const QString IconsOption = QStringLiteral("icons");
 const QString CheckOption = QStringLiteral("check");
 
+// name with its first letter in upper case, as an author might mistype it.
+QString wrongCase(QLatin1String name)
+{
+    QString text = name;
+    text[0] = text[0].toUpper();
+    return text;
+}
+
 const QString Description = QStringLiteral(
     "Reads action definition files into one action pool, as a host does, with a filter\n"
-    "that takes every action. A PATH is a \".tqrb\" file or a folder, which stands for its\n"
-    "\".tqrb\" files in name order ignoring case; files are read in the order given, so a\n"
+    "that takes every action. A PATH is a \"%1\" file or a folder, which stands for its\n"
+    "\"%1\" files in name order ignoring case; files are read in the order given, so a\n"
     "name defined again later wins.\n"
     "\n"
     "Lists every action in name order: its type, where its definition is, its texts, its\n"
@@ -39,12 +50,14 @@ const QString Description = QStringLiteral(
     "\n"
     "With --check, lists instead what the pool silently skips or loses, as\n"
     "FILE:LINE:COLUMN: error|warning: TEXT (lines and columns from 1): names defined\n"
-    "twice, elements and attributes outside the format (such as \"Condition\" for\n"
-    "\"condition\"), elements given twice, \"Checked\", \"Options\", \"Widget\" and \"Mapper\" on\n"
-    "a type that ignores them, types in the wrong case, \"widget\" actions without widget\n"
+    "twice, elements and attributes outside the format (such as \"%2\" for\n"
+    "\"%3\"), elements given twice, \"%4\", \"%5\", \"%6\" and \"%7\" on\n"
+    "a type that ignores them, types in the wrong case, \"%8\" actions without widget\n"
     "or mapper, toggles whose checked text reads as unchecked, empty scripts and icons\n"
     "not found; a summary follows on the standard error (in the document with\n"
-    "--format=json). Every finding makes the exit status 1.");
+    "--format=json). Every finding makes the exit status 1.")
+        .arg(FileExtension, wrongCase(ConditionElement), ConditionElement, CheckedElement, OptionsElement,
+            WidgetElement, MapperElement, WidgetType);
 
 // The pool reads an action when its filter says false.
 bool readEveryAction(const QString&)
@@ -74,7 +87,7 @@ QList<ReadAction> readActions(const Kv::ActionPool& pool, const QList<ActionFile
 
 QString iconState(const ReadAction& read)
 {
-    const QString written = read.definition ? read.definition->text(IconElement, ActionElement) : QString();
+    const QString written = read.definition ? read.definition->text(Kv::ActionFileFormat::ActionText::Icon) : QString();
     if (written.isEmpty())
         return QStringLiteral("none");
     return quoted(written) + (read.action->iconName().isEmpty() ? QStringLiteral(" (not found)")
@@ -100,7 +113,7 @@ bool isAlwaysShown(const QString& text)
 
 QString placeOf(const ScannedAction* definition)
 {
-    return definition ? QStringLiteral("%1:%2:%3").arg(definition->file).arg(definition->line).arg(definition->column)
+    return definition ? QStringLiteral("%1:%2:%3").arg(definition->file).arg(definition->place.line).arg(definition->place.column)
                       : QString();
 }
 
@@ -129,13 +142,13 @@ QJsonArray actionsJson(const QList<ReadAction>& actions)
             {QStringLiteral("checkable"), action.isCheckable()}, {QStringLiteral("checked"), action.isChecked()}};
         for (const auto& text : texts(action))
             object.insert(text.first, text.second);
-        const QString icon = read.definition ? read.definition->text(IconElement, ActionElement) : QString();
+        const QString icon = read.definition ? read.definition->text(Kv::ActionFileFormat::ActionText::Icon) : QString();
         object.insert(QStringLiteral("icon"),
             QJsonObject{{QStringLiteral("name"), icon}, {QStringLiteral("found"), !action.iconName().isEmpty()}});
         if (read.definition) {
             object.insert(QStringLiteral("file"), read.definition->file);
-            object.insert(QStringLiteral("line"), read.definition->line);
-            object.insert(QStringLiteral("column"), read.definition->column);
+            object.insert(QStringLiteral("line"), read.definition->place.line);
+            object.insert(QStringLiteral("column"), read.definition->place.column);
         }
         array.append(object);
     }
@@ -159,7 +172,7 @@ ExitStatus runActions(const QStringList& arguments)
             return commandLine.usageError(QStringLiteral("--icons %1: no such directory").arg(dir));
     }
 
-    const InputFiles input = inputFiles(commandLine.positionalArguments(), Pattern);
+    const InputFiles input = inputFiles(commandLine.positionalArguments(), FilePattern);
     ExitStatus status = input.missing.isEmpty() ? Clean : Failure;
     Findings errors = input.missing;
     Action::setIconDirList(iconDirs);
@@ -175,14 +188,18 @@ ExitStatus runActions(const QStringList& arguments)
             loaded = pool.load(file);
             messages = quiet.messages();
         }
-        scans.append(scanActionFile(file));
+        scans.append(Kv::scanActionFile(file));
         const ActionFileScan& scan = scans.last();
         files.append(QJsonObject{{QStringLiteral("file"), file}, {QStringLiteral("loaded"), loaded}});
         if (loaded)
             continue;
         // The scan reads as the pool does, so it knows where the reading stopped.
-        errors.append(scan.error ? *scan.error
-                                 : Finding{file, 0, 0, Severity::Error, messages.join(QStringLiteral("; "))});
+        if (!scan.readable)
+            errors.append({file, 0, 0, Severity::Error, QStringLiteral("cannot be read: ") + scan.errorString});
+        else if (scan.hasError)
+            errors.append({file, scan.errorPlace.line, scan.errorPlace.column, Severity::Error, scan.errorString});
+        else
+            errors.append({file, 0, 0, Severity::Error, messages.join(QStringLiteral("; "))});
         status = worse(status, scan.readable ? Found : Failure);
     }
 

@@ -9,8 +9,10 @@
 #include "RegexParseFunctions.h"
 #include "SavedMapCheck.h"
 #include "TemplateDirectory.h"
-#include "TemplateFileNames.h"
 #include "Version.h"
+
+#include "template/MapFormat.h"
+#include "template/TemplateFormat.h"
 
 #include <tarnkv/TemplateTools.h>
 
@@ -31,12 +33,13 @@ const QString Description = QStringLiteral(
     "    nothing finds them and as warnings when only their file name does;\n"
     "  - template lines from which the map builder reads a wrong name;\n"
     "  - files named after a template that they do not define;\n"
-    "  - a saved \".map\" that differs from a fresh scan: missing, moved and stale entries.\n"
+    "  - a saved \"%1\" that differs from a fresh scan: missing, moved and stale entries.\n"
     "\n"
     "Findings go to the standard output as FILE:LINE:COLUMN: error|warning: TEXT\n"
     "(FILE: ... where there is no place), lines and columns counted from 1; a summary\n"
     "follows on the standard error (in the document with --format=json). Every\n"
-    "finding, warnings included, makes the exit status 1.");
+    "finding, warnings included, makes the exit status 1.")
+        .arg(Kv::MapFormat::MapFileName);
 
 } // namespace
 
@@ -62,7 +65,7 @@ ExitStatus runCheck(const QStringList& arguments)
             status = Failure;
             continue;
         }
-        directories.append({dir, filesOf(dir, TemplateFileNames::Pattern)});
+        directories.append({dir, filesOf(dir, Kv::TemplateFormat::FilePattern)});
         fileCount += directories.last().second.size();
     }
 

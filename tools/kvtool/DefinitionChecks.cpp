@@ -2,8 +2,12 @@
 
 #include "Output.h"
 #include "TemplateDirectory.h"
-#include "TemplateLookup.h"
 
+#include "template/MapFormat.h"
+#include "template/TemplateFormat.h"
+#include "template/TemplateLookup.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -11,11 +15,13 @@ namespace Velmora::Tarn::KvTool {
 
 namespace {
 
-using Route = TemplateLookup::Route;
+using Kv::TemplateSource;
+using Route = TemplateSource::Route;
 
 const QString InvisibleTag = QStringLiteral(
-    "its start tag is invisible to the map builder, which needs it on one line that begins with \"<template \" "
-    "and has the name as the line's first double-quoted value");
+    "its start tag is invisible to the map builder, which needs it on one line that begins with \"<%1 \" "
+    "and has the name as the line's first double-quoted value")
+                                   .arg(Kv::TemplateFormat::TemplateElement);
 
 QString placed(const QString& file, const TemplateTag* tag)
 {
@@ -35,18 +41,18 @@ struct Winner
     int occurrence = -1;
 };
 
-Winner winnerOf(const TemplateDirectory& directory, const QString& name, const TemplateLookup::Target& target)
+Winner winnerOf(const TemplateDirectory& directory, const QString& name, const TemplateSource& target)
 {
-    const TemplateFile* file = target.route == Route::None ? nullptr : directory.file(target.file);
+    const TemplateFile* file = target.route == TemplateSource::None ? nullptr : directory.file(target.file);
     if (!file || !file->loaded || !file->defined.contains(name))
         return {};
     return {file, static_cast<int>(file->defined.count(name)) - 1};
 }
 
-// Whether buildMap leaves file out because the file name finds its only template.
+// Whether buildMap leaves file out because the file name finds its only template, name.
 bool leftToFileName(const TemplateFile& file, const QString& name)
 {
-    return file.scanned == QStringList{name} && QFileInfo(file.path).fileName() == name + QLatin1String(".tcmd");
+    return file.scanned == QStringList{name} && Kv::MapFormat::isFoundByFileName(file.scanned, QFileInfo(file.path).fileName());
 }
 
 // Why a request for name reads winner's file rather than file.
@@ -54,7 +60,7 @@ QString whyElsewhere(const TemplateFile& file, const QString& name, Route route,
 {
     if (!file.scanned.contains(name))
         return QStringLiteral("this one's start tag is invisible to the map builder");
-    if (route == Route::FileName)
+    if (route == TemplateSource::FileName)
         return QStringLiteral("%1 is named after it").arg(winner.path);
     if (leftToFileName(file, name))
         return QStringLiteral("the map, which has it from %1, goes before the file name").arg(winner.path);
@@ -63,17 +69,18 @@ QString whyElsewhere(const TemplateFile& file, const QString& name, Route route,
 
 // Why a request for name finds no definition at all.
 QString whyUnfindable(const TemplateDirectory& directory, const TemplateFile& file, const QString& name,
-                      const TemplateLookup::Target& target)
+                      const TemplateSource& target)
 {
-    if (target.route == Route::None) {
+    if (target.route == TemplateSource::None) {
         if (!file.scanned.contains(name))
-            return InvisibleTag + QStringLiteral(", and no file is named \"%1.tcmd\"").arg(name);
+            return InvisibleTag
+                + QStringLiteral(", and no file is named \"%1%2\"").arg(name, Kv::TemplateFormat::FileExtension);
         // Seen by the scan, yet not in the map: the map builder stopped before this file.
         return QStringLiteral("the map builder stops at a file that it cannot read before it reaches this one");
     }
     const TemplateFile* read = directory.file(target.file);
     const QString shown = directory.shown(target.file);
-    const QString via = target.route == Route::Map ? QStringLiteral("the map sends a request for it to %1").arg(shown)
+    const QString via = target.route == TemplateSource::Map ? QStringLiteral("the map sends a request for it to %1").arg(shown)
                                                    : QStringLiteral("a request for it reads %1").arg(shown);
     if (!read)
         return via + QStringLiteral(", which is no template file here");
@@ -82,15 +89,23 @@ QString whyUnfindable(const TemplateDirectory& directory, const TemplateFile& fi
     return via + QStringLiteral(", which does not define it");
 }
 
-void checkDefinition(const TemplateDirectory& directory, const TemplateLookup& lookup, const TemplateFile& file,
-                     const QString& name, int occurrence, Findings& findings)
+// Where a pool over the directory alone reads name from, the path clean.
+TemplateSource sourceOf(const TemplateDirectory& directory, const QString& name)
+{
+    TemplateSource source = Kv::findTemplateFile(name, directory.freshMap, {QDir(directory.dir).absolutePath()});
+    source.file = source.file.isEmpty() ? QString() : QDir::cleanPath(source.file);
+    return source;
+}
+
+void checkDefinition(const TemplateDirectory& directory, const TemplateFile& file, const QString& name,
+                     int occurrence, Findings& findings)
 {
     const TemplateTag* tag = file.tag(name, occurrence);
-    const TemplateLookup::Target target = lookup.find(name);
+    const TemplateSource target = sourceOf(directory, name);
     const Winner winner = winnerOf(directory, name, target);
 
     if (winner.file == &file && winner.occurrence == occurrence) {
-        if (target.route == Route::FileName && !file.scanned.contains(name))
+        if (target.route == TemplateSource::FileName && !file.scanned.contains(name))
             findings.append(at(file, tag, Severity::Warning,
                 QStringLiteral("template %1 is found only by its file name: %2").arg(quotedName(name), InvisibleTag)));
         return;
@@ -159,7 +174,6 @@ void checkFileName(const TemplateDirectory& directory, const TemplateFile& file,
 
 Findings checkDefinitions(const TemplateDirectory& directory)
 {
-    const TemplateLookup lookup(directory.dir, directory.freshMap);
     Findings findings;
     for (const TemplateFile& file : directory.files) {
         if (!file.validation.readable)
@@ -171,7 +185,7 @@ Findings checkDefinitions(const TemplateDirectory& directory)
         }
         QHash<QString, int> occurrences;
         for (const QString& name : file.defined)
-            checkDefinition(directory, lookup, file, name, occurrences[name]++, findings);
+            checkDefinition(directory, file, name, occurrences[name]++, findings);
         checkScannedNames(file, findings);
         checkFileName(directory, file, findings);
     }

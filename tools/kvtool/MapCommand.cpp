@@ -6,6 +6,8 @@
 #include "QuietLibrary.h"
 #include "Version.h"
 
+#include "template/MapFormat.h"
+
 #include <tarnkv/TemplateTools.h>
 
 #include <QFileInfo>
@@ -25,22 +27,25 @@ const QString MapDescription = QStringLiteral(
     "\n"
     "Commands:\n"
     "  build DIR [--write]  the map that a fresh scan of DIR gives; --write saves it as\n"
-    "                       DIR/.map\n"
-    "  show DIR             the map saved in DIR/.map, as a pool reads it\n"
+    "                       DIR/%1\n"
+    "  show DIR             the map saved in DIR/%1, as a pool reads it\n"
     "\n"
-    "Run \"kvtool map build --help\" or \"kvtool map show --help\" for their options.");
+    "Run \"kvtool map build --help\" or \"kvtool map show --help\" for their options.")
+        .arg(Kv::MapFormat::MapFileName);
 
 const QString BuildDescription = QStringLiteral(
     "Prints the template map that a fresh scan of DIR gives, as a pool without a saved\n"
     "map builds it: one line \"NAME<TAB>FILE\" for each template that its file name does\n"
-    "not find, sorted by name. With --write, saves it as DIR/.map, replacing the file\n"
+    "not find, sorted by name. With --write, saves it as DIR/%1, replacing the file\n"
     "only when the whole new one is written. A template missing here although its file\n"
-    "defines it cannot be seen by the map builder: \"kvtool check\" tells why.");
+    "defines it cannot be seen by the map builder: \"kvtool check\" tells why.")
+        .arg(Kv::MapFormat::MapFileName);
 
 const QString ShowDescription = QStringLiteral(
-    "Prints the template map saved in DIR/.map as a pool reads it: one line\n"
+    "Prints the template map saved in DIR/%1 as a pool reads it: one line\n"
     "\"NAME<TAB>FILE\" for each entry, sorted by name. \"kvtool check\" compares it with a\n"
-    "fresh scan.");
+    "fresh scan.")
+        .arg(Kv::MapFormat::MapFileName);
 
 ExitStatus notADirectory(const QString& dir)
 {
@@ -71,7 +76,7 @@ ExitStatus runMapBuild(const QStringList& arguments)
 {
     CommandLine commandLine(QStringLiteral("map build"), QStringLiteral("[options] DIR"), BuildDescription);
     commandLine.addFormatOption();
-    commandLine.addOption({WriteOption}, QStringLiteral("Save the map as DIR/.map."));
+    commandLine.addOption({WriteOption}, QStringLiteral("Save the map as DIR/%1.").arg(Kv::MapFormat::MapFileName));
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
         return *status;
     if (commandLine.positionalArguments().size() > 1)
@@ -127,7 +132,7 @@ ExitStatus runMapShow(const QStringList& arguments)
     if (!QFileInfo(dir).isDir())
         return notADirectory(dir);
     if (!Kv::TemplateTools::isMapExist(dir)) {
-        printErrorLine(QStringLiteral("kvtool: %1: no saved map (.map)").arg(dir));
+        printErrorLine(QStringLiteral("kvtool: %1: no saved map (%2)").arg(dir, Kv::MapFormat::MapFileName));
         return Failure;
     }
 

@@ -1,10 +1,11 @@
 #include "SavedMapCheck.h"
 
 #include "InputFiles.h"
-#include "MapEntryPlaces.h"
 #include "Output.h"
 #include "QuietLibrary.h"
 #include "TemplateDirectory.h"
+
+#include "template/PlacedLoading.h"
 
 #include <tarnkv/TemplateTools.h>
 
@@ -56,11 +57,12 @@ Findings checkSavedMap(const TemplateDirectory& directory)
     const QString shownMap = joinPath(directory.dir, QFileInfo(mapFile).fileName());
 
     QHash<QString, QString> saved;
+    QHash<QString, Kv::XmlPlace> places;
     bool loaded = false;
     QStringList messages;
     {
         const QuietLibrary quiet;
-        loaded = Kv::TemplateTools().loadMap(mapFile, saved);
+        loaded = Kv::loadMapFile(mapFile, saved, places);
         messages = quiet.messages();
     }
     if (!loaded) {
@@ -69,12 +71,11 @@ Findings checkSavedMap(const TemplateDirectory& directory)
                 + messages.join(QStringLiteral("; "))});
     }
 
-    const QHash<QString, Place> places = mapEntryPlaces(mapFile);
     QStringList names = saved.keys() + directory.freshMap.keys();
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     for (const QString& name : qAsConst(names)) {
-        const Place place = places.value(name);
+        const Kv::XmlPlace place = places.value(name);
         Finding finding{shownMap, place.line, place.column, Severity::Error, QString()};
         const QString fresh = directory.freshMap.value(name);
         const QString kept = QDir::cleanPath(saved.value(name));

@@ -5,15 +5,18 @@
 #include "Output.h"
 #include "QuietLibrary.h"
 #include "StoredProperties.h"
-#include "TemplateFileNames.h"
-#include "TemplateLookup.h"
 #include "Version.h"
+
+#include "template/MapFormat.h"
+#include "template/TemplateFormat.h"
+#include "template/TemplateLookup.h"
 
 #include <tarnkv/Parameter.h>
 #include <tarnkv/Template.h>
 #include <tarnkv/TemplatePool.h>
 #include <tarnkv/TemplateTools.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -29,7 +32,7 @@ using Kv::Template;
 
 const QString Description = QStringLiteral(
     "Shows how the library reads templates: each is asked of a template pool over DIR,\n"
-    "loaded as a host loads it (through the saved .map, or a fresh scan without one),\n"
+    "loaded as a host loads it (through the saved %1, or a fresh scan without one),\n"
     "and shown with the file it came from, its properties and its parameters. Each\n"
     "property comes with the kind it was stored as: int, bool or bytes, so a text \"on\"\n"
     "stored as the boolean true shows, and so does \"repeatable\" stored as \"last_tpl\".\n"
@@ -39,14 +42,15 @@ const QString Description = QStringLiteral(
     "Without NAME, every template that the directory's files define, sorted by name.\n"
     "Each template is asked of a pool that holds nothing else, so that it is what a\n"
     "first request gets. A name that the pool does not find is reported on the standard\n"
-    "error and makes the exit status 1.");
+    "error and makes the exit status 1.")
+        .arg(Kv::MapFormat::MapFileName);
 
 // The names of the templates that the directory's files define, sorted, once each.
 QStringList definedNames(const QString& dir)
 {
     QStringList names;
     Kv::TemplateTools tools;
-    for (const QString& file : filesOf(dir, TemplateFileNames::Pattern)) {
+    for (const QString& file : filesOf(dir, Kv::TemplateFormat::FilePattern)) {
         QList<Template*> templates;
         {
             const QuietLibrary quiet;
@@ -61,17 +65,11 @@ QStringList definedNames(const QString& dir)
     return names;
 }
 
-// The map that a pool loading dir holds, so that the file a template comes from can be told.
-QHash<QString, QString> poolMap(const QString& dir)
+// The file that a pool holding dir alone reads name from, clean.
+QString sourceFile(const QString& dir, const QHash<QString, QString>& templateMap, const QString& name)
 {
-    QHash<QString, QString> templateMap;
-    const QuietLibrary quiet;
-    Kv::TemplateTools tools;
-    if (Kv::TemplateTools::isMapExist(dir))
-        tools.loadMap(Kv::TemplateTools::mapFile(dir), templateMap);
-    else
-        tools.buildMap(dir, templateMap);
-    return templateMap;
+    const QString file = Kv::findTemplateFile(name, templateMap, {QDir(dir).absolutePath()}).file;
+    return file.isEmpty() ? QString() : QDir::cleanPath(file);
 }
 
 QString typeText(Parameter::Type type)
@@ -162,7 +160,12 @@ ExitStatus runShow(const QStringList& arguments)
         const QuietLibrary quiet;
         pool.load(dir);
     }
-    const TemplateLookup lookup(dir, poolMap(dir));
+    // The map that the pool holds, so that the file a template comes from can be told.
+    QHash<QString, QString> templateMap;
+    {
+        const QuietLibrary quiet;
+        Kv::loadDirectoryMap(dir, templateMap);
+    }
     ExitStatus status = Clean;
     QJsonArray shown;
     QJsonArray missing;
@@ -178,11 +181,11 @@ ExitStatus runShow(const QStringList& arguments)
             missing.append(name);
             status = Found;
         } else if (commandLine.isJson()) {
-            shown.append(templateJson(*tpl, shownPath(dir, lookup.find(name).file)));
+            shown.append(templateJson(*tpl, shownPath(dir, sourceFile(dir, templateMap, name))));
         } else {
             if (printed++ > 0)
                 printLine(QString());
-            printTemplate(*tpl, shownPath(dir, lookup.find(name).file));
+            printTemplate(*tpl, shownPath(dir, sourceFile(dir, templateMap, name)));
         }
         emptyPool(pool);
     }

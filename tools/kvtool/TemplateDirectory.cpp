@@ -3,7 +3,8 @@
 #include "InputFiles.h"
 #include "Progress.h"
 #include "QuietLibrary.h"
-#include "TemplateFileNames.h"
+#include "template/PlacedLoading.h"
+#include "template/TemplateFormat.h"
 
 #include <tarnkv/Template.h>
 #include <tarnkv/TemplateTools.h>
@@ -15,18 +16,21 @@ namespace Velmora::Tarn::KvTool {
 
 namespace {
 
-QStringList loadedNames(Kv::TemplateTools& tools, const QString& file, bool& loaded)
+// The names of the templates that the loader reads, with where their start tags are.
+void readLoaded(TemplateFile& file)
 {
     QList<Kv::Template*> templates;
+    QList<Kv::XmlPlace> places;
     {
         const QuietLibrary quiet;
-        loaded = tools.loadTemplate(file, templates);
+        file.loaded = Kv::loadTemplateFile(file.path, templates, places);
     }
-    QStringList names;
-    for (const Kv::Template* tpl : qAsConst(templates))
-        names.append(QString::fromUtf8(tpl->name()));
+    for (int i = 0; i < templates.size(); ++i) {
+        const QString name = QString::fromUtf8(templates.at(i)->name());
+        file.defined.append(name);
+        file.tags.append({name, places.at(i).line, places.at(i).column});
+    }
     qDeleteAll(templates);
-    return names;
 }
 
 TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path)
@@ -35,8 +39,7 @@ TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path)
     file.path = path;
     file.absolutePath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     file.validation = validateTemplateFile(tools, path);
-    file.defined = loadedNames(tools, path, file.loaded);
-    file.tags = templateTags(path);
+    readLoaded(file);
     file.scanned = Kv::TemplateTools::scanTemplateNames(path);
     return file;
 }
@@ -55,9 +58,9 @@ const TemplateTag* TemplateFile::tag(const QString& name, int occurrence) const
 QString TemplateFile::fileNameTemplate() const
 {
     const QString fileName = QFileInfo(path).fileName();
-    if (!fileName.endsWith(TemplateFileNames::Extension))
+    if (!fileName.endsWith(Kv::TemplateFormat::FileExtension))
         return QString();
-    return fileName.chopped(TemplateFileNames::Extension.size());
+    return fileName.chopped(Kv::TemplateFormat::FileExtension.size());
 }
 
 const TemplateFile* TemplateDirectory::file(const QString& absolutePath) const

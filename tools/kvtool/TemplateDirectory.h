@@ -1,7 +1,6 @@
 #ifndef KVTOOL_TEMPLATEDIRECTORY_H
 #define KVTOOL_TEMPLATEDIRECTORY_H
 
-#include "TemplateTags.h"
 #include "TemplateValidation.h"
 
 #include <QHash>
@@ -16,6 +15,14 @@ class TemplateTools;
 namespace Velmora::Tarn::KvTool {
 
 class Progress;
+
+// The start tag of a template element: the template's name and where the tag begins.
+struct TemplateTag
+{
+    QString name;
+    qint64 line = 0;
+    qint64 column = 0;
+};
 
 // One template file as each of the library's readers sees it.
 struct TemplateFile

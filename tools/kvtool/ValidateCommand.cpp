@@ -6,9 +6,10 @@
 #include "Output.h"
 #include "Progress.h"
 #include "RegexParseFunctions.h"
-#include "TemplateFileNames.h"
 #include "TemplateValidation.h"
 #include "Version.h"
+
+#include "template/TemplateFormat.h"
 
 #include <tarnkv/TemplateTools.h>
 
@@ -22,13 +23,14 @@ namespace {
 const QString Description = QStringLiteral(
     "Validates template files strictly: structure, attributes, property names and the\n"
     "kind of every value. A PATH is a template file or a directory, which stands for\n"
-    "its \".tcmd\" files, in name order ignoring case.\n"
+    "its \"%1\" files, in name order ignoring case.\n"
     "\n"
     "Each file reports its first violation on the standard output, in the form that\n"
     "compilers use, FILE:LINE:COLUMN: error: TEXT, with lines and columns counted from 1\n"
     "(the library's own message counts columns from 0). A summary follows on the\n"
     "standard error. With --format=json, one document holds the files, the\n"
-    "violations and the summary.");
+    "violations and the summary.")
+        .arg(Kv::TemplateFormat::FileExtension);
 
 } // namespace
 
@@ -46,7 +48,7 @@ ExitStatus runValidate(const QStringList& arguments)
     if (const std::optional<ExitStatus> status = RegexParseFunctions::defineFrom(commandLine))
         return *status;
 
-    const InputFiles input = inputFiles(commandLine.positionalArguments(), TemplateFileNames::Pattern);
+    const InputFiles input = inputFiles(commandLine.positionalArguments(), Kv::TemplateFormat::FilePattern);
     Kv::TemplateTools tools;
     RegexParseFunctions::install(tools);
 

@@ -2,6 +2,10 @@
 #include "Output.h"
 #include "Version.h"
 
+#include "action/ActionFileFormat.h"
+#include "template/MapFormat.h"
+#include "template/TemplateFormat.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -45,10 +49,12 @@ QString overview()
     QString text = QStringLiteral(
         "Usage: kvtool COMMAND [options] ARGUMENTS...\n"
         "\n"
-        "Checks and inspects the template files (.tcmd), template maps (.map) and action\n"
-        "definition files (.tqrb) of the TarnKv command library.\n"
+        "Checks and inspects the template files (%1), template maps (%2) and action\n"
+        "definition files (%3) of the TarnKv command library.\n"
         "\n"
-        "Commands:\n");
+        "Commands:\n")
+                       .arg(Velmora::Tarn::Kv::TemplateFormat::FileExtension, Velmora::Tarn::Kv::MapFormat::MapFileName,
+                           Velmora::Tarn::Kv::ActionFileFormat::FileExtension);
     for (const Command& command : Commands)
         text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(command.name).leftJustified(10),
             QString::fromLatin1(command.summary));

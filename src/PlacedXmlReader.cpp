@@ -1,6 +1,6 @@
 #include "PlacedXmlReader.h"
 
-namespace Velmora::Tarn::KvTool {
+namespace Velmora::Tarn::Kv {
 
 PlacedXmlReader::PlacedXmlReader(QXmlStreamReader& reader)
     : m_reader(reader)
@@ -12,9 +12,19 @@ QXmlStreamReader::TokenType PlacedXmlReader::readNext()
     // A token begins where the one before it ended, except after text: to
     // see the text end, the reader has taken the "<" that follows it already.
     const bool afterText = m_reader.tokenType() == QXmlStreamReader::Characters;
-    m_line = m_reader.lineNumber();
-    m_column = m_reader.columnNumber() + (afterText ? 0 : 1);
+    m_place = {m_reader.lineNumber(), m_reader.columnNumber() + (afterText ? 0 : 1)};
     return m_reader.readNext();
 }
 
-} // namespace Velmora::Tarn::KvTool
+bool PlacedXmlReader::readNextStartElement()
+{
+    while (readNext() != QXmlStreamReader::Invalid) {
+        if (m_reader.isEndElement())
+            return false;
+        if (m_reader.isStartElement())
+            return true;
+    }
+    return false;
+}
+
+} // namespace Velmora::Tarn::Kv

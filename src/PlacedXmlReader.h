@@ -1,0 +1,39 @@
+#ifndef TARNKV_PLACEDXMLREADER_H
+#define TARNKV_PLACEDXMLREADER_H
+
+#include "AutotestExport.h"
+
+#include <QXmlStreamReader>
+
+namespace Velmora::Tarn::Kv {
+
+// Where a token begins in its document, both counted from 1.
+struct XmlPlace
+{
+    qint64 line = 0;
+    qint64 column = 0;
+};
+
+// Reads tokens as QXmlStreamReader does and knows where the token read last
+// begins: the reader itself stands behind a start tag's ">", while a finding
+// about an element points at its "<".
+class TARNKV_INTERNAL_EXPORT PlacedXmlReader
+{
+public:
+    explicit PlacedXmlReader(QXmlStreamReader& reader);
+
+    QXmlStreamReader::TokenType readNext();
+    // As QXmlStreamReader::readNextStartElement(): true at the next start
+    // element, false at an end element or an error.
+    bool readNextStartElement();
+
+    XmlPlace place() const { return m_place; }
+
+private:
+    QXmlStreamReader& m_reader;
+    XmlPlace m_place{1, 1};
+};
+
+} // namespace Velmora::Tarn::Kv
+
+#endif

@@ -1,0 +1,99 @@
+#include "ActionFileScan.h"
+
+#include "ActionFileReader.h"
+#include "LineAlignedDevice.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+namespace Velmora::Tarn::Kv {
+
+using namespace ActionFileFormat;
+
+namespace {
+
+class Scanner : public ActionFileHandler
+{
+public:
+    explicit Scanner(ActionFileScan& scan)
+        : m_scan(scan)
+    {
+    }
+
+    bool startAction(const QXmlStreamReader& reader, XmlPlace place) override
+    {
+        ScannedAction action;
+        action.file = m_scan.file;
+        action.place = place;
+        for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+            if (attribute.name() == NameAttribute) {
+                action.hasName = true;
+                action.name = attribute.value().toString();
+            } else if (attribute.name() == TypeAttribute) {
+                action.type = attribute.value().toString();
+            } else {
+                action.unknownAttributes.append(attribute.name().toString());
+            }
+        }
+        m_scan.actions.append(action);
+        return true;
+    }
+
+    void textElement(const TextElementFormat& format, XmlPlace place, const QString& text) override
+    {
+        m_scan.actions.last().elements.append({format.name, format.insideText ? TextElement : ActionElement, place,
+            &format, text});
+    }
+
+    void otherElement(QStringView name, QLatin1String parent, XmlPlace place) override
+    {
+        m_scan.actions.last().elements.append({name.toString(), parent, place, nullptr, QString()});
+    }
+
+    void endAction() override {}
+
+private:
+    ActionFileScan& m_scan;
+};
+
+} // namespace
+
+const ScannedElement* ScannedAction::element(ActionText text) const
+{
+    for (auto it = elements.crbegin(); it != elements.crend(); ++it) {
+        if (it->format && it->format->text == text)
+            return &*it;
+    }
+    return nullptr;
+}
+
+QString ScannedAction::text(ActionText text) const
+{
+    const ScannedElement* found = element(text);
+    return found ? found->text : QString();
+}
+
+ActionFileScan scanActionFile(const QString& file)
+{
+    ActionFileScan scan;
+    scan.file = file;
+    QFile device(file);
+    if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        scan.readable = false;
+        scan.errorString = device.errorString();
+        return scan;
+    }
+    LineAlignedDevice lines(device);
+    QXmlStreamReader reader(&lines);
+    Scanner scanner(scan);
+    readActionDocument(reader, scanner);
+    if (reader.hasError()) {
+        scan.hasError = true;
+        // Columns from 1, as in every place.
+        scan.errorPlace = {reader.lineNumber(), reader.columnNumber() + 1};
+        scan.errorString = reader.errorString();
+    }
+    return scan;
+}
+
+} // namespace Velmora::Tarn::Kv

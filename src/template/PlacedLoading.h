@@ -1,0 +1,29 @@
+#ifndef TARNKV_PLACEDLOADING_H
+#define TARNKV_PLACEDLOADING_H
+
+#include "AutotestExport.h"
+#include "PlacedXmlReader.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// The file-level readers of TemplateTools, telling also where in the file
+// what they take stands: for findings that point at it.
+namespace Velmora::Tarn::Kv {
+
+class Template;
+
+// TemplateTools::loadTemplate, and where the start tag of each template put
+// into templates begins: places[i] for the i-th template added.
+TARNKV_INTERNAL_EXPORT bool loadTemplateFile(const QString& file, QList<Template*>& templates, QList<XmlPlace>& places);
+
+// TemplateTools::loadMap, and where the element of each entry it takes
+// begins, by key; for a key given twice the later entry, which is the one
+// that counts.
+TARNKV_INTERNAL_EXPORT bool loadMapFile(
+    const QString& file, QHash<QString, QString>& templateMap, QHash<QString, XmlPlace>& places);
+
+} // namespace Velmora::Tarn::Kv
+
+#endif
