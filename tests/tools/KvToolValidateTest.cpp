@@ -32,12 +32,10 @@ bool rejectAll(const char*)
     return false;
 }
 
-class KvToolValidateTest : public ::testing::Test
+class KvToolValidateTest : public KvToolFixture
 {
 protected:
-    void write(const QString& name, const QByteArray& content) { writeFile(dir.filePath(name), content); }
-
-    KvToolRun validate(const QStringList& arguments) { return kvtool(QStringList{"validate"} + arguments, dir.path()); }
+    KvToolRun validate(const QStringList& arguments) { return run("validate", arguments); }
 
     // The line kvtool gives for the file's violation, made of what the library
     // finds, with every options value rejected if asked: columns from 1.
@@ -56,8 +54,6 @@ protected:
             .arg(violation.text)
             .toUtf8();
     }
-
-    QTemporaryDir dir;
 };
 
 } // namespace
