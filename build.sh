@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The README's two jobs. Each installs what is missing, configures and builds.
 #   ./build.sh demo   run the demo host on the bundled samples
-#   ./build.sh test   build and pass every test, then under Valgrind, the sanitizers
-#                     and the fuzzers
+#   ./build.sh test   build and pass every test on Qt 5 and on Qt 6, then on Qt 5
+#                     under Valgrind, the sanitizers and the fuzzers
 # JOBS=N limits the parallel jobs (default: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -10,10 +10,12 @@ cd "$(dirname "$0")"
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 PACKAGES=(cmake make g++ pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools libboost-dev
           libgtest-dev libbenchmark-dev)
-# Only the test job needs these: the fuzzers (clang and its runtime with
-# libFuzzer), tests/memcheck.sh, the API reference (doxygen) and the schema
-# tests (xmllint).
-TEST_PACKAGES=(clang libclang-rt-14-dev valgrind doxygen libxml2-utils)
+# Only the test job needs these: the Qt 6 build (with its Linguist tools for
+# the demo host's translation, and the OpenGL headers that Qt 6 Gui asks for),
+# the fuzzers (clang and its runtime with libFuzzer), tests/memcheck.sh, the
+# API reference (doxygen) and the schema tests (xmllint).
+TEST_PACKAGES=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
+               clang libclang-rt-14-dev valgrind doxygen libxml2-utils)
 
 # install_missing PACKAGE...
 install_missing() {
@@ -41,6 +43,12 @@ configure_and_build() {
 run_tests() {
     configure_and_build build
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
+}
+
+# The same suite built against Qt 6.
+run_qt6_tests() {
+    configure_and_build build-qt6 -DTARNKV_QT_VERSION=6
+    (cd build-qt6 && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
 }
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, then the
@@ -97,7 +105,7 @@ run_demo() {
 
 case "${1:-}" in
     test) install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-          run_tests; run_doxygen; run_memcheck; run_sanitizer_tests; run_fuzz_tests ;;
+          run_tests; run_qt6_tests; run_doxygen; run_memcheck; run_sanitizer_tests; run_fuzz_tests ;;
     demo) install_missing "${PACKAGES[@]}"; run_demo ;;
     *) echo "usage: $0 demo|test" >&2; exit 2 ;;
 esac

@@ -171,7 +171,7 @@ void printTable(const QVector<QStringList>& rows)
     QVector<int> widths(rows.first().size(), 0);
     for (const QStringList& row : rows) {
         for (int column = 0; column < row.size(); ++column)
-            widths[column] = std::max(widths[column], row.at(column).size());
+            widths[column] = std::max(widths[column], static_cast<int>(row.at(column).size()));
     }
     QTextStream out(stdout);
     auto printRow = [&](const QStringList& row) {

@@ -1,24 +1,25 @@
 // TemplateTools::loadMap on a ".map" file, and the saved map read back.
 #include "FuzzSupport.h"
 
+#include "template/TemplateFormat.h"
+
 #include <tarnkv/TemplateTools.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+
 using namespace Velmora::Tarn::Kv;
 
 namespace {
 
-// Only file names are stored, so an entry whose path ends in no file name
-// cannot come back.
-bool savesWhole(const QHash<QString, QString>& map)
+// Only file names are stored: the writer leaves out, with a message, an
+// entry whose path ends in no plain file name.
+bool isWritten(const QString& path)
 {
-    for (const QString& path : map)
-        if (QFileInfo(path).fileName().isEmpty())
-            return false;
-    return true;
+    return TemplateFormat::isPlainFileName(QFileInfo(path).fileName());
 }
 
 // A file in an encoding such as UTF-7 can give text that is not valid UTF-16
@@ -27,7 +28,7 @@ bool savesWhole(const QHash<QString, QString>& map)
 bool isValidText(const QHash<QString, QString>& map)
 {
     for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
-        if (!entry.key().isValidUtf16() || !QFileInfo(entry.value()).fileName().isValidUtf16())
+        if (isWritten(entry.value()) && (!entry.key().isValidUtf16() || !QFileInfo(entry.value()).fileName().isValidUtf16()))
             return false;
     return true;
 }
@@ -57,9 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::require(written, "a map that was read can be saved");
     QHash<QString, QString> again;
     Fuzz::require(tools.loadMap(saved, again), "a saved map loads");
-    if (savesWhole(map)) {
-        Fuzz::require(again.size() == map.size(), "a saved map loads back whole");
-        for (auto entry = map.cbegin(); entry != map.cend(); ++entry) {
+    const auto entriesWritten = std::count_if(map.cbegin(), map.cend(), &isWritten);
+    Fuzz::require(again.size() == entriesWritten, "a saved map loads back whole");
+    for (auto entry = map.cbegin(); entry != map.cend(); ++entry) {
+        if (isWritten(entry.value())) {
             const QString savedPath = QDir(savedDir).absoluteFilePath(QFileInfo(entry.value()).fileName());
             Fuzz::require(again.value(entry.key()) == savedPath,
                           "a saved entry loads back to the same file name in the map's directory");

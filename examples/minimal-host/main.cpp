@@ -12,7 +12,7 @@
 #include <tarnkv/Template.h>
 #include <tarnkv/TemplatePool.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 using namespace Velmora::Tarn::Kv;
@@ -59,7 +59,8 @@ private:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Actions are Qt Gui objects, on Qt 6 made only within a QGuiApplication.
+    QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
 
     TemplatePool templates;

@@ -164,6 +164,11 @@ public:
     static void* operator new(std::size_t size);
     /// Gives the memory back to where operator new() took it from.
     static void operator delete(void* p, std::size_t size);
+    /// Construction in given storage, as Qt 6's meta-type code and moc's output
+    /// for classes with Q_OBJECT do it: the forms above hide the global one.
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
+    /// The pair of the placement form: nothing to give back.
+    static void operator delete(void*, void*) noexcept {}
 
 Q_SIGNALS:
     /// Sent by setEnabled() and when a clone's enabled state is copied.

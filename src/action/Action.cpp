@@ -264,7 +264,7 @@ void Action::setIcon(const QString& name)
     if (name.isEmpty())
         return;
     const QString path = iconPath(name, iconDirectories());
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo(path).isFile())
         return;
     // Every QIcon built from a file has a cache key of its own, so finding the
     // same file again applies and reports it again.

@@ -1,9 +1,8 @@
 #include "ActionFileScan.h"
 
 #include "ActionFileReader.h"
-#include "LineAlignedDevice.h"
+#include "XmlInput.h"
 
-#include <QFile>
 #include <QXmlStreamReader>
 
 namespace Velmora::Tarn::Kv {
@@ -77,17 +76,15 @@ ActionFileScan scanActionFile(const QString& file)
 {
     ActionFileScan scan;
     scan.file = file;
-    QFile device(file);
-    if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    XmlInput input(file);
+    if (!input.openError().isEmpty()) {
         scan.readable = false;
-        scan.errorString = device.errorString();
+        scan.errorString = input.openError();
         return scan;
     }
-    LineAlignedDevice lines(device);
-    QXmlStreamReader reader(&lines);
     Scanner scanner(scan);
-    readActionDocument(reader, scanner);
-    if (reader.hasError()) {
+    if (!input.read([&scanner](QXmlStreamReader& reader) { readActionDocument(reader, scanner); })) {
+        const QXmlStreamReader& reader = input.reader();
         scan.hasError = true;
         // Columns from 1, as in every place.
         scan.errorPlace = {reader.lineNumber(), reader.columnNumber() + 1};

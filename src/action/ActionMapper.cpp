@@ -76,8 +76,12 @@ void ActionMapper::onIconChanged(const QString& icon)
     auto* clone = qobject_cast<QAction*>(parent());
     if (!clone || isMarked(clone, CloneProperty::customizedIcon))
         return;
-    QPixmap pixmap(searchIconDirectories(icon, Action::iconDirList()));
-    if (pixmap.isNull() && QFileInfo::exists(icon))
+    // Regular files only: a FIFO or device would block the reading.
+    QPixmap pixmap;
+    const QString found = searchIconDirectories(icon, Action::iconDirList());
+    if (QFileInfo(found).isFile())
+        pixmap.load(found);
+    if (pixmap.isNull() && QFileInfo(icon).isFile())
         pixmap.load(QFileInfo(icon).absoluteFilePath());
     // A pixmap that failed to load takes the clone's icon away.
     clone->setIcon(QIcon(pixmap));

@@ -4,8 +4,8 @@
 #include "ActionFileReader.h"
 #include "ActionFileWriter.h"
 #include "AtomicFile.h"
-#include "LineAlignedDevice.h"
 #include "LoggingCategories.h"
+#include "XmlInput.h"
 #include "host/HostText.h"
 
 #include <QDir>
@@ -18,14 +18,12 @@ namespace Velmora::Tarn::Kv {
 
 bool ActionPool::load(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    XmlInput input(fileName);
+    if (!input.openError().isEmpty())
         return false;
-    LineAlignedDevice lines(file);
-    QXmlStreamReader reader(&lines);
-    readActionDocument(reader, *this);
-    if (!reader.hasError())
+    if (input.read([this](QXmlStreamReader& reader) { readActionDocument(reader, *this); }))
         return true;
+    const QXmlStreamReader& reader = input.reader();
     qCDebug(tarnkvAction) << "An error has occurred while loading " << QFileInfo(fileName).fileName()
                           << " at line " << reader.lineNumber() << ", column " << reader.columnNumber() << ": "
                           << reader.errorString();

@@ -10,7 +10,8 @@ QString searchIconDirectories(const QString& file, const QStringList& dirs)
     QString path = file;
     for (const QString& dir : dirs) {
         path = QDir(dir).filePath(file);
-        if (QFileInfo::exists(path))
+        // Regular files only: a FIFO or device would block whoever reads the icon.
+        if (QFileInfo(path).isFile())
             break;
     }
     return path;

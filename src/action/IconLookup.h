@@ -6,8 +6,8 @@
 
 namespace Velmora::Tarn::Kv {
 
-// file joined to the first of dirs where that path exists (as a file or a
-// directory); when none holds it, the candidate of the last directory; file
+// file joined to the first of dirs where that path is a regular file; when
+// none holds it, the candidate of the last directory; file
 // itself when dirs is empty.
 QString searchIconDirectories(const QString& file, const QStringList& dirs);
 

@@ -28,7 +28,7 @@ namespace {
 int leadingInt(const char* text)
 {
     const long number = std::strtol(text, nullptr, 10);
-    return static_cast<int>(qBound<long>(INT_MIN, number, INT_MAX));
+    return static_cast<int>(qBound(long(INT_MIN), number, long(INT_MAX)));
 }
 
 // The translations of one load. The template, as the parent, names the
@@ -79,8 +79,8 @@ public:
 void ParameterImpl::readAttributes(QXmlStreamReader& reader, Translation& translate)
 {
     forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
-        const QStringRef name = attribute.name();
-        const QStringRef value = attribute.value();
+        const QStringView name = attribute.name();
+        const QStringView value = attribute.value();
         if (isNamed(name, LuidAttribute))
             luid = value.toInt();
         else if (isNamed(name, TypeAttribute))

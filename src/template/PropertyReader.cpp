@@ -3,6 +3,7 @@
 #include "template/ReaderAttributes.h"
 #include "template/ReaderError.h"
 
+#include <QObject>
 #include <QXmlStreamReader>
 
 namespace Velmora::Tarn::Kv {
@@ -11,12 +12,11 @@ using namespace TemplateFormat;
 
 namespace {
 
-// The text the reader stands on, copied. QStringRef::toString() may share the
+// The text the reader stands on, copied. Qt 5's text().toString() may share the
 // reader's own buffer instead, which then has to be built anew at the next token.
 QString copyOfText(const QXmlStreamReader& reader)
 {
-    const QStringRef text = reader.text();
-    return QString(text.constData(), text.size());
+    return QStringView(reader.text()).toString();
 }
 
 // One string item, up to its end tag; its attributes are not examined.
@@ -89,7 +89,7 @@ QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format
 std::optional<LoadedProperty> readProperty(QXmlStreamReader& reader, PropertyVocabulary vocabulary)
 {
     LoadedProperty property;
-    QStringRef name;
+    QStringView name;
     forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
         if (isNamed(attribute.name(), NameAttribute))
             name = attribute.value();
@@ -102,6 +102,10 @@ std::optional<LoadedProperty> readProperty(QXmlStreamReader& reader, PropertyVoc
         property.otherName = name.toUtf8();
     property.value = readPropertyValue(reader, property.format);
     if (reader.hasError() || (!property.format && property.otherName.isEmpty()) || property.value.isEmpty())
+        return std::nullopt;
+    // A name that QObject declares itself (objectName) would set that property
+    // instead: the object's name comes from the name attribute only.
+    if (!property.format && QObject::staticMetaObject.indexOfProperty(property.otherName.constData()) >= 0)
         return std::nullopt;
     return property;
 }

@@ -1,5 +1,7 @@
 #include "TemplateFormat.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <iterator>
 
@@ -191,6 +193,30 @@ bool isSwitch(const QByteArray& value)
 {
     const QLatin1String text(value.constData(), value.size());
     return text == OnValue || text == OffValue;
+}
+
+bool isPlainFileName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || QDir::isAbsolutePath(name))
+        return false;
+#ifdef Q_OS_WIN
+    // A drive ("C:name") leads out of the directory as well.
+    if (name.contains(QLatin1Char(':')))
+        return false;
+#endif
+    return !name.contains(QLatin1Char('/')) && !name.contains(QDir::separator()) && !name.contains(QChar());
+}
+
+bool staysInDirectory(const QString& path)
+{
+    if (path.isEmpty() || QDir::isAbsolutePath(path) || path.contains(QChar()))
+        return false;
+#ifdef Q_OS_WIN
+    if (path.contains(QLatin1Char(':')))
+        return false;
+#endif
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    return clean != QLatin1String(".") && clean != QLatin1String("..") && !clean.startsWith(QLatin1String("../"));
 }
 
 } // namespace Velmora::Tarn::Kv::TemplateFormat

@@ -145,6 +145,16 @@ TARNKV_AUTOTEST_EXPORT bool isBoolean(const QByteArray& value);
 // Exactly "on" or "off".
 TARNKV_AUTOTEST_EXPORT bool isSwitch(const QByteArray& value);
 
+// Whether name names a file inside a directory and nothing beyond it: not
+// empty, not absolute, no path separator of this platform, not "." or "..",
+// no NUL. Template names that the pool joins to its directories and the file
+// names that saveMap writes pass this.
+TARNKV_INTERNAL_EXPORT bool isPlainFileName(const QString& name);
+// Whether path, taken relative to a directory, stays inside it: not empty,
+// not absolute, no NUL, and no ".." that climbs above it once cleaned. The
+// values of map entries pass this.
+TARNKV_AUTOTEST_EXPORT bool staysInDirectory(const QString& path);
+
 } // namespace Velmora::Tarn::Kv::TemplateFormat
 
 #endif

@@ -19,7 +19,8 @@ TemplateSource findTemplateFile(const QString& name, const QHash<QString, QStrin
     const QString fileName = name + TemplateFormat::FileExtension;
     for (const QString& dir : directories) {
         const QDir directory(dir);
-        if (directory.exists(fileName))
+        // A name that would lead out of the directories has no file.
+        if (TemplateFormat::isPlainFileName(name) && directory.exists(fileName))
             return {TemplateSource::FileName, directory.filePath(fileName)};
     }
     if (missingNames)

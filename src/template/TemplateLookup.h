@@ -26,9 +26,10 @@ struct TemplateSource
 };
 
 // The pool's choice: the map first, then the first of directories (in normal
-// form) holding the name followed by the template extension exactly. With
-// missingNames, a name in it is not searched for in directories, and a name
-// searched for in vain joins it.
+// form) holding the name followed by the template extension exactly; a name
+// that is no plain file name (TemplateFormat::isPlainFileName) is in none.
+// With missingNames, a name in it is not searched for in directories, and a
+// name searched for in vain joins it.
 TARNKV_INTERNAL_EXPORT TemplateSource findTemplateFile(const QString& name, const QHash<QString, QString>& templateMap,
     const QStringList& directories, std::set<QString>* missingNames = nullptr);
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace Velmora::Tarn::Kv {
 
@@ -55,9 +56,12 @@ public:
 };
 
 // Empty when there is none; the name is then not searched for again until
-// directories change.
+// directories change. A name whose file was read without defining it counts
+// as missing too (see read()), mapped or not.
 QString TemplatePoolImpl::fileDefining(const QString& name)
 {
+    if (missingNames.count(name))
+        return QString();
     return findTemplateFile(name, templateMap, directories, &missingNames).file;
 }
 
@@ -73,13 +77,26 @@ Template* TemplatePoolImpl::read(const QString& name)
         qDeleteAll(loaded);
         return nullptr;
     }
-    // A later twin in the file destroys the earlier one.
-    for (Template* tpl : qAsConst(loaded))
-        q->insertTemplate(tpl);
-    // Null when the file does not define name; its templates stay all the same.
+    // A request destroys no template that the pool holds, so a caller's pointer
+    // stays valid: copies read again are dropped. A later twin within the file
+    // still replaces the earlier one.
+    std::vector<bool> held;
+    held.reserve(loaded.size());
+    for (const Template* tpl : qAsConst(loaded))
+        held.push_back(templates.contains(keyOf(tpl)));
+    for (int i = 0; i < loaded.size(); ++i) {
+        if (held[i])
+            delete loaded.at(i);
+        else
+            q->insertTemplate(loaded.at(i));
+    }
+    // Null when the file does not define name; its templates stay all the same,
+    // and the name counts as missing, so that asking again reads no file.
     Template* const found = templates.value(name);
     if (found)
         setLastTemplate(found);
+    else
+        missingNames.insert(name);
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "PlacedXmlReader.h"
+#include "ReadableFile.h"
 #include "template/MapFormat.h"
 #include "template/PlacedLoading.h"
 #include "template/ReaderAttributes.h"
@@ -41,44 +42,66 @@ bool isBlank(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// Reads the file's lines into a buffer of its own rather than a new byte
-// array each: most lines are no template lines and need only a look.
-LineScan scanTemplateLines(QFile& file)
+// Calls line(begin, end) for each line of file, read in blocks into a buffer
+// of its own: most lines are no template lines and need only a look. A line
+// ends at LF, CR LF or a CR alone, so that files from any system read alike.
+// Stops early when line returns false.
+template <typename Line>
+void forEachLine(QIODevice& file, Line&& line)
+{
+    QByteArray buffer;
+    int start = 0;
+    bool atEnd = false;
+    while (!atEnd) {
+        buffer.remove(0, start);
+        start = 0;
+        const QByteArray block = file.read(1 << 16);
+        atEnd = block.isEmpty();
+        buffer += block;
+        const char* const data = buffer.constData();
+        const int size = buffer.size();
+        for (int at = 0; at < size; ++at) {
+            if (data[at] != '\n' && data[at] != '\r')
+                continue;
+            // A CR at the end of a block may be the first half of a CR LF.
+            if (data[at] == '\r' && at + 1 == size && !atEnd)
+                break;
+            if (!line(data + start, data + at))
+                return;
+            if (data[at] == '\r' && at + 1 < size && data[at + 1] == '\n')
+                ++at;
+            start = at + 1;
+        }
+    }
+    if (start < buffer.size())
+        line(buffer.constData() + start, buffer.constData() + buffer.size());
+}
+
+LineScan scanTemplateLines(QIODevice& file)
 {
     static const QByteArray templateLine = QByteArray("<") + TemplateFormat::TemplateElement.latin1() + ' ';
     LineScan scan;
-    char buffer[1024];
-    QByteArray longLine;
-    while (!file.atEnd()) {
-        const qint64 read = file.readLine(buffer, sizeof buffer);
-        if (read <= 0)
-            break;
-        const char* begin = buffer;
-        const char* end = buffer + read;
-        if (end[-1] != '\n' && !file.atEnd()) {
-            longLine = QByteArray(buffer, static_cast<int>(read)) + file.readLine();
-            begin = longLine.constData();
-            end = begin + longLine.size();
-        }
+    forEachLine(file, [&scan](const char* begin, const char* end) {
         while (begin < end && isBlank(*begin))
             ++begin;
         while (end > begin && isBlank(end[-1]))
             --end;
         // The line trimmed of white space begins with the start of a template tag.
         if (end - begin < templateLine.size() || std::memcmp(begin, templateLine.constData(), templateLine.size()) != 0)
-            continue;
+            return true;
         const char* const open = static_cast<const char*>(std::memchr(begin, '"', end - begin));
         const char* const close = open ? static_cast<const char*>(std::memchr(open + 1, '"', end - open - 1)) : nullptr;
         if (!close) {
             scan.stopReason = "template name is not defined";
-            break;
+            return false;
         }
         if (close == open + 1) {
             scan.stopReason = "template name is empty";
-            break;
+            return false;
         }
         scan.names.append(QString::fromUtf8(open + 1, static_cast<int>(close - open - 1)));
-    }
+        return true;
+    });
     return scan;
 }
 
@@ -122,7 +145,10 @@ bool readEntries(QXmlStreamReader& reader, const QDir& dir, QHash<QString, QStri
             const MapEntry entry = readEntry(reader);
             if (reader.hasError() || entry.key.isEmpty() || entry.value.isEmpty())
                 return false;
-            // Relative to the map's own directory, so that a moved directory keeps a valid map.
+            // Relative to the map's own directory, so that a moved directory keeps a
+            // valid map; a value that leads out of it names no template file.
+            if (!TemplateFormat::staysInDirectory(entry.value))
+                break;
             templateMap.insert(entry.key, dir.absoluteFilePath(entry.value));
             if (places)
                 places->insert(entry.key, place);
@@ -164,10 +190,17 @@ void writeMapDocument(QXmlStreamWriter& writer, const QHash<QString, QString>& t
     writer.writeAttribute(NameAttribute, WriterName);
     writer.writeAttribute(VersionAttribute, WriterVersion);
     for (const QString& key : qAsConst(keys)) {
+        // Only the file name: the map stays valid when its directory moves.
+        const QString fileName = QFileInfo(templateMap.value(key)).fileName();
+        // The reader stops at an empty key or value: such an entry would hide the rest.
+        if (key.isEmpty() || !TemplateFormat::isPlainFileName(fileName)) {
+            std::printf("Leaving out the map entry \"%s\" of \"%s\": an entry needs a key and a file name\n", qPrintable(key),
+                        qPrintable(templateMap.value(key)));
+            continue;
+        }
         writer.writeEmptyElement(MapElement);
         writer.writeAttribute(KeyAttribute, key);
-        // Only the file name: the map stays valid when its directory moves.
-        writer.writeAttribute(ValueAttribute, QFileInfo(templateMap.value(key)).fileName());
+        writer.writeAttribute(ValueAttribute, fileName);
     }
     writer.writeEndElement();
     writer.writeEndDocument();
@@ -203,8 +236,9 @@ bool TemplateTools::buildMap(const QString& dir, QHash<QString, QString>& templa
     for (const QFileInfo& info : files) {
         const QString path = info.absoluteFilePath();
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            std::printf("Can not read file %s: %s\n", qPrintable(info.fileName()), qPrintable(file.errorString()));
+        const QString error = openReadableFile(file);
+        if (!error.isEmpty()) {
+            std::printf("Can not read file %s: %s\n", qPrintable(info.fileName()), qPrintable(error));
             return false;
         }
         const LineScan scan = scanTemplateLines(file);
@@ -226,7 +260,7 @@ bool TemplateTools::buildMap(const QString& dir, QHash<QString, QString>& templa
 QStringList TemplateTools::scanTemplateNames(const QString& file)
 {
     QFile device(file);
-    if (!device.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!openReadableFile(device).isEmpty())
         return QStringList();
     return scanTemplateLines(device).names;
 }

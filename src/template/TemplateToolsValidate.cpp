@@ -1,6 +1,6 @@
 #include <tarnkv/TemplateTools.h>
 
-#include "LineAlignedDevice.h"
+#include "XmlInput.h"
 #include "host/HostText.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateToolsImpl.h"
@@ -8,7 +8,6 @@
 
 #include <Utility.h>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
@@ -29,19 +28,17 @@ bool TemplateTools::validateTemplate(const QString& file)
 {
     d->lastViolation = Violation();
 
-    QFile device(file);
-    if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        const QString error = device.errorString();
+    XmlInput input(file);
+    if (!input.openError().isEmpty()) {
+        const QString& error = input.openError();
         std::printf("Can not read file %s: %s\n", file.toLocal8Bit().constData(), error.toLocal8Bit().constData());
         d->lastViolation = {file, 0, 0, error};
         return false;
     }
 
-    LineAlignedDevice lines(device);
-    QXmlStreamReader reader(&lines);
-    TemplateValidator(reader, *d).check();
-    if (!reader.hasError())
+    if (input.read([this](QXmlStreamReader& reader) { TemplateValidator(reader, *d).check(); }))
         return true;
+    const QXmlStreamReader& reader = input.reader();
 
     // The check stops at the violation, so the reader still stands where it was found.
     d->lastViolation = {file, reader.lineNumber(), reader.columnNumber(), reader.errorString()};

@@ -101,8 +101,8 @@ void TemplateValidator::checkParameterAttributes()
     // Not through the returned vector itself, which would copy every attribute.
     const QXmlStreamAttributes attributes = m_reader.attributes();
     for (const QXmlStreamAttribute& attribute : attributes) {
-        const QStringRef name = attribute.name();
-        const QStringRef value = attribute.value();
+        const QStringView name = attribute.name();
+        const QStringView value = attribute.value();
         bool valid = true;
         if (isNamed(name, LuidAttribute)) {
             valid = isInteger(value.toUtf8());
@@ -119,7 +119,7 @@ void TemplateValidator::checkParameterAttributes()
         }
         if (!valid) {
             // The element is named, not the attribute.
-            m_reader.raiseError(QStringLiteral("property value error: ") + m_reader.name());
+            m_reader.raiseError(QStringLiteral("property value error: ") + m_reader.name().toString());
             return;
         }
     }
@@ -129,7 +129,7 @@ void TemplateValidator::checkParameterAttributes()
 // reported for the missing value.
 void TemplateValidator::checkProperty(PropertyVocabulary vocabulary, QLatin1String unknownNamePrefix)
 {
-    QStringRef nameText;
+    QStringView nameText;
     if (!hasOnlyNameAttribute(&nameText))
         return;
     const PropertyFormat* const format = vocabulary(nameText);
@@ -185,7 +185,7 @@ bool TemplateValidator::isParsed(const QString& value) const
     return m_tools.parseTable[m_tools.currentType](value.toUtf8().constData());
 }
 
-bool TemplateValidator::hasOnlyNameAttribute(QStringRef* name)
+bool TemplateValidator::hasOnlyNameAttribute(QStringView* name)
 {
     const QXmlStreamAttributes attributes = m_reader.attributes();
     if (attributes.size() != 1) {

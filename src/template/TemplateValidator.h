@@ -5,6 +5,7 @@
 
 #include <QLatin1String>
 #include <QString>
+#include <QStringView>
 
 class QXmlStreamReader;
 
@@ -37,7 +38,7 @@ private:
     void checkValue(const TemplateFormat::PropertyFormat& format, const QString& value);
     bool isParsed(const QString& value) const;
     // When it has, name is set to the attribute's value, valid until the reader reads on.
-    bool hasOnlyNameAttribute(QStringRef* name = nullptr);
+    bool hasOnlyNameAttribute(QStringView* name = nullptr);
 
     QXmlStreamReader& m_reader;
     TemplateToolsImpl& m_tools;

@@ -1,9 +1,8 @@
 #include "XmlFileReading.h"
 
-#include "LineAlignedDevice.h"
 #include "LoggingCategories.h"
+#include "XmlInput.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
@@ -11,17 +10,15 @@ namespace Velmora::Tarn::Kv {
 
 bool readXmlFile(const QString& file, const std::function<void(QXmlStreamReader&)>& read)
 {
-    QFile device(file);
+    XmlInput input(file);
     const QString name = QFileInfo(file).fileName();
-    if (!device.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qCDebug(tarnkvTemplate, "Can not read file %s: %s", qPrintable(name), qPrintable(device.errorString()));
+    if (!input.openError().isEmpty()) {
+        qCDebug(tarnkvTemplate, "Can not read file %s: %s", qPrintable(name), qPrintable(input.openError()));
         return false;
     }
-    LineAlignedDevice lines(device);
-    QXmlStreamReader reader(&lines);
-    read(reader);
-    if (!reader.hasError())
+    if (input.read(read))
         return true;
+    const QXmlStreamReader& reader = input.reader();
     qCDebug(tarnkvTemplate, "An error has occurred while loading %s at line %lld, column %lld: %s", qPrintable(name),
         reader.lineNumber(), reader.columnNumber(), qPrintable(reader.errorString()));
     return false;

@@ -9,8 +9,7 @@ class QXmlStreamReader;
 
 namespace Velmora::Tarn::Kv {
 
-// Opens file read-only in text mode and has read take a reader over it, in
-// line-aligned reads. True when the file opened and the reader holds no error
+// Opens file as XmlInput does and has read take a reader over it. True when the file opened and the reader holds no error
 // afterwards; otherwise one debug message, naming the file without its
 // directory: "Can not read file ..." with the device's error text, or "An
 // error has occurred while loading ..." with the reader's position and error.

@@ -575,6 +575,32 @@ TEST(ActionAllocationTest, onlyObjectsOfTheActionSizeComeFromThePool)
     EXPECT_FALSE(Kv::isPooledAction(large.get()));
 }
 
+// A host's action with the meta-object macro and no data of its own: moc's
+// output for it uses the placement forms of Action's allocation.
+class MacroAction : public Action
+{
+    Q_OBJECT
+
+public:
+    using Action::Action;
+};
+
+TEST(ActionAllocationTest, placementFormsAndClassesWithTheMetaObjectMacro)
+{
+    alignas(Action) unsigned char storage[sizeof(Action)];
+    Action* const placed = new (storage) Action;
+    EXPECT_EQ(static_cast<void*>(placed), static_cast<void*>(storage));
+    EXPECT_FALSE(Kv::isPooledAction(placed));
+    placed->setScript(QStringLiteral("Line"));
+    EXPECT_EQ(placed->script(), QStringLiteral("Line"));
+    placed->~Action();
+
+    std::unique_ptr<Action> host(new MacroAction);
+    EXPECT_TRUE(Kv::isPooledAction(host.get()));
+    EXPECT_NE(qobject_cast<MacroAction*>(host.get()), nullptr);
+    EXPECT_TRUE(host->inherits("Velmora::Tarn::Kv::Action"));
+}
+
 TEST(ActionAllocationTest, derivedActionsWithDataOfTheirOwnKeepIt)
 {
     const std::size_t count = 1000;
@@ -618,3 +644,5 @@ TEST(ActionAllocationTest, derivedActionsWithDataOfTheirOwnKeepIt)
     }
     // The rest go with their parent.
 }
+
+#include "ActionTest.moc"

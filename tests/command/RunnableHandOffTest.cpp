@@ -185,12 +185,22 @@ protected:
     CommandInvoker invoker;
 };
 
+// The meta-type id registered under name.
+int typeIdNamed(const char* name)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return QMetaType::type(name);
+#else
+    return QMetaType::fromName(name).id();
+#endif
+}
+
 } // namespace
 
 TEST_F(RunnableHandOffTest, theRecordTypeIsRegisteredWhenTheLibraryLoads)
 {
-    EXPECT_NE(QMetaType::type("Runnable*"), QMetaType::UnknownType);
-    EXPECT_EQ(QMetaType::type("Runnable*"), qMetaTypeId<Runnable*>());
+    EXPECT_NE(typeIdNamed("Runnable*"), QMetaType::UnknownType);
+    EXPECT_EQ(typeIdNamed("Runnable*"), qMetaTypeId<Runnable*>());
 }
 
 TEST_F(RunnableHandOffTest, onTheMainThreadTheSecondCallToLetGoDeletesTheRecord)

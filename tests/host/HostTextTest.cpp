@@ -2,7 +2,13 @@
 
 #include <StandInControl.h>
 
+#include <QtGlobal>
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 #include <QTextCodec>
+#endif
+
+#include <clocale>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +42,9 @@ TEST_F(HostTextTest, withoutHostFunctionsUsesTheLocalEncoding)
     EXPECT_EQ(fromHostText(text.toLocal8Bit().constData()), text);
     EXPECT_EQ(toHostText(text), text.toLocal8Bit());
 
-    // Unpaired surrogates anywhere, where encoders differ most.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Unpaired surrogates anywhere, where encoders differ most. Qt 6's own
+    // toLocal8Bit() writes U+FFFD for them; the next test holds the bytes of both.
     const QChar high(0xD800);
     const QChar low(0xDC00);
     const QString texts[] = {QString(), QStringLiteral("Line"), QString::fromUtf8("\xF0\x9D\x84\x9E clef"),
@@ -45,8 +53,45 @@ TEST_F(HostTextTest, withoutHostFunctionsUsesTheLocalEncoding)
                              QString(low) + low, QString(high) + high + low, QString(high) + low + high};
     for (const QString& other : texts)
         EXPECT_EQ(toHostText(other), other.toLocal8Bit()) << other.toUtf8().toHex().constData();
+#endif
 }
 
+// The bytes a UTF-8 locale gives, the same on Qt 5 and Qt 6.
+TEST_F(HostTextTest, aUtf8LocaleGivesTheSameBytesOnEitherQt)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QTextCodec* const before = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+#endif
+    const QChar high(0xD800);
+    const QChar low(0xDC00);
+    const struct
+    {
+        QString text;
+        QByteArray hex;
+    } cases[] = {
+        {QString(), ""},
+        {QStringLiteral("Länge"), "4cc3a46e6765"},
+        {QString::fromUtf8("\xF0\x9D\x84\x9E clef"), "f09d849e20636c6566"},
+        // An unpaired surrogate is '?', except a last one, which is dropped.
+        {QString(high), ""},
+        {QString(low), ""},
+        {QString(high) + QLatin1Char('a'), "3f61"},
+        {QLatin1String("a") + high, "61"},
+        {QLatin1String("a") + low, "61"},
+        {QString(low) + high, "3f"},
+        {QString(low) + low, "3f"},
+        {QString(high) + high + low, "3ff0908080"},
+        {QString(high) + low + high, "f0908080"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(toHostText(c.text).toHex(), c.hex) << c.text.toUtf8().toHex().constData();
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QTextCodec::setCodecForLocale(before);
+#endif
+}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 TEST_F(HostTextTest, theLocalEncodingIsTheOneInForceAtEachUse)
 {
     QTextCodec* const before = QTextCodec::codecForLocale();
@@ -55,6 +100,17 @@ TEST_F(HostTextTest, theLocalEncodingIsTheOneInForceAtEachUse)
     QTextCodec::setCodecForLocale(before);
     EXPECT_EQ(latin1, QByteArray("L\xE4nge"));
 }
+#else
+// Qt 6 has no other local 8-bit encoding on Unix.
+TEST_F(HostTextTest, theLocalEncodingIsUtf8WhateverTheLocale)
+{
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    const QByteArray text = toHostText(QStringLiteral("Länge"));
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_EQ(text, QByteArray("L\xC3\xA4nge"));
+}
+#endif
 
 TEST_F(HostTextTest, hostFunctionsAreAskedAtEveryUse)
 {

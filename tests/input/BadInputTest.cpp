@@ -2,6 +2,7 @@
 #include "support/CapturedOutput.h"
 #include "support/FileFixture.h"
 #include "support/QtPrinters.h"
+#include "support/QtReaderText.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
@@ -14,7 +15,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 #include <QTextCodec>
+#else
+#include <QStringEncoder>
+#endif
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -130,7 +135,8 @@ Outcome loadTemplateElement(const QString& file)
 {
     Outcome outcome;
     QFile device(file);
-    if (!device.open(QIODevice::ReadOnly | QIODevice::Text))
+    // As the library's readers open theirs: text mode would drop carriage returns.
+    if (!device.open(QIODevice::ReadOnly))
         return outcome;
     QXmlStreamReader reader(&device);
     if (readUpTo(reader, "template")) {
@@ -150,7 +156,8 @@ Outcome loadParameterElement(const QString& file)
 {
     Outcome outcome;
     QFile device(file);
-    if (!device.open(QIODevice::ReadOnly | QIODevice::Text))
+    // As the library's readers open theirs: text mode would drop carriage returns.
+    if (!device.open(QIODevice::ReadOnly))
         return outcome;
     QXmlStreamReader reader(&device);
     if (readUpTo(reader, "parameter")) {
@@ -270,10 +277,10 @@ QString document(const Reader& reader, const QString& value = QString(), const Q
     return text;
 }
 
-// What a reader keeps of the valid document.
-QStringList keptOfValid(const Reader& reader)
+// What a reader keeps of the valid document, with value at VALUE if given.
+QStringList keptOfValid(const Reader& reader, const QString& given = QString())
 {
-    const QString value = QString::fromUtf8(reader.value);
+    const QString value = given.isNull() ? QString::fromUtf8(reader.value) : given;
     if (reader.read == &loadTemplate)
         return {QStringLiteral("Kreis·中")};
     if (reader.read == &loadTemplateElement)
@@ -323,8 +330,13 @@ QString deepNesting(int levels)
 
 QByteArray encoded(const QString& text, const char* codec)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QTextEncoder encoder(QTextCodec::codecForName(codec), QTextCodec::IgnoreHeader);
     return encoder.fromUnicode(text);
+#else
+    QStringEncoder encoder(codec);
+    return encoder.encode(text);
+#endif
 }
 
 class BadInputTest : public ::testing::Test
@@ -428,21 +440,23 @@ TEST_F(BadInputTest, brokenDocumentsFailWithTheReadersErrorAndKeepWhatCameBefore
         std::function<QByteArray(const Reader&)> content;
         QString error;
         Place place;
+        // The error of the file readers where it differs; they fail before VALUE then.
+        QString fileReaderError = QString();
     };
     const Case cases[] = {
-        {"an empty file", [](const Reader&) { return QByteArray(); }, QStringLiteral("Premature end of document."),
+        {"an empty file", [](const Reader&) { return QByteArray(); }, QtReaderText::prematureEnd(),
          BeforeValue},
         {"a document cut off in the middle of VALUE",
          [](const Reader& reader) {
              const QByteArray text = document(reader).toUtf8();
              return text.left(text.indexOf(QByteArray(reader.value)) + 2);
          },
-         QStringLiteral("Premature end of document."), AtValue},
+         QtReaderText::prematureEnd(), AtValue},
         {"bytes that are no UTF-8 in VALUE",
          [](const Reader& reader) {
              return document(reader).toUtf8().replace(QByteArray(reader.value).left(2), "\xff\xfe");
          },
-         QStringLiteral("Encountered incorrectly encoded content."), AtValueInFiles},
+         QtReaderText::badlyEncoded(), AtValueInFiles},
         {"an encoding Qt does not know",
          [](const Reader& reader) {
              return document(reader)
@@ -450,22 +464,26 @@ TEST_F(BadInputTest, brokenDocumentsFailWithTheReadersErrorAndKeepWhatCameBefore
                           QLatin1String("<?xml version=\"1.0\" encoding=\"x-klingon\"?>"))
                  .toUtf8();
          },
-         QStringLiteral("Encoding x-klingon is unsupported"), BeforeValue},
+         QtReaderText::unsupportedEncoding("x-klingon"), BeforeValue},
         {"entities that would expand beyond any memory",
          [](const Reader& reader) {
              return document(reader, QStringLiteral("&e9;"), QString(), entityBomb(QLatin1String(reader.format.root)))
                  .toUtf8();
          },
-         QStringLiteral("Entity expands to more characters than the entity expansion limit."), AtValue},
+         QtReaderText::entityExpansionLimit(), AtValue,
+         // The file readers refuse the document before they read any of it.
+         QStringLiteral("Entities expand to more characters than the document's expansion limit.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const Reader& reader : readers) {
             const bool elementReader = reader.read == &loadTemplateElement || reader.read == &loadParameterElement;
-            const bool atValue = c.place == AtValue || (c.place == AtValueInFiles && !elementReader);
+            const bool ownFileError = !c.fileReaderError.isNull() && !elementReader;
+            const bool atValue = !ownFileError && (c.place == AtValue || (c.place == AtValueInFiles && !elementReader));
             const long long peakBefore = peakResidentKiB();
             const Outcome outcome = reader.read(write(reader, c.content(reader)));
-            expectFailure(reader, outcome, c.error, atValue ? keptOfFailureAtValue(reader) : QStringList());
+            expectFailure(reader, outcome, ownFileError ? c.fileReaderError : c.error,
+                          atValue ? keptOfFailureAtValue(reader) : QStringList());
             if (c.place == AtValueInFiles && !elementReader) {
                 const QString text = document(reader);
                 const qint64 valueLine = text.left(text.indexOf(QString::fromUtf8(reader.value))).count('\n') + 1;
@@ -510,7 +528,7 @@ TEST_F(BadInputTest, deepNestingIsRejectedOrSkippedWithoutRecursion)
         content += QStringLiteral("<deep>").repeated(levels).toUtf8();
         const Outcome outcome = reader.read(write(reader, content));
         if (reader.read == &loadActions)
-            expectFailure(reader, outcome, QStringLiteral("Premature end of document."), {QStringLiteral("ID_A=")});
+            expectFailure(reader, outcome, QtReaderText::prematureEnd(), {QStringLiteral("ID_A=")});
         else
             expectFailure(reader, outcome, QStringLiteral("Unexpected element deep"), {});
     }
@@ -571,4 +589,128 @@ TEST_F(BadInputTest, aDirectoryIsNoFile)
     EXPECT_TRUE(map.isEmpty());
     EXPECT_TRUE(templates.isEmpty());
     EXPECT_TRUE(pool.children().isEmpty());
+}
+
+TEST_F(BadInputTest, lineEndsOfEverySystemAndUtf16CarriageReturnsReadAsWithLineFeeds)
+{
+    const QChar cr(QLatin1Char('\r'));
+    const QChar lf(QLatin1Char('\n'));
+    struct Case
+    {
+        const char* what;
+        // Added to VALUE.
+        QString addedToValue;
+        // The line end in place of LF, and the one between attributes.
+        QString lineEnd;
+        QString attributeSeparator;
+        const char* codec;
+        QByteArray byteOrderMark;
+    };
+    const Case cases[] = {
+        {"CR LF line ends", QString(), QStringLiteral("\r\n"), QStringLiteral(" "), "UTF-8", QByteArray()},
+        {"CR-only line ends", QString(), QStringLiteral("\r"), QStringLiteral(" "), "UTF-8", QByteArray()},
+        {"a CR between attributes", QString(), QStringLiteral("\r"), QStringLiteral("\r"), "UTF-8", QByteArray()},
+        {"a CR inside a text", QStringLiteral("\r!"), QStringLiteral("\n"), QStringLiteral(" "), "UTF-8", QByteArray()},
+        {"UTF-16LE with CR LF line ends", QString(), QStringLiteral("\r\n"), QStringLiteral(" "), "UTF-16LE",
+         "\xff\xfe"},
+        {"UTF-16BE with CR LF line ends", QString(), QStringLiteral("\r\n"), QStringLiteral(" "), "UTF-16BE",
+         "\xfe\xff"},
+        // The bytes 0D 0A inside one character.
+        {"UTF-16BE with U+0D0A", QString(QChar(0x0D0A)), QStringLiteral("\r\n"), QStringLiteral(" "), "UTF-16BE",
+         "\xfe\xff"},
+        {"UTF-16LE with U+0A0D before a line end", QString(QChar(0x0A0D)), QStringLiteral("\r\n"),
+         QStringLiteral(" "), "UTF-16LE", "\xff\xfe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Reader& reader : readers) {
+            const QString value = QString::fromUtf8(reader.value) + c.addedToValue;
+            QString text = document(reader, value);
+            text.replace(QLatin1String(" type="), c.attributeSeparator + QLatin1String("type="));
+            text.replace(QLatin1String(" value="), c.attributeSeparator + QLatin1String("value="));
+            text.replace(lf, c.lineEnd);
+            // XML reads every line end as LF, and an attribute's as a blank.
+            QString stored = value;
+            stored.replace(cr, reader.read == &loadMap ? QChar(QLatin1Char(' ')) : lf);
+            const Outcome outcome = reader.read(write(reader, c.byteOrderMark + encoded(text, c.codec)));
+            EXPECT_TRUE(outcome.ok) << reader.name << ": " << outcome;
+            EXPECT_EQ(outcome.messages, 0) << reader.name << ": " << outcome;
+            EXPECT_EQ(outcome.kept, keptOfValid(reader, stored)) << reader.name;
+        }
+    }
+
+    // The map builder's line scan sees the lines of LF files in the others too.
+    for (const char* lineEnd : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(QByteArray(lineEnd).toHex().toStdString());
+        QByteArray content("<templates>\n<template name=\"A\">\n</template>\n  <template name=\"B\"\n"
+                           "  >\n</template>\n</templates>\n");
+        content.replace("\n", lineEnd);
+        const QString file = dir.filePath(QStringLiteral("lines.tcmd"));
+        QFile device(file);
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        device.write(content);
+        device.close();
+        EXPECT_EQ(TemplateTools::scanTemplateNames(file), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        QHash<QString, QString> map;
+        EXPECT_TRUE(TemplateTools().buildMap(dir.path(), map));
+        EXPECT_EQ(map.keys().size(), 2);
+        ASSERT_TRUE(QFile::remove(file));
+    }
+}
+
+TEST_F(BadInputTest, whatEntitiesExpandToIsBoundedForTheWholeDocument)
+{
+    const QString big = QString(4000, QLatin1Char('x'));
+    struct Case
+    {
+        const char* what;
+        // The declarations inside the document type, and VALUE.
+        QString declarations;
+        QString value;
+        QString inner;
+        // What VALUE reads as when the document passes; null when it fails.
+        QString expanded;
+    };
+    const Case cases[] = {
+        {"an entity of 4000 characters referenced 25 thousand times",
+         QStringLiteral("<!ENTITY big \"%1\">").arg(big), QStringLiteral("&big;").repeated(25000), QString(),
+         QString()},
+        {"the same in a file of 0.9 MB", QStringLiteral("<!ENTITY big \"%1\">").arg(big),
+         QStringLiteral("&big;").repeated(180000), QString(), QString()},
+        {"an attribute default added to many elements",
+         QStringLiteral("<!ENTITY big \"%1\"><!ATTLIST any a CDATA \"&big;&big;&big;&big;\">").arg(big),
+         QString(), QStringLiteral("<any/>").repeated(20000), QString()},
+        {"references hidden in character references of an entity",
+         QStringLiteral("<!ENTITY big \"%1\"><!ENTITY hidden \"&#38;big;\">").arg(big),
+         QStringLiteral("&hidden;").repeated(20000), QString(), QString()},
+        {"a parameter entity", QStringLiteral("<!ENTITY % p \"<!ENTITY big 'x'>\">%p;"), QStringLiteral("&big;"),
+         QString(), QString()},
+        {"a name used a few times", QStringLiteral("<!ENTITY g \"Gr&#246;&#223;e\">"),
+         QStringLiteral("&g;&g;&g;"), QString(), QStringLiteral("GrößeGrößeGröße")},
+        {"a name used ten thousand times", QStringLiteral("<!ENTITY g \"Größe\">"),
+         QStringLiteral("&g;").repeated(10000), QString(), QStringLiteral("Größe").repeated(10000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Reader& reader : readers) {
+            // Readers handed a stream reader by the caller leave the bound to it.
+            if (reader.read == &loadTemplateElement || reader.read == &loadParameterElement)
+                continue;
+            const QString doctype = QStringLiteral("<!DOCTYPE %1 [%2]>").arg(QLatin1String(reader.format.root), c.declarations);
+            const long long peakBefore = peakResidentKiB();
+            const Outcome outcome = reader.read(write(reader, document(reader, c.value, c.inner, doctype).toUtf8()));
+            if (peakMemoryIsMeaningful && peakBefore > 0) {
+                EXPECT_LT(peakResidentKiB() - peakBefore, 64 * 1024) << reader.name << " grew by KiB";
+            }
+            if (c.expanded.isNull()) {
+                expectFailure(reader, outcome,
+                              QStringLiteral("Entities expand to more characters than the document's expansion limit."),
+                              {});
+            } else {
+                SCOPED_TRACE(reader.name);
+                EXPECT_TRUE(outcome.ok) << outcome;
+                EXPECT_EQ(outcome.kept, keptOfValid(reader, c.expanded));
+            }
+        }
+    }
 }

@@ -559,8 +559,10 @@ TEST(SchemaTest, mapSchemaJudgesTypicalFilesAsTheReader)
                    "    <map key=\"Move\" value=\"transform.tcmd\"/>"),
             true, true},
         {"an empty map", "<maps name=\"Tarn\" version=\"Tarn 23.00\"/>\n", true, true},
-        {"a root without attributes, an absolute path",
-            "<maps><map key=\"A\" value=\"/opt/templates/a.tcmd\"/></maps>\n", true, true},
+        {"a root without attributes", "<maps><map key=\"A\" value=\"sub/a.tcmd\"/></maps>\n", true, true},
+        // A path out of the directory names no template file there.
+        {"an absolute path, which the reader passes over",
+            "<maps><map key=\"A\" value=\"/opt/templates/a.tcmd\"/></maps>\n", false, true},
         {"the schema location hint",
             "<maps " + SchemaHint + "\"urn:tarnkv:schemas:map.xsd\"><map key=\"A\" value=\"a.tcmd\"/></maps>\n", true,
             true},

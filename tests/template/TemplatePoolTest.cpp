@@ -1,7 +1,9 @@
 #include "support/CapturedOutput.h"
 #include "support/FileFixture.h"
 #include "support/QtPrinters.h"
+#include "support/QtReaderText.h"
 
+#include <tarnkv/Parameter.h>
 #include <tarnkv/Template.h>
 #include <tarnkv/TemplatePool.h>
 
@@ -139,15 +141,17 @@ TEST_F(TemplatePoolTest, aFileIsReadOnceWhileItsTemplatesStayInThePool)
     EXPECT_EQ(mark("Pair"), "1");
     EXPECT_EQ(mark("Other"), "1");
 
-    // Without its template, the file is read again; what it defines replaces what was held.
+    // Without its template, the file is read again; what it defines enters
+    // where nothing is held, and a template that is held stays, with the
+    // pointers to it.
     write("Pair.tcmd", {{"Pair", "2"}, {"Other", "2"}});
     const QPointer<Template> removed = pair;
     EXPECT_TRUE(pool.removeTemplate(pair));
     EXPECT_EQ(mark("Pair"), "2");
-    EXPECT_EQ(mark("Other"), "2");
+    EXPECT_EQ(mark("Other"), "1");
     ASSERT_FALSE(removed.isNull());
     EXPECT_EQ(removed->parent(), &pool);
-    EXPECT_TRUE(firstOther.isNull());
+    EXPECT_EQ(get("Other"), firstOther);
     EXPECT_EQ(templateCount(), 3);
 }
 
@@ -228,10 +232,14 @@ TEST_F(TemplatePoolTest, aMapFileIsTrustedAsItIs)
     EXPECT_EQ(mark("Hidden"), "h");
     EXPECT_EQ(mark("Unmapped"), "u");
 
-    // A mapped file that lacks the name still gives its templates; the name is not remembered as missing.
+    // A mapped file that lacks the name still gives its templates; the name
+    // counts as missing until the directories change, so the file is not read
+    // again on every request.
     EXPECT_EQ(get("Alias"), nullptr);
     EXPECT_EQ(mark("Real"), "r");
     write("real.tcmd", {{"Alias", "a"}});
+    EXPECT_EQ(get("Alias"), nullptr);
+    pool.appendDirectory(dir.path());
     EXPECT_EQ(mark("Alias"), "a");
 
     EXPECT_EQ(loggedBy([&] { EXPECT_EQ(get("Gone"), nullptr); }),
@@ -260,13 +268,13 @@ TEST_F(TemplatePoolTest, aFileThatFailsLeavesThePoolAsItWas)
 
     const struct {
         QByteArray content;
-        const char* ending;
+        QString ending;
     } cases[] = {
         {"<templates>\n<template name=\"Broken\"/>\n<template name=\"Kept\" id=\"2\"/>\n</templates>",
             ": Unexpected attribute: id"},
-        {"<templates>\n<template name=\"Kept\"/>\n<template name=\"Broken\">\n", ": Premature end of document."},
+        {"<templates>\n<template name=\"Kept\"/>\n<template name=\"Broken\">\n", ": " + QtReaderText::prematureEnd()},
         {"<commands/>", ": Unexpected element commands"},
-        {"", ": Premature end of document."},
+        {"", ": " + QtReaderText::prematureEnd()},
     };
     for (const auto& failing : cases) {
         SCOPED_TRACE(failing.content.toStdString());
@@ -383,9 +391,9 @@ TEST_F(TemplatePoolTest, aTemplateThatACallerDestroysIsForgotten)
     write("Pair.tcmd", {{"Pair", "2"}, {"Other", "2"}});
     EXPECT_EQ(mark("Pair"), "2");
 
-    // One held, but not the last answered.
+    // One held, but not the last answered; the file read again left it as it was.
     Template* const other = get("Other");
-    EXPECT_EQ(markOf(other), "2");
+    EXPECT_EQ(markOf(other), "1");
     delete other;
     EXPECT_EQ(get("Other"), nullptr);
 
@@ -440,4 +448,103 @@ TEST_F(TemplatePoolTest, loadingAFileLeavesThePoolAsItIs)
     EXPECT_EQ(templateCount(), 0);
     EXPECT_NE(get("Pair"), templates.first());
     qDeleteAll(templates);
+}
+
+TEST_F(TemplatePoolTest, aNameThatLeadsOutOfTheDirectoriesFindsNoFile)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("templates"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("outside"));
+    writeFile(path("templates/Line.tcmd"), templateFile({{"Line", "real"}}));
+    // A planted file outside the directories, defining a Line of its own.
+    writeFile(path("outside/Planted.tcmd"), templateFile({{"Planted", "planted"}, {"Line", "planted"}}));
+    writeFile(path("templates/.map"),
+        "<maps>\n"
+        "    <map key=\"ByDots\" value=\"../outside/Planted.tcmd\"/>\n"
+        "    <map key=\"ByPath\" value=\"" + path("outside/Planted.tcmd").toUtf8() + "\"/>\n"
+        "</maps>\n");
+    pool.appendDirectory(path("templates"));
+    Template* const line = get("Line");
+    ASSERT_EQ(markOf(line), "real");
+    EXPECT_TRUE(pool.load(path("templates")));
+
+    const QString names[] = {
+        QString(),
+        QStringLiteral("../outside/Planted"),
+        QStringLiteral("sub/../../outside/Planted"),
+        path("outside/Planted"),
+        QStringLiteral(".."),
+        QStringLiteral("Line") + QChar() + QStringLiteral("/../../outside/Planted"),
+        QStringLiteral("ByDots"),
+        QStringLiteral("ByPath"),
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(get(name), nullptr);
+        EXPECT_EQ(get(name), nullptr);
+    }
+    EXPECT_EQ(get("Planted"), nullptr);
+    EXPECT_EQ(get("Line"), line);
+    EXPECT_EQ(markOf(line), "real");
+    EXPECT_EQ(templateCount(), 1);
+}
+
+TEST_F(TemplatePoolTest, aRequestNeverDestroysAHeldTemplateNorReadsAFileThatLacksTheNameAgain)
+{
+    // A file named like a command it does not define, and a stale map entry.
+    write("Foo.tcmd", {{"Bar", "1"}, {"Baz", "1"}});
+    write("other.tcmd", {{"Other", "1"}});
+    writeFile(path(".map"), "<maps><map key=\"Stale\" value=\"other.tcmd\"/></maps>\n");
+    ASSERT_TRUE(pool.load(dir.path()));
+
+    EXPECT_EQ(get("Foo"), nullptr);
+    const QPointer<Template> bar = get("Bar");
+    ASSERT_FALSE(bar.isNull());
+    EXPECT_EQ(get("Stale"), nullptr);
+    const QPointer<Template> other = get("Other");
+    ASSERT_FALSE(other.isNull());
+
+    // A second reading would give new copies, or fail with a message.
+    writeFile(path("Foo.tcmd"), "<templates><template name=\"Bar\">");
+    write("other.tcmd", {{"Other", "2"}});
+    for (int request = 0; request < 3; ++request) {
+        EXPECT_EQ(loggedBy([&] {
+            EXPECT_EQ(get("Foo"), nullptr);
+            EXPECT_EQ(get("Stale"), nullptr);
+        }), QStringList());
+    }
+    EXPECT_EQ(get("Bar"), bar);
+    EXPECT_EQ(markOf(bar), "1");
+    EXPECT_EQ(get("Other"), other);
+    EXPECT_EQ(markOf(other), "1");
+
+    // Forgotten as missing names are: the file is read again then, and what the
+    // pool holds still stays.
+    write("Foo.tcmd", {{"Bar", "2"}, {"Foo", "2"}});
+    pool.appendDirectory(dir.path());
+    EXPECT_EQ(mark("Foo"), "2");
+    EXPECT_EQ(get("Bar"), bar);
+    EXPECT_EQ(markOf(bar), "1");
+
+    // An explicit insertion still replaces.
+    auto* const replacement = new Template("Bar");
+    EXPECT_TRUE(pool.insertTemplate(replacement));
+    EXPECT_TRUE(bar.isNull());
+    EXPECT_EQ(get("Bar"), replacement);
+}
+
+TEST_F(TemplatePoolTest, aPropertyNamedObjectNameRenamesNothing)
+{
+    writeFile(path("Line.tcmd"),
+        "<templates><template name=\"Line\">\n"
+        "    <property name=\"objectName\">Arc</property>\n"
+        "    <parameters><parameter><property name=\"objectName\">P</property></parameter></parameters>\n"
+        "</template></templates>\n");
+    pool.appendDirectory(dir.path());
+    Template* const line = get("Line");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->objectName(), "Line");
+    ASSERT_EQ(line->parameters().size(), 1u);
+    EXPECT_EQ(line->parameters().front()->objectName(), QString());
+    EXPECT_EQ(get("Arc"), nullptr);
+    EXPECT_EQ(get("Line"), line);
 }

@@ -1,6 +1,7 @@
 #include "support/CapturedOutput.h"
 #include "support/FileFixture.h"
 #include "support/QtPrinters.h"
+#include "support/QtReaderText.h"
 
 #include <tarnkv/Parameter.h>
 #include <tarnkv/Template.h>
@@ -71,7 +72,7 @@ TEST_F(TemplateToolsLoadTest, aReadingErrorIsLoggedOnceAndKeepsTheTemplatesBefor
 {
     const struct {
         const char* content;
-        const char* message;
+        QString message;
         QStringList kept;
     } cases[] = {
         {"<commands/>", "1, column 11: Unexpected element commands", {}},
@@ -80,9 +81,9 @@ TEST_F(TemplateToolsLoadTest, aReadingErrorIsLoggedOnceAndKeepsTheTemplatesBefor
             "3, column 27: Unexpected attribute: id", {"A"}},
         {"<templates>\n<template name=\"A\"><parameters><string/></parameters></template>\n</templates>",
             "2, column 40: Unexpected element: string", {}},
-        {"", "1, column 0: Premature end of document.", {}},
-        {"<templates/>\n<templates/>", "2, column 12: Extra content at end of document.", {}},
-        {"<templates>\n<template name=\"A\"/>\n<template name=\"B\">", "3, column 19: Premature end of document.",
+        {"", "1, column 0: " + QtReaderText::prematureEnd(), {}},
+        {"<templates/>\n<templates/>", "2, column 12: " + QtReaderText::extraContent(), {}},
+        {"<templates>\n<template name=\"A\"/>\n<template name=\"B\">", "3, column 19: " + QtReaderText::prematureEnd(),
             {"A"}},
     };
     for (const auto& expected : cases) {

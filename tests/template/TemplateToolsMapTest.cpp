@@ -2,6 +2,7 @@
 #include "support/CapturedOutput.h"
 #include "support/FileFixture.h"
 #include "support/QtPrinters.h"
+#include "support/QtReaderText.h"
 
 #include <tarnkv/TemplateTools.h>
 
@@ -336,8 +337,9 @@ TEST_F(TemplateToolsMapTest, loadingAddsEntriesAndTakesValuesAgainstTheMapsDirec
     map.insert("Kept", "/kept.tcmd");
 
     EXPECT_EQ(load(path("maps/.map"), true), QStringList());
-    EXPECT_EQ(entries(map), (QStringList{"Abs=/abs/a.tcmd", "B=" + path("maps/sub/../b.tcmd"),
-                                "Kept=/kept.tcmd", "Old=" + path("maps/new.tcmd")}));
+    // A value that leads out of the map's directory names no template file.
+    EXPECT_EQ(entries(map), (QStringList{"B=" + path("maps/sub/../b.tcmd"), "Kept=/kept.tcmd",
+                                "Old=" + path("maps/new.tcmd")}));
 }
 
 TEST_F(TemplateToolsMapTest, anEntryWithoutKeyOrValueEndsTheMapQuietly)
@@ -358,7 +360,7 @@ TEST_F(TemplateToolsMapTest, aMalformedMapIsLoggedOnceAndKeepsTheEntriesBeforeTh
 {
     const struct {
         const char* content;
-        const char* message;
+        QString message;
         QStringList kept;
     } cases[] = {
         {"<templates/>", "1, column 12: Unexpected element: templates", {}},
@@ -366,9 +368,9 @@ TEST_F(TemplateToolsMapTest, aMalformedMapIsLoggedOnceAndKeepsTheEntriesBeforeTh
             {"A"}},
         {"<maps>\n<map key=\"A\" value=\"a.tcmd\"/>\n<map key=\"B\" file=\"b.tcmd\"/>\n</maps>",
             "3, column 28: Unexpected attribute: file", {"A"}},
-        {"", "1, column 0: Premature end of document.", {}},
-        {"<maps>\n<map key=\"A\" value=\"a.tcmd\"/>\n", "3, column 0: Premature end of document.", {"A"}},
-        {"<maps/>\n<maps/>", "2, column 7: Extra content at end of document.", {}},
+        {"", "1, column 0: " + QtReaderText::prematureEnd(), {}},
+        {"<maps>\n<map key=\"A\" value=\"a.tcmd\"/>\n", "3, column 0: " + QtReaderText::prematureEnd(), {"A"}},
+        {"<maps/>\n<maps/>", "2, column 7: " + QtReaderText::extraContent(), {}},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.content);
@@ -474,8 +476,11 @@ TEST_F(TemplateToolsMapTest, aNameThatIsNoValidTextIsNotSavedAndThePreviousMapSt
     map.insert("A", path("a.tcmd"));
     ASSERT_EQ(save(path(".map"), true), "");
     const QByteArray previous = contentOf(path(".map"));
-    // The file also ends early; the entries before the end stay.
+    // The file also ends early; the entries before the end stay. Its name that
+    // is no valid text maps to a path out of the directory, which the reading
+    // leaves out, so such a name is put in by hand as well.
     load(QStringLiteral(TARNKV_TEST_DATA "/utf7-lone-surrogate.map"), false);
+    map.insert(QString(QChar(0xDC00)) + QStringLiteral("Circle"), path("a.tcmd"));
     const QStringList names = map.keys();
     ASSERT_TRUE(std::any_of(names.cbegin(), names.cend(), [](const QString& name) { return !name.isValidUtf16(); }))
         << entries(map).join(' ').toStdString();
@@ -495,4 +500,22 @@ TEST_F(TemplateToolsMapTest, aDeviceIsRefusedAndNotReplaced)
     struct stat status;
     ASSERT_EQ(stat("/dev/full", &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+// The reader stops at an entry with an empty key or value, so the writer
+// leaves out every entry it cannot write as a key and a file name.
+TEST_F(TemplateToolsMapTest, anEntryThatNamesNoFileIsLeftOutAndTheMapReadsBackWhole)
+{
+    map.insert("A", path("a.tcmd"));
+    map.insert("Dir", "/some/dir/");
+    map.insert("Up", "/some/..");
+    map.insert("", path("e.tcmd"));
+    map.insert("Z", path("z.tcmd"));
+    EXPECT_EQ(save(path(".map"), true),
+              "Leaving out the map entry \"\" of \"" + path("e.tcmd").toUtf8() + "\": an entry needs a key and a file name\n"
+              "Leaving out the map entry \"Dir\" of \"/some/dir/\": an entry needs a key and a file name\n"
+              "Leaving out the map entry \"Up\" of \"/some/..\": an entry needs a key and a file name\n");
+    map.clear();
+    EXPECT_EQ(load(path(".map"), true), QStringList());
+    EXPECT_EQ(entries(map), (QStringList{"A=" + path("a.tcmd"), "Z=" + path("z.tcmd")}));
 }

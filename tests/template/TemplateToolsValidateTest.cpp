@@ -1,5 +1,6 @@
 #include "support/CapturedOutput.h"
 #include "support/FileFixture.h"
+#include "support/QtReaderText.h"
 
 #include <tarnkv/TemplateTools.h>
 
@@ -129,11 +130,11 @@ TEST_F(TemplateToolsValidateTest, everyRuleOfTheFormatIsChecked)
 {
     const struct {
         QByteArray content;
-        const char* error; // null: valid
+        QString error; // null: valid
         qint64 line;
     } rows[] = {
         // The document and its structure.
-        {"", "Premature end of document.", 1},
+        {"", QtReaderText::prematureEnd(), 1},
         {"<templates/>", nullptr, 0},
         {"<?xml version=\"1.0\"?>\n<!-- none yet -->\n<templates version=\"2\">\n</templates>\n", nullptr, 0},
         {"<template name=\"T\"/>", "Unexpected element template", 1},
@@ -148,8 +149,8 @@ TEST_F(TemplateToolsValidateTest, everyRuleOfTheFormatIsChecked)
         {inTemplate(property("echo", "<string>a</string>")), "Unexpected element: string", 3},
         {inParameter("", property("prompt", "<string>a</string>")), "Unexpected element: string", 5},
         {inParameter("", property("dim", "<string>a<b/></string>")), "Unexpected element: b", 5},
-        {"<templates>\n<template name=\"T\">\n</templates>", "Opening and ending tag mismatch.", 3},
-        {"<templates/>\n<templates/>", "Extra content at end of document.", 2},
+        {"<templates>\n<template name=\"T\">\n</templates>", QtReaderText::tagMismatch(), 3},
+        {"<templates/>\n<templates/>", QtReaderText::extraContent(), 2},
         // Text, comments and processing instructions between elements pass, and
         // the attributes of templates and parameters are not examined.
         {"<templates>\nloose\n<template name=\"T\">stray<?pi x?><parameters x=\"1\">text<parameter>more<!-- c -->"
@@ -246,9 +247,9 @@ TEST_F(TemplateToolsValidateTest, everyRuleOfTheFormatIsChecked)
         const Outcome outcome = validate(tools, file);
         SCOPED_TRACE(row.content.constData());
 
-        EXPECT_EQ(outcome.valid, row.error == nullptr);
-        if (row.error) {
-            EXPECT_EQ(outcome.violation.text, QString::fromUtf8(row.error));
+        EXPECT_EQ(outcome.valid, row.error.isNull());
+        if (!row.error.isNull()) {
+            EXPECT_EQ(outcome.violation.text, row.error);
             EXPECT_EQ(outcome.violation.file, file);
             EXPECT_EQ(outcome.violation.line, row.line);
             EXPECT_EQ(outcome.printed, loadingError(fileName.constData(), outcome.violation.line,
@@ -418,7 +419,7 @@ TEST_F(TemplateToolsValidateTest, aDirectoryIsValidatedFileByFileInListingOrder)
     const QByteArray printed = printedBy([&] { result = tools.validateTemplates(set); });
 
     EXPECT_TRUE(result);
-    EXPECT_EQ(printed, loadingError("A.tcmd", 1, 0, QStringLiteral("Premature end of document."))
+    EXPECT_EQ(printed, loadingError("A.tcmd", 1, 0, QtReaderText::prematureEnd())
                            + loadingError("b.tcmd", 1, 20, QStringLiteral("Unexpected element template"))
                            + loadingError("d.tcmd", 3, 31, QStringLiteral("Unknown template property: x")));
     EXPECT_EQ(StandIn::Control::calls(), std::vector<std::string>{"ls(" + set.toStdString() + ",*.tcmd)"});

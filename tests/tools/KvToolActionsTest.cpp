@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using Velmora::Tarn::Kv::ActionPool;
 
 namespace {
@@ -183,4 +185,19 @@ TEST_F(KvToolActionsTest, aFileThePoolCannotReadIsAnErrorWhereThePoolStops)
     EXPECT_EQ(listed.exitCode, 2);
     EXPECT_TRUE(listed.out.startsWith("\"ID_A\"  type \"\"  act/a.tqrb:2:5\n")) << listed.out.toStdString();
     EXPECT_EQ(listed.err, "missing.tqrb: error: no such file or directory\n" + errors);
+}
+
+// The tool's own scan of an action file opens and bounds it as the pool does.
+TEST_F(KvToolActionsTest, aFifoOrAnEntityBombIsAnErrorNotAHangOrACrash)
+{
+    write("act/bomb.tqrb", "<!DOCTYPE Actions [<!ENTITY big \"" + QByteArray(4000, 'x') + "\">]>\n<Actions>\n"
+                           "    <Action name=\"ID_A\"><Script>" + QByteArray("&big;").repeated(25000)
+                           + "</Script></Action>\n</Actions>\n");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(dir.filePath("pipe"), dir.filePath("act/pipe.tqrb")));
+
+    const KvToolRun run = actions({"--check", "act"});
+    EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+    EXPECT_EQ(run.out, "act/bomb.tqrb:1:1: error: Entities expand to more characters than the document's expansion limit.\n"
+                       "act/pipe.tqrb: error: cannot be read: file to open is not a regular file\n");
 }

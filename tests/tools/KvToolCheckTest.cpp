@@ -1,4 +1,5 @@
 #include "KvToolRun.h"
+#include "support/QtReaderText.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -90,7 +91,7 @@ TEST_F(KvToolCheckTest, everyWayOfMissingATemplateIsFound)
             "tpl/a.tcmd:2:5: error: template 'm' cannot be found: the map sends a request for it to tpl/b.tcmd, which "
             "the loader rejects\n"
             "tpl/b.tcmd: error: the loader rejects this file, so a pool takes none of its templates\n"
-            "tpl/b.tcmd:7:9: error: Extra content at end of document.\n"},
+            "tpl/b.tcmd:7:9: error: " + QtReaderText::extraContent().toUtf8() + "\n"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.title);

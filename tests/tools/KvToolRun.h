@@ -55,10 +55,19 @@ public:
     explicit KvToolProcess(FilePermissions permissions)
         : m_permissions(permissions)
     {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        setChildProcessModifier([this] { dropOverrides(); });
+#endif
     }
 
 protected:
-    void setupChildProcess() override
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    void setupChildProcess() override { dropOverrides(); }
+#endif
+
+private:
+    // In the child, between fork and exec.
+    void dropOverrides()
     {
         if (m_permissions != FilePermissions::Applied)
             return;
@@ -66,7 +75,6 @@ protected:
         prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
     }
 
-private:
     const FilePermissions m_permissions;
 };
 

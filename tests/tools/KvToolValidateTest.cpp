@@ -1,5 +1,6 @@
 #include "KvToolRun.h"
 #include "support/CapturedOutput.h"
+#include "support/QtReaderText.h"
 
 #include <tarnkv/TemplateTools.h>
 
@@ -83,7 +84,7 @@ TEST_F(KvToolValidateTest, eachViolationIsOneCompilerLineWithColumnsFromOne)
     // In name order ignoring case, and nothing of the library's own messages.
     EXPECT_EQ(run.out, violationLine("tpl/A.tcmd") + violationLine("tpl/b.tcmd") + violationLine("tpl/d.tcmd"));
     EXPECT_EQ(run.out.split('\n').first(), "tpl/A.tcmd:3:47: error: Unknown template property: colour");
-    EXPECT_TRUE(run.out.contains("tpl/d.tcmd:1:1: error: Premature end of document."));
+    EXPECT_TRUE(run.out.contains("tpl/d.tcmd:1:1: error: " + QtReaderText::prematureEnd().toUtf8()));
     EXPECT_EQ(run.err, "4 files checked, 3 with errors\n");
 }
 

@@ -1,8 +1,7 @@
 #include "Progress.h"
+#include "Portability.h"
 
 #include <cstdio>
-
-#include <unistd.h>
 
 namespace Velmora::Tarn::KvTool {
 
@@ -17,7 +16,7 @@ constexpr int StepsPerUpdate = 50;
 Progress::Progress(const QString& verb, int total)
     : m_verb(verb)
     , m_total(total)
-    , m_shown(total >= LongJob && isatty(STDERR_FILENO))
+    , m_shown(total >= LongJob && Portability::standardErrorIsTerminal())
 {
 }
 

@@ -1,10 +1,8 @@
 #include "QuietLibrary.h"
+#include "Portability.h"
 
 #include <cstdio>
 #include <cstring>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace Velmora::Tarn::KvTool {
 
@@ -14,13 +12,8 @@ QuietLibrary::QuietLibrary(Printing printing)
 {
     // What the tool wrote before goes out first, not into the void.
     std::fflush(stdout);
-    m_savedStdout = dup(STDOUT_FILENO);
     m_kept = printing == KeepPrinted ? std::tmpfile() : nullptr;
-    const int sink = m_kept ? dup(fileno(m_kept)) : open("/dev/null", O_WRONLY);
-    if (sink >= 0) {
-        dup2(sink, STDOUT_FILENO);
-        close(sink);
-    }
+    m_savedStdout = Portability::redirectStandardOutput(m_kept);
     s_current = this;
     m_previousHandler = qInstallMessageHandler(&QuietLibrary::keepMessage);
     m_previousFilter = QLoggingCategory::installFilter(&QuietLibrary::keepLibraryCategoriesOn);
@@ -33,10 +26,7 @@ QuietLibrary::~QuietLibrary()
     qInstallMessageHandler(m_previousHandler);
     s_current = nullptr;
     std::fflush(stdout);
-    if (m_savedStdout >= 0) {
-        dup2(m_savedStdout, STDOUT_FILENO);
-        close(m_savedStdout);
-    }
+    Portability::restoreStandardOutput(m_savedStdout);
     if (m_kept)
         std::fclose(m_kept);
 }

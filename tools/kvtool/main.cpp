@@ -14,12 +14,12 @@
 #ifdef __SANITIZE_ADDRESS__
 // Asked by LeakSanitizer. Qt 5's offscreen platform plugin never deletes its
 // screen; saying so at every exit would stand in the tool's standard error.
-extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
+extern "C" Q_DECL_EXPORT const char* __lsan_default_suppressions()
 {
     return "leak:libqoffscreen.so\n";
 }
 
-extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options()
+extern "C" Q_DECL_EXPORT const char* __lsan_default_options()
 {
     return "print_suppressions=0";
 }

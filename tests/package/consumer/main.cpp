@@ -1,6 +1,9 @@
+#include <tarnkv/Action.h>
 #include <tarnkv/Command.h>
 #include <tarnkv/CommandPipe.h>
 #include <tarnkv/tarnkv_version.h>
+
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -19,9 +22,37 @@ public:
     void execute() override { std::printf("ran %s with TarnKv %s\n", qPrintable(objectName()), TARNKV_VERSION_STRING); }
 };
 
-int main()
+// A host's own action with the meta-object macro: moc's output for it has to
+// compile against the library's allocation of actions.
+class HostAction : public Velmora::Tarn::Kv::Action
 {
+    Q_OBJECT
+
+public:
+    using Action::Action;
+
+Q_SIGNALS:
+    void picked(const QString& script);
+};
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
     Velmora::Tarn::Kv::CommandPipe pipe(0);
     pipe.postCommand(new Hello);
-    return pipe.process(nullptr) ? 0 : 1;
+    if (!pipe.process(nullptr))
+        return 1;
+
+    Velmora::Tarn::Kv::Action* action = new HostAction;
+    auto* host = qobject_cast<HostAction*>(action);
+    if (!host)
+        return 1;
+    QObject::connect(host, &Velmora::Tarn::Kv::Action::triggered, host, [host] { Q_EMIT host->picked(host->script()); });
+    QObject::connect(host, &HostAction::picked, [](const QString& script) { std::printf("picked %s\n", qPrintable(script)); });
+    action->setScript(QStringLiteral("Line"));
+    action->trigger();
+    delete action;
+    return 0;
 }
+
+#include "main.moc"

@@ -1,0 +1,19 @@
+#ifndef TARNKV_READABLEFILE_H
+#define TARNKV_READABLEFILE_H
+
+#include <QFile>
+#include <QString>
+
+namespace Velmora::Tarn::Kv {
+
+// Opens file read-only for every reader of the library: regular files only,
+// so that a FIFO, a device or a socket standing where a template, map or
+// action file is expected fails at once instead of blocking the reader; and
+// never in text mode, whose dropping of carriage returns would corrupt UTF-16
+// and CR-only files (XML normalises line ends itself). Returns an empty text
+// on success, else the reason, worded as QFile words its own.
+QString openReadableFile(QFile& file);
+
+} // namespace Velmora::Tarn::Kv
+
+#endif

@@ -1,0 +1,21 @@
+#ifndef KVTOOL_PORTABILITY_H
+#define KVTOOL_PORTABILITY_H
+
+#include <cstdio>
+
+// The tool's only calls of the operating system beyond Qt and the C++
+// library: a port to another system changes this file's source alone.
+namespace Velmora::Tarn::KvTool::Portability {
+
+// Points the standard output's descriptor at file, or at the null device when
+// file is null. Gives what restoreStandardOutput() needs, -1 if it failed.
+int redirectStandardOutput(std::FILE* file);
+// Puts back the standard output that redirectStandardOutput() moved; -1 does nothing.
+void restoreStandardOutput(int saved);
+
+// Whether the standard error is a terminal, where a progress line helps.
+bool standardErrorIsTerminal();
+
+} // namespace Velmora::Tarn::KvTool::Portability
+
+#endif
