@@ -16,15 +16,4 @@ QXmlStreamReader::TokenType PlacedXmlReader::readNext()
     return m_reader.readNext();
 }
 
-bool PlacedXmlReader::readNextStartElement()
-{
-    while (readNext() != QXmlStreamReader::Invalid) {
-        if (m_reader.isEndElement())
-            return false;
-        if (m_reader.isStartElement())
-            return true;
-    }
-    return false;
-}
-
 } // namespace Velmora::Tarn::Kv

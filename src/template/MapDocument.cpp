@@ -1,8 +1,9 @@
 #include "MapDocument.h"
 
+#include "ElementWalk.h"
+#include "ReaderError.h"
 #include "template/MapFormat.h"
 #include "template/ReaderAttributes.h"
-#include "template/ReaderError.h"
 #include "template/TemplateFormat.h"
 
 #include <QDir>
@@ -47,33 +48,24 @@ bool readEntries(QXmlStreamReader& reader, const QDir& dir, QHash<QString, QStri
     QHash<QString, XmlPlace>* places)
 {
     PlacedXmlReader placed(reader);
-    while (!reader.atEnd()) {
-        switch (placed.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            if (!TemplateFormat::isNamed(reader.name(), MapElement)) {
-                raiseUnexpectedElementNoColon(reader);
-                return false;
-            }
-            const XmlPlace place = placed.place();
-            const MapEntry entry = readEntry(reader);
-            if (reader.hasError() || entry.key.isEmpty() || entry.value.isEmpty())
-                return false;
-            // Relative to the map's own directory, so that a moved directory keeps a
-            // valid map; a value that leads out of it names no template file.
-            if (!TemplateFormat::staysInDirectory(entry.value))
-                break;
-            templateMap.insert(entry.key, dir.absoluteFilePath(entry.value));
-            if (places)
-                places->insert(entry.key, place);
-            break;
+    return walkChildren(placed, [&]() -> bool {
+        if (!TemplateFormat::isNamed(reader.name(), MapElement)) {
+            raiseUnexpectedElementNoColon(reader);
+            return false;
         }
-        case QXmlStreamReader::EndElement:
+        const XmlPlace place = placed.place();
+        const MapEntry entry = readEntry(reader);
+        if (reader.hasError() || entry.key.isEmpty() || entry.value.isEmpty())
+            return false;
+        // Relative to the map's own directory, so that a moved directory keeps a
+        // valid map; a value that leads out of it names no template file.
+        if (!TemplateFormat::staysInDirectory(entry.value))
             return true;
-        default:
-            break;
-        }
-    }
-    return false;
+        templateMap.insert(entry.key, dir.absoluteFilePath(entry.value));
+        if (places)
+            places->insert(entry.key, place);
+        return true;
+    });
 }
 
 } // namespace
@@ -81,16 +73,13 @@ bool readEntries(QXmlStreamReader& reader, const QDir& dir, QHash<QString, QStri
 void readMapDocument(
     QXmlStreamReader& reader, const QDir& dir, QHash<QString, QString>& templateMap, QHash<QString, XmlPlace>* places)
 {
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
+    walkChildren(reader, [&]() -> bool {
         if (!TemplateFormat::isNamed(reader.name(), MapsElement)) {
             raiseUnexpectedElement(reader);
-            return;
+            return false;
         }
-        if (!readEntries(reader, dir, templateMap, places))
-            return;
-    }
+        return readEntries(reader, dir, templateMap, places);
+    });
 }
 
 QStringList writeMapDocument(QXmlStreamWriter& writer, const QHash<QString, QString>& templateMap)

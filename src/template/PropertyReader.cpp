@@ -1,7 +1,8 @@
 #include "PropertyReader.h"
 
+#include "ElementWalk.h"
+#include "ReaderError.h"
 #include "template/ReaderAttributes.h"
-#include "template/ReaderError.h"
 
 #include <QObject>
 #include <QXmlStreamReader>
@@ -23,21 +24,12 @@ QString copyOfText(const QXmlStreamReader& reader)
 QString readItem(QXmlStreamReader& reader)
 {
     QString item;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::Characters:
+    walkContent(
+        reader, [&reader] { raiseUnexpectedElement(reader); },
+        [&] {
             if (!reader.isWhitespace())
                 item = copyOfText(reader);
-            break;
-        case QXmlStreamReader::StartElement:
-            raiseUnexpectedElement(reader);
-            break;
-        case QXmlStreamReader::EndElement:
-            return item;
-        default:
-            break;
-        }
-    }
+        });
     return item;
 }
 
@@ -57,32 +49,27 @@ QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format
 {
     const bool takesItems = format && format->kind == ValueKind::TextOrItems;
     QString value;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::Characters:
+    walkContent(
+        reader,
+        [&]() -> bool {
+            if (!takesItems || !isNamed(reader.name(), StringElement)) {
+                raiseUnexpectedElement(reader);
+                return true;
+            }
+            const QString item = readItem(reader);
+            if (reader.hasError())
+                return true;
+            if (item.isEmpty() && emptyItem) {
+                *emptyItem = true;
+                return false;
+            }
+            appendItem(value, item);
+            return true;
+        },
+        [&] {
             if (!reader.isWhitespace())
                 value = copyOfText(reader);
-            break;
-        case QXmlStreamReader::StartElement:
-            if (takesItems && isNamed(reader.name(), StringElement)) {
-                const QString item = readItem(reader);
-                if (reader.hasError())
-                    break;
-                if (item.isEmpty() && emptyItem) {
-                    *emptyItem = true;
-                    return value;
-                }
-                appendItem(value, item);
-            } else {
-                raiseUnexpectedElement(reader);
-            }
-            break;
-        case QXmlStreamReader::EndElement:
-            return value;
-        default:
-            break;
-        }
-    }
+        });
     return value;
 }
 

@@ -1,6 +1,7 @@
 #include "TemplateValidator.h"
 
-#include "template/ReaderError.h"
+#include "ElementWalk.h"
+#include "ReaderError.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateToolsImpl.h"
 
@@ -36,17 +37,7 @@ void TemplateValidator::check()
 template<typename CheckChild>
 void TemplateValidator::forEachChild(CheckChild checkChild)
 {
-    while (!m_reader.atEnd()) {
-        switch (m_reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            checkChild();
-            break;
-        case QXmlStreamReader::EndElement:
-            return;
-        default:
-            break;
-        }
-    }
+    walkChildren(m_reader, checkChild);
 }
 
 void TemplateValidator::checkTemplates()
@@ -119,7 +110,7 @@ void TemplateValidator::checkParameterAttributes()
         }
         if (!valid) {
             // The element is named, not the attribute.
-            m_reader.raiseError(QStringLiteral("property value error: ") + m_reader.name().toString());
+            raiseReaderError(m_reader, QStringLiteral("property value error: ") + m_reader.name().toString());
             return;
         }
     }
@@ -141,13 +132,13 @@ void TemplateValidator::checkProperty(PropertyVocabulary vocabulary, QLatin1Stri
     if (m_reader.hasError())
         return;
     if (emptyItem)
-        m_reader.raiseError(QStringLiteral("empty value for property: ") + nameOf());
+        raiseReaderError(m_reader, QStringLiteral("empty value for property: ") + nameOf());
     else if (!format && name.isEmpty())
-        m_reader.raiseError(QStringLiteral("empty property"));
+        raiseReaderError(m_reader, QStringLiteral("empty property"));
     else if (value.isEmpty())
-        m_reader.raiseError(QStringLiteral("empty value for property: ") + nameOf());
+        raiseReaderError(m_reader, QStringLiteral("empty value for property: ") + nameOf());
     else if (!format)
-        m_reader.raiseError(unknownNamePrefix + name);
+        raiseReaderError(m_reader, unknownNamePrefix + name);
     else
         checkValue(*format, value);
 }
@@ -167,14 +158,14 @@ void TemplateValidator::checkValue(const PropertyFormat& format, const QString& 
         break;
     case ValueKind::Parsed:
         if (!isParsed(value))
-            m_reader.raiseError(QStringLiteral("options parsing error"));
+            raiseReaderError(m_reader, QStringLiteral("options parsing error"));
         return;
     case ValueKind::Text:
     case ValueKind::TextOrItems:
         break;
     }
     if (!valid)
-        m_reader.raiseError(QStringLiteral("property value error: ") + value);
+        raiseReaderError(m_reader, QStringLiteral("property value error: ") + value);
 }
 
 // "optgroup" has no entry of its own in the parse table: its values pass.
@@ -189,7 +180,7 @@ bool TemplateValidator::hasOnlyNameAttribute(QStringView* name)
 {
     const QXmlStreamAttributes attributes = m_reader.attributes();
     if (attributes.size() != 1) {
-        m_reader.raiseError(QStringLiteral("Attributes size error"));
+        raiseReaderError(m_reader, QStringLiteral("Attributes size error"));
         return false;
     }
     if (!isNamed(attributes.first().name(), NameAttribute)) {
