@@ -28,9 +28,9 @@ class ActionImpl;
  * emit triggered(Action*).
  *
  * setChecked(), setEnabled(), setVisible(), setShortcut() and trigger() hide
- * QAction's functions of the same names, which are not virtual: called
- * through a QAction pointer they are QAction's, so the clones do not follow
- * and no triggered(Action*) is sent.
+ * QAction's functions of the same names, which are not virtual. A call
+ * through a QAction pointer runs QAction's function instead: the clones do
+ * not follow, and trigger() sends no triggered(Action*).
  */
 class TARNKV_EXPORT Action : public QAction
 {
