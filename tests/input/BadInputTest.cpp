@@ -646,10 +646,7 @@ TEST_F(BadInputTest, lineEndsOfEverySystemAndUtf16CarriageReturnsReadAsWithLineF
                            "  >\n</template>\n</templates>\n");
         content.replace("\n", lineEnd);
         const QString file = dir.filePath(QStringLiteral("lines.tcmd"));
-        QFile device(file);
-        ASSERT_TRUE(device.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        device.write(content);
-        device.close();
+        writeFile(file, content);
         EXPECT_EQ(TemplateTools::scanTemplateNames(file), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
         QHash<QString, QString> map;
         EXPECT_TRUE(TemplateTools().buildMap(dir.path(), map));

@@ -1,5 +1,6 @@
 #include "action/ActionFileFormat.h"
 #include "support/CapturedOutput.h"
+#include "support/FileFixture.h"
 #include "support/QtPrinters.h"
 #include "template/MapFormat.h"
 #include "template/TemplateFormat.h"
@@ -433,10 +434,7 @@ void expectCases(const QString& suffix, const std::vector<Case>& cases)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
         const QString file = dir.filePath(QStringLiteral("case%1").arg(++number) + suffix);
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(row.content);
-        out.close();
+        writeFile(file, row.content);
         const Format* format = formatOf(file);
         const LibraryVerdict library = format->libraryVerdict(file);
         EXPECT_EQ(library.accepted, row.libraryAccepts) << library.reason.toStdString();
