@@ -21,7 +21,7 @@ namespace Velmora::Tarn::Kv {
 // the file may be written, the file is written in place, keeping what it is.
 // Only regular files are saved: a device, a pipe or a socket is refused at
 // once, so that a save never blocks on its target.
-class TARNKV_AUTOTEST_EXPORT AtomicFile
+class TARNKV_INTERNAL_EXPORT AtomicFile
 {
 public:
     explicit AtomicFile(const QString& fileName);

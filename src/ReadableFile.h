@@ -1,6 +1,8 @@
 #ifndef TARNKV_READABLEFILE_H
 #define TARNKV_READABLEFILE_H
 
+#include "AutotestExport.h"
+
 #include <QFile>
 #include <QString>
 
@@ -11,8 +13,9 @@ namespace Velmora::Tarn::Kv {
 // action file is expected fails at once instead of blocking the reader; and
 // never in text mode, whose dropping of carriage returns would corrupt UTF-16
 // and CR-only files (XML normalises line ends itself). Returns an empty text
-// on success, else the reason, worded as QFile words its own.
-QString openReadableFile(QFile& file);
+// on success, else the reason, worded as QFile words its own. kvtool opens
+// the files of other formats it reads this way too.
+TARNKV_INTERNAL_EXPORT QString openReadableFile(QFile& file);
 
 } // namespace Velmora::Tarn::Kv
 

@@ -93,7 +93,6 @@ void Walk::readChildren(QLatin1String parent)
     });
 }
 
-// The catalogue context of an action's texts is its name.
 QString translated(const QByteArray& context, const QString& text)
 {
     return QCoreApplication::translate(context.constData(), text.toUtf8().constData(), nullptr, -1);
@@ -145,7 +144,7 @@ bool PoolFiller::startAction(const QXmlStreamReader& reader, XmlPlace)
 void PoolFiller::endAction()
 {
     Action* const action = m_action;
-    const QByteArray context = action->name().toLocal8Bit();
+    const QByteArray context = translationContext(action->name());
     action->setRibbonText(translated(context, text(ActionText::Ribbon)));
     action->setMenuText(translated(context, text(ActionText::Menu)));
     action->setIcon(text(ActionText::Icon));
@@ -174,6 +173,12 @@ void PoolFiller::endAction()
 } // namespace
 
 ActionFileHandler::~ActionFileHandler() = default;
+
+// The action's name, so that a translation names the action it belongs to.
+QByteArray translationContext(const QString& actionName)
+{
+    return actionName.toLocal8Bit();
+}
 
 void readActionDocument(QXmlStreamReader& reader, ActionFileHandler& handler)
 {

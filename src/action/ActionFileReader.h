@@ -5,6 +5,7 @@
 #include "PlacedXmlReader.h"
 #include "action/ActionFileFormat.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -34,6 +35,10 @@ public:
     // At the end of the Action, also when an error inside it stopped the reading.
     virtual void endAction() = 0;
 };
+
+// The catalogue context of the translated texts of the action named name, as
+// the reader passes it to translate; the source text is the text's UTF-8.
+TARNKV_INTERNAL_EXPORT QByteArray translationContext(const QString& actionName);
 
 // Walks an action definition document as the pool reads it. The walk stops
 // at the first error, which stays on the reader.

@@ -1,7 +1,6 @@
 #include "ActionFileScan.h"
 
 #include "ActionFileReader.h"
-#include "XmlInput.h"
 
 #include <QXmlStreamReader>
 
@@ -76,20 +75,8 @@ ActionFileScan scanActionFile(const QString& file)
 {
     ActionFileScan scan;
     scan.file = file;
-    XmlInput input(file);
-    if (!input.openError().isEmpty()) {
-        scan.readable = false;
-        scan.errorString = input.openError();
-        return scan;
-    }
     Scanner scanner(scan);
-    if (!input.read([&scanner](QXmlStreamReader& reader) { readActionDocument(reader, scanner); })) {
-        const QXmlStreamReader& reader = input.reader();
-        scan.hasError = true;
-        // Columns from 1, as in every place.
-        scan.errorPlace = {reader.lineNumber(), reader.columnNumber() + 1};
-        scan.errorString = reader.errorString();
-    }
+    readScannedFile(scan, [&scanner](QXmlStreamReader& reader) { readActionDocument(reader, scanner); });
     return scan;
 }
 

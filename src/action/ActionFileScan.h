@@ -3,6 +3,7 @@
 
 #include "AutotestExport.h"
 #include "PlacedXmlReader.h"
+#include "ScannedFile.h"
 #include "action/ActionFileFormat.h"
 
 #include <QList>
@@ -50,15 +51,8 @@ struct ScannedAction
 // An action definition file walked as a pool whose filter takes every action
 // reads it, with the places of everything in it and what the pool passes
 // over. The installed filter is not asked.
-struct ActionFileScan
+struct ActionFileScan : ScannedFile
 {
-    QString file;
-    bool readable = true;
-    // Why the file cannot be read, or the reader's error where the reading
-    // stopped, as the pool's reading stops.
-    QString errorString;
-    bool hasError = false;
-    XmlPlace errorPlace;
     QList<ScannedAction> actions;
 };
 

@@ -7,6 +7,7 @@
 #include "template/PropertyText.h"
 #include "template/ReaderAttributes.h"
 #include "template/TemplateFormat.h"
+#include "template/TemplateTextScan.h"
 
 #include <tarnkv/Impl.h>
 
@@ -35,25 +36,31 @@ int leadingInt(const char* text)
 // The translations of one load. The template, as the parent, names the
 // context, so that the application's translations of that command apply;
 // without one the context is empty. It is converted at the first translation.
+// kvtool's scan hears each text here, so that it lists exactly what is asked.
 class Translation
 {
 public:
-    explicit Translation(const QObject& parameter)
+    Translation(const QObject& parameter, const QXmlStreamReader& reader)
         : m_parameter(parameter)
+        , m_reader(reader)
     {
     }
 
-    QString operator()(const QString& text)
+    // field: the attribute or property that holds text.
+    QString operator()(const QString& text, QLatin1String field)
     {
         if (!m_context) {
             const QObject* const parent = m_parameter.parent();
             m_context = parent ? parent->objectName().toLocal8Bit() : QByteArray();
         }
-        return QCoreApplication::translate(m_context->constData(), text.toUtf8().constData());
+        const QByteArray source = text.toUtf8();
+        noteTranslatedText(*m_context, source, field, m_reader);
+        return QCoreApplication::translate(m_context->constData(), source.constData());
     }
 
 private:
     const QObject& m_parameter;
+    const QXmlStreamReader& m_reader;
     std::optional<QByteArray> m_context;
 };
 
@@ -87,7 +94,7 @@ void ParameterImpl::readAttributes(QXmlStreamReader& reader, Translation& transl
         else if (isNamed(name, TypeAttribute))
             type = parameterType(value).value_or(Parameter::NullType);
         else if (isNamed(name, DescriptionAttribute))
-            description = translate(value.toString()).toLocal8Bit().toStdString();
+            description = translate(value.toString(), DescriptionAttribute).toLocal8Bit().toStdString();
         else if (isNamed(name, TriggerAttribute))
             trigger = isNamed(value, TrueValue);
         else if (isNamed(name, CheckerAttribute))
@@ -113,7 +120,7 @@ void ParameterImpl::store(const LoadedProperty& property, Translation& translate
     }
     switch (storage) {
     case Storage::Translated:
-        q->setProperty(name, toHostText(translate(value)));
+        q->setProperty(name, toHostText(translate(value, property.format->name)));
         break;
     case Storage::SwitchParts:
         storeSwitch(name, value);
@@ -194,7 +201,7 @@ int Parameter::inteProperty(const char* name) const
 
 void Parameter::load(QXmlStreamReader& reader)
 {
-    Translation translate(*this);
+    Translation translate(*this, reader);
     d->readAttributes(reader, translate);
     walkChildren(reader, [&] {
         if (!isNamed(reader.name(), PropertyElement))

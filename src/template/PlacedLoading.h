@@ -8,11 +8,17 @@
 #include <QList>
 #include <QString>
 
+class QXmlStreamReader;
+
 // The file-level readers of TemplateTools, telling also where in the file
 // what they take stands: for findings that point at it.
 namespace Velmora::Tarn::Kv {
 
 class Template;
+
+// The loader's reading of a whole document: the templates it takes go into
+// templates and, with places, where their start tags begin.
+void readTemplateDocument(QXmlStreamReader& reader, QList<Template*>& templates, QList<XmlPlace>* places);
 
 // TemplateTools::loadTemplate, and where the start tag of each template put
 // into templates begins: places[i] for the i-th template added.

@@ -114,7 +114,7 @@ struct PropertyFormat
 };
 
 // A vocabulary as a whole, in name order, for what lists its names (the
-// schemas' tests compare their lists with it).
+// schemas' tests compare their lists with it, kvtool names the translated ones).
 struct Vocabulary
 {
     const PropertyFormat* first = nullptr;
@@ -124,7 +124,7 @@ struct Vocabulary
     const PropertyFormat* end() const { return first + size; }
 };
 TARNKV_AUTOTEST_EXPORT Vocabulary templateVocabulary();
-TARNKV_AUTOTEST_EXPORT Vocabulary parameterVocabulary();
+TARNKV_INTERNAL_EXPORT Vocabulary parameterVocabulary();
 
 // The entry of a template property or parameter property; null for a name
 // outside the vocabulary.

@@ -39,9 +39,11 @@ void readTemplateList(QXmlStreamReader& reader, QList<Template*>& templates, QLi
     });
 }
 
+} // namespace
+
 // Reads to the end of the document, so that the reader itself rejects
 // anything after the root element.
-void readDocument(QXmlStreamReader& reader, QList<Template*>& templates, QList<XmlPlace>* places)
+void readTemplateDocument(QXmlStreamReader& reader, QList<Template*>& templates, QList<XmlPlace>* places)
 {
     walkChildren(reader, [&] {
         if (isNamed(reader.name(), TemplatesElement))
@@ -51,16 +53,14 @@ void readDocument(QXmlStreamReader& reader, QList<Template*>& templates, QList<X
     });
 }
 
-} // namespace
-
 bool TemplateTools::loadTemplate(const QString& file, QList<Template*>& templates)
 {
-    return readXmlFile(file, [&templates](QXmlStreamReader& reader) { readDocument(reader, templates, nullptr); });
+    return readXmlFile(file, [&templates](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, nullptr); });
 }
 
 bool loadTemplateFile(const QString& file, QList<Template*>& templates, QList<XmlPlace>& places)
 {
-    return readXmlFile(file, [&](QXmlStreamReader& reader) { readDocument(reader, templates, &places); });
+    return readXmlFile(file, [&](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, &places); });
 }
 
 } // namespace Velmora::Tarn::Kv

@@ -113,7 +113,7 @@ TEST(DemoHostTest, TheBusyGateHoldsCommandsUntilItIsSwitchedOff)
     });
 }
 
-TEST(DemoHostTest, TheGermanTranslationReachesTheMenusButNotTheCommandTexts)
+TEST(DemoHostTest, TheGermanTranslationReachesTheMenusAndThePromptsButNotTheCommandTexts)
 {
     const DemoRun run = runDemoHost({QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("--trigger"),
                                      QStringLiteral("ID_LINE,ID_BUSY")});
@@ -121,6 +121,9 @@ TEST(DemoHostTest, TheGermanTranslationReachesTheMenusButNotTheCommandTexts)
     expectInOrder(run.lines, {
         QStringLiteral("> ID_LINE through its menu clone \"&Linie\""),
         QStringLiteral("Line: ID_LINE -> \"Line\" -> template Line -> pipe 0 -> escaper 1 -> executed"),
+        // The template's descriptions and prompts, translated while it loaded.
+        QString::fromUtf8("    1 point     Startpunkt: Startpunkt der Linie w\xC3\xA4hlen"),
+        QString::fromUtf8("    3 continue  N\xC3\xA4" "chstes Segment: N\xC3\xA4" "chsten Punkt w\xC3\xA4hlen oder mit Enter beenden"),
         QString::fromUtf8("> ID_BUSY through its menu clone \"&Besch\xC3\xA4" "ftigt\""),
     });
 }

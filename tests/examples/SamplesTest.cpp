@@ -2,6 +2,7 @@
 #include "support/QtPrinters.h"
 
 #include "action/ActionFileFormat.h"
+#include "template/TemplateTextScan.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
@@ -147,6 +148,21 @@ TEST_F(SampleActionsTest, EveryActionHasItsIconAndTheTemplateOfItsScript)
             EXPECT_NE(templates.getTemplate(action->script()), nullptr) << name;
         }
     }
+}
+
+TEST(SampleTemplatesTest, TheGermanTranslationCoversEveryTemplateText)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(TARNKV_DEMO_TRANSLATION)));
+    int texts = 0;
+    for (const QFileInfo& file : templateFiles()) {
+        for (const TranslatedText& text : scanTemplateTexts(file.absoluteFilePath()).texts) {
+            EXPECT_FALSE(german.translate(text.context.constData(), text.source.constData()).isEmpty())
+                << text.context.constData() << ": " << text.source.constData();
+            ++texts;
+        }
+    }
+    EXPECT_GT(texts, 0);
 }
 
 TEST_F(SampleActionsTest, TheGermanTranslationCoversEveryActionText)

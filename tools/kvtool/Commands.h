@@ -13,6 +13,7 @@ ExitStatus runCheck(const QStringList& arguments);
 ExitStatus runMap(const QStringList& arguments);
 ExitStatus runShow(const QStringList& arguments);
 ExitStatus runActions(const QStringList& arguments);
+ExitStatus runTs(const QStringList& arguments);
 
 } // namespace Velmora::Tarn::KvTool
 

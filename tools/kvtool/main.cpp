@@ -42,6 +42,7 @@ const Command Commands[] = {
     {"map", &runMap, "build, save and show a directory's template map"},
     {"show", &runShow, "show how the library reads templates: properties, kinds, parameters"},
     {"actions", &runActions, "list action definition files, or --check what the pool skips"},
+    {"ts", &runTs, "write the texts the library translates to a Qt Linguist file"},
 };
 
 QString overview()

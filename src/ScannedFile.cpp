@@ -1,0 +1,24 @@
+#include "ScannedFile.h"
+
+#include "XmlInput.h"
+
+namespace Velmora::Tarn::Kv {
+
+void readScannedFile(ScannedFile& scan, const std::function<void(QXmlStreamReader&)>& read)
+{
+    XmlInput input(scan.file);
+    if (!input.openError().isEmpty()) {
+        scan.readable = false;
+        scan.errorString = input.openError();
+        return;
+    }
+    if (input.read(read))
+        return;
+    const QXmlStreamReader& reader = input.reader();
+    scan.hasError = true;
+    // Columns from 1, as in every place.
+    scan.errorPlace = {reader.lineNumber(), reader.columnNumber() + 1};
+    scan.errorString = reader.errorString();
+}
+
+} // namespace Velmora::Tarn::Kv

@@ -1,0 +1,48 @@
+#ifndef TARNKV_TEMPLATETEXTSCAN_H
+#define TARNKV_TEMPLATETEXTSCAN_H
+
+#include "AutotestExport.h"
+#include "ScannedFile.h"
+
+#include <QByteArray>
+#include <QLatin1String>
+#include <QList>
+#include <QString>
+
+class QXmlStreamReader;
+
+namespace Velmora::Tarn::Kv {
+
+// A text that loading a parameter passes to the translation catalogue,
+// exactly as it passes it.
+struct TranslatedText
+{
+    // The template's object name in the local 8-bit encoding.
+    QByteArray context;
+    // The text as written, in UTF-8.
+    QByteArray source;
+    // The attribute or property it comes from: description, prompt or format.
+    QLatin1String field;
+    // Where the reader stood when it asked: the line of the parameter's
+    // start tag for a description, of the property's end tag for a property.
+    qint64 line = 0;
+};
+
+// A template file loaded as the loader loads it, with every text that its
+// parameters had translated on the way, in the order asked.
+struct TemplateTextScan : ScannedFile
+{
+    // Also those of a template that the loader then dropped for its error.
+    QList<TranslatedText> texts;
+};
+
+TARNKV_INTERNAL_EXPORT TemplateTextScan scanTemplateTexts(const QString& file);
+
+// For Parameter::load: tells a scan running on this thread what is about to
+// be translated. Nothing happens when no scan runs.
+void noteTranslatedText(const QByteArray& context, const QByteArray& source, QLatin1String field,
+                        const QXmlStreamReader& reader);
+
+} // namespace Velmora::Tarn::Kv
+
+#endif
