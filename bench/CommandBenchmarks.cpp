@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -112,12 +114,22 @@ void runOnWorkThreadTrivial(benchmark::State& state)
 }
 BENCHMARK(runOnWorkThreadTrivial)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-void floorConcurrentRun(benchmark::State& state)
+// The work on a thread of Qt's global pool while this thread serves its
+// events until a watcher reports the end: what a hand-off to another thread
+// costs. Asking the future for its result alone may run a task that has not
+// started on the calling thread.
+void floorWatchedRun(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QtConcurrent::run(&trivialWork).result());
+    for (auto _ : state) {
+        QEventLoop loop;
+        QFutureWatcher<int> watcher;
+        QObject::connect(&watcher, &QFutureWatcher<int>::finished, &loop, &QEventLoop::quit);
+        watcher.setFuture(QtConcurrent::run(&trivialWork));
+        loop.exec();
+        benchmark::DoNotOptimize(watcher.result());
+    }
 }
-BENCHMARK(floorConcurrentRun)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(floorWatchedRun)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 double threadCpuNanoseconds()
 {

@@ -188,7 +188,8 @@ Corpus::Corpus()
     if (!m_root.isValid())
         qFatal("Cannot make a temporary directory for the benchmark corpus: %s", qPrintable(m_root.errorString()));
     writeTemplates();
-    writeActions();
+    actions = writeActions(QStringLiteral("actions"), ActionFileCount, ActionsPerFile);
+    scaleActions = writeActions(QStringLiteral("scale_actions"), ScaleActionFileCount, ScaleActionsPerFile);
 }
 
 void Corpus::writeTemplates()
@@ -225,14 +226,15 @@ void Corpus::writeTemplates()
     }
 }
 
-void Corpus::writeActions()
+ActionSet Corpus::writeActions(const QString& directoryName, int fileCount, int actionsPerFile)
 {
-    actionDirectory = m_root.filePath(QStringLiteral("actions"));
-    QDir().mkpath(actionDirectory);
+    ActionSet set;
+    set.directory = m_root.filePath(directoryName);
+    QDir().mkpath(set.directory);
     int n = 0;
-    for (int fileIndex = 0; fileIndex < ActionFileCount; ++fileIndex) {
+    for (int fileIndex = 0; fileIndex < fileCount; ++fileIndex) {
         ActionPool pool;
-        for (int a = 0; a < ActionsPerFile; ++a, ++n) {
+        for (int a = 0; a < actionsPerFile; ++a, ++n) {
             const QString word = commandWord(n);
             Action* action = pool.insertAction(QStringLiteral("ID_") + numbered(word.toUpper(), n));
             const QString script = numbered(word, n);
@@ -262,15 +264,16 @@ void Corpus::writeActions()
             default:
                 break;
             }
-            actionNames.append(action->name());
-            actionScripts.append(script);
+            set.names.append(action->name());
+            set.scripts.append(script);
         }
-        const QString path = QDir(actionDirectory).filePath(QStringLiteral("actions_%1.tqrb").arg(fileIndex, 2, 10, QLatin1Char('0')));
+        const QString path = QDir(set.directory).filePath(QStringLiteral("actions_%1.tqrb").arg(fileIndex, 2, 10, QLatin1Char('0')));
         if (!pool.save(path))
             qFatal("Cannot write %s", qPrintable(path));
-        actionFiles.append(path);
-        actionFileBytes += fileSize(path);
+        set.files.append(path);
+        set.fileBytes += fileSize(path);
     }
+    return set;
 }
 
 } // namespace Velmora::Tarn::Kv::Bench

@@ -7,6 +7,16 @@
 
 namespace Velmora::Tarn::Kv::Bench {
 
+// Action files in one directory, the actions of distinct names and scripts.
+struct ActionSet
+{
+    QString directory;
+    QStringList files;
+    QStringList names;
+    QStringList scripts;
+    qint64 fileBytes = 0;
+};
+
 // A large synthetic set of template and action files, written into a
 // temporary directory the first time it is asked for and removed at exit.
 //
@@ -14,7 +24,8 @@ namespace Velmora::Tarn::Kv::Bench {
 // directory with its ".map" (no file is named after its templates, so every
 // template is found through the map). The names are unique; the parameters
 // take every type, and the properties every value kind. Actions: 20 ".tqrb"
-// files of 250 actions each, of every type, without icons.
+// files of 250 actions each, of every type, without icons; for the figures of
+// growth, 50 more files of 1,000 actions each.
 class Corpus
 {
 public:
@@ -25,6 +36,9 @@ public:
     static constexpr int ActionFileCount = 20;
     static constexpr int ActionsPerFile = 250;
     static constexpr int ActionCount = ActionFileCount * ActionsPerFile;
+    static constexpr int ScaleActionFileCount = 50;
+    static constexpr int ScaleActionsPerFile = 1000;
+    static constexpr int ScaleActionCount = ScaleActionFileCount * ScaleActionsPerFile;
 
     static const Corpus& instance();
 
@@ -34,17 +48,14 @@ public:
     QStringList templateNames;
     qint64 templateFileBytes = 0;
 
-    QString actionDirectory;
-    QStringList actionFiles;
-    QStringList actionNames;
-    QStringList actionScripts;
-    qint64 actionFileBytes = 0;
+    ActionSet actions;
+    ActionSet scaleActions;
 
 private:
     Corpus();
 
     void writeTemplates();
-    void writeActions();
+    ActionSet writeActions(const QString& directoryName, int fileCount, int actionsPerFile);
 
     QTemporaryDir m_root;
 };

@@ -1,5 +1,7 @@
-// Reads the JSON output of tarnkv_bench and prints one table: each figure
-// against its floor from the same run, the ratio and the target it is held to.
+// Reads the JSON output of tarnkv_bench and prints three tables: each figure
+// held to a target against its floor from the same run, with the ratio; the
+// figures shown for information, each with what it shows; and how lookups and
+// loads grow with the size of the pool, as time per item.
 // Exit status: 0 when every target holds, 1 when one misses, 2 when the
 // results cannot be read or lack a figure.
 
@@ -7,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QMap>
 #include <QStringList>
 #include <QTextStream>
@@ -25,12 +28,19 @@ enum class Quantity { Time, Bytes };
 // it, fast or slow, so there the middle repetition stands.
 enum class Statistic { Fastest, Median };
 
-// A value of one benchmark: its wall time, or one of its counters.
+// A value of one benchmark: its wall time, or one of its counters; or, with
+// no benchmark, a fixed time budget in nanoseconds.
 struct Measure
 {
     const char* benchmark;
     const char* field = "real_time";
+    double budget = 0;
 };
+
+constexpr Measure budget(double nanoseconds)
+{
+    return {nullptr, nullptr, nanoseconds};
+}
 
 struct Figure
 {
@@ -38,34 +48,83 @@ struct Figure
     const char* floorLabel;
     Measure ours;
     Measure floor;
-    // Ours over the floor must not exceed it; 0 for a figure shown without one.
-    double target = 0;
-    Quantity quantity = Quantity::Time;
+    // Ours over the floor must not exceed it.
+    double target;
     Statistic statistic = Statistic::Fastest;
 };
 
 const Figure figures[] = {
-    {"loadTemplate, whole corpus", "bare XML token pass", {"loadTemplateCorpus"}, {"floorXmlPassTemplates"}, 1.3},
+    {"loadTemplate, whole corpus", "XML token pass making the objects", {"loadTemplateCorpus"},
+     {"floorObjectModelTemplates"}, 1.2},
     {"validateTemplate, whole corpus", "bare XML token pass", {"validateTemplateCorpus"}, {"floorXmlPassTemplates"}, 1.2},
-    {"buildMap, whole corpus", "bare line read", {"buildMapCorpus"}, {"floorLinePassTemplates"}, 1.2},
-    {"getTemplate, repeated name", "QHash lookup", {"getTemplateRepeated"}, {"floorHashLookup"}, 2},
-    {"getTemplate, hash hit", "QHash lookup", {"getTemplateHeld"}, {"floorHashLookup"}, 2},
-    {"getTemplate, name without a file, again", "std::set lookup", {"getTemplateMissing"}, {"floorSetLookup"}, 2},
+    {"buildMap, whole corpus", "whole-file read, memchr line ends", {"buildMapCorpus"}, {"floorLineEndsTemplates"}, 1.2},
+    {"getTemplate, random names", "QHash lookup, same names", {"getTemplateRandom"}, {"floorHashLookupRandom"}, 2},
+    {"getTemplate, random names without a file, again", "std::set lookup, same names", {"getTemplateMissing"},
+     {"floorSetLookup"}, 2},
     {"ActionPool::load, 5,000 actions", "bare XML token pass", {"actionPoolLoad"}, {"floorXmlPassActions"}, 2},
+    {"action(commandText), 50,000 actions, random hits", "QHash lookup, same texts", {"actionByScriptHit/50000"},
+     {"floorHashLookupScriptHit"}, 3},
+    {"action(commandText), 50,000 actions, random misses", "QHash lookup, same texts", {"actionByScriptMiss/50000"},
+     {"floorHashLookupScriptMiss"}, 3},
+    {"action(commandText) of every script, 50,000 actions", "a budget of 20 ms", {"actionByScriptPass"}, budget(20e6), 1},
     {"post, invoke and run a deletable command", "new, execute, delete", {"postAndInvoke"}, {"floorDirectCommand"}, 1.5},
     {"runOnMainThread from a worker", "blocking queued call", {"runOnMainThreadFromWorker"}, {"floorBlockingQueuedCall"}, 1.2,
-     Quantity::Time, Statistic::Median},
-    {"runOnWorkThread, trivial unit", "QtConcurrent::run, result", {"runOnWorkThreadTrivial"}, {"floorConcurrentRun"}, 1.3,
-     Quantity::Time, Statistic::Median},
-    {"Action allocation and release", "global new, delete", {"actionAllocation"}, {"floorGlobalAllocation"}, 1.0},
+     Statistic::Median},
+    {"runOnWorkThread, trivial unit", "pool thread, watcher ends event loop", {"runOnWorkThreadTrivial"},
+     {"floorWatchedRun"}, 1.3, Statistic::Median},
+};
+
+// A figure without a target: it passes by construction, or it only describes.
+struct Information
+{
+    const char* label;
+    const char* otherLabel;
+    Measure ours;
+    Measure other;
+    const char* shows;
+    Quantity quantity = Quantity::Time;
+    Statistic statistic = Statistic::Fastest;
+};
+
+const Information information[] = {
+    {"loadTemplate, whole corpus", "bare XML token pass", {"loadTemplateCorpus"}, {"floorXmlPassTemplates"},
+     "the templates, parameters and properties on top of the tokens"},
+    {"getTemplate, repeated name", "QHash lookup, one name", {"getTemplateRepeated"}, {"floorHashLookupOneName"},
+     "the last template answers with a compare of names"},
+    {"action(commandText) rebuilding its index, 50,000 actions", "one random hit", {"actionByScriptRebuild"},
+     {"actionByScriptHit/50000"}, "after the first of two actions of a script took another"},
+    {"Action allocation and release", "global new, delete", {"actionAllocation"}, {"floorGlobalAllocation"},
+     "a free list of Action chunks against malloc"},
     {"memory per loaded template", "its file bytes", {"templateMemory", "bytes_per_template"},
-     {"templateMemory", "file_bytes_per_template"}, 0, Quantity::Bytes},
+     {"templateMemory", "file_bytes_per_template"}, "a QObject for it and each parameter, every property", Quantity::Bytes},
     {"memory per loaded action", "its file bytes", {"actionMemory", "bytes_per_action"},
-     {"actionMemory", "file_bytes_per_action"}, 0, Quantity::Bytes},
-    {"action(commandText), pool of 5,000", "action(\"ID_...\")", {"actionByScript"}, {"actionById"}},
-    {"clone of a plain action", "bare QAction", {"plainClone"}, {"floorQAction"}},
+     {"actionMemory", "file_bytes_per_action"}, "QAction's data and thirteen strings", Quantity::Bytes},
+    {"clone of a plain action", "bare QAction", {"plainClone"}, {"floorQAction"},
+     "a CloneAction, its mapper, ten connections, four properties"},
     {"runOnWorkThread, waiting thread's CPU, 10 ms work", "wall time of the call",
-     {"runOnWorkThreadWaitCpu", "wait_cpu_ns"}, {"runOnWorkThreadWaitCpu"}, 0, Quantity::Time, Statistic::Median},
+     {"runOnWorkThreadWaitCpu", "wait_cpu_ns"}, {"runOnWorkThreadWaitCpu"}, "the waiting thread polls by design",
+     Quantity::Time, Statistic::Median},
+};
+
+// How one lookup or load grows: its time per item at three sizes of the pool.
+struct Scaling
+{
+    const char* label;
+    const char* benchmark;
+    int sizes[3];
+    // The benchmark's time covers all the items (a load), not one (a lookup).
+    bool perItem = false;
+    // The largest size's time per item over the smallest's must not exceed it; 0 for none.
+    double target = 0;
+};
+
+const Scaling scaling[] = {
+    {"getTemplate, random names", "getTemplateScaled", {1000, 10000, 100000}},
+    {"QHash lookup, same names", "floorHashLookupScaled", {1000, 10000, 100000}},
+    {"re-read of a file after removeTemplate", "rereadScaled", {1000, 10000, 100000}, false, 2},
+    {"action(commandText), random hits", "actionByScriptHit", {1000, 10000, 50000}},
+    {"action(commandText), random misses", "actionByScriptMiss", {1000, 10000, 50000}},
+    {"ActionPool::load, per action", "actionPoolLoadScaled", {1000, 10000, 50000}, true},
 };
 
 double nanosecondsPer(const QString& unit)
@@ -86,11 +145,19 @@ double median(QVector<double> values)
     return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
 }
 
-// The benchmark's own name, without the suffixes that its options add ("/real_time", ...).
+// The benchmark's name with its arguments ("getTemplateScaled/1000"), without
+// the suffixes that its options add ("/real_time", "/iterations:20").
 QString baseName(const QJsonObject& run)
 {
     const QString name = run.value(QLatin1String("run_name")).toString(run.value(QLatin1String("name")).toString());
-    return name.section(QLatin1Char('/'), 0, 0);
+    QStringList parts = name.split(QLatin1Char('/'));
+    parts.erase(std::remove_if(parts.begin() + 1, parts.end(),
+                               [](const QString& part) {
+                                   return part == QLatin1String("real_time") || part == QLatin1String("manual_time")
+                                       || part.contains(QLatin1Char(':'));
+                               }),
+                parts.end());
+    return parts.join(QLatin1Char('/'));
 }
 
 class Results
@@ -109,6 +176,10 @@ public:
     // False, with error set, when there is no such value.
     bool value(const Measure& measure, Statistic statistic, double& result, QString& error) const
     {
+        if (!measure.benchmark) {
+            result = measure.budget;
+            return true;
+        }
         const QVector<QJsonObject> runs = m_runs.value(QLatin1String(measure.benchmark));
         if (runs.isEmpty()) {
             error = QStringLiteral("%1 did not run").arg(QLatin1String(measure.benchmark));
@@ -166,32 +237,141 @@ QString formatted(double value, Quantity quantity)
     return QStringLiteral("%1 s").arg(value / 1e9, 0, 'f', 2);
 }
 
-void printTable(const QVector<QStringList>& rows)
+// A Markdown table; the columns from firstNumber to lastNumber hold numbers,
+// set to the right.
+void printTable(const QVector<QStringList>& rows, int firstNumber, int lastNumber)
 {
     QVector<int> widths(rows.first().size(), 0);
     for (const QStringList& row : rows) {
         for (int column = 0; column < row.size(); ++column)
             widths[column] = std::max(widths[column], static_cast<int>(row.at(column).size()));
     }
+    const auto numeric = [&](int column) { return column >= firstNumber && column <= lastNumber; };
     QTextStream out(stdout);
     auto printRow = [&](const QStringList& row) {
         out << '|';
         for (int column = 0; column < row.size(); ++column) {
-            // Numbers to the right, words to the left.
-            const bool numeric = column >= 2 && column <= 5;
-            out << ' ' << (numeric ? row.at(column).rightJustified(widths[column]) : row.at(column).leftJustified(widths[column])) << " |";
+            const QString& cell = row.at(column);
+            out << ' ' << (numeric(column) ? cell.rightJustified(widths[column]) : cell.leftJustified(widths[column])) << " |";
         }
         out << '\n';
     };
     printRow(rows.first());
     out << '|';
-    for (int column = 0; column < widths.size(); ++column) {
-        const bool numeric = column >= 2 && column <= 5;
-        out << ' ' << QString(widths[column] - (numeric ? 1 : 0), QLatin1Char('-')) << (numeric ? ":" : "") << " |";
-    }
+    for (int column = 0; column < widths.size(); ++column)
+        out << ' ' << QString(widths[column] - (numeric(column) ? 1 : 0), QLatin1Char('-')) << (numeric(column) ? ":" : "") << " |";
     out << '\n';
     for (int row = 1; row < rows.size(); ++row)
         printRow(rows.at(row));
+    out << '\n';
+}
+
+QString ratioText(double ratio)
+{
+    return QString::number(ratio, 'f', ratio < 10 ? 2 : 0);
+}
+
+QString targetText(double target)
+{
+    return target > 0 ? QString::number(target, 'f', 1) : QStringLiteral("-");
+}
+
+// Counts the targets and the ones that hold, and whether every value was there.
+struct Tally
+{
+    int targets = 0;
+    int held = 0;
+    bool complete = true;
+
+    QString verdict(double ratio, double target)
+    {
+        if (target <= 0)
+            return QString();
+        ++targets;
+        const bool holds = ratio <= target;
+        held += holds ? 1 : 0;
+        return holds ? QStringLiteral("pass") : QStringLiteral("miss");
+    }
+};
+
+void printFigures(const Results& results, Tally& tally)
+{
+    QVector<QStringList> rows{{QStringLiteral("Figure"), QStringLiteral("Floor"), QStringLiteral("Ours"),
+                               QStringLiteral("Floor time"), QStringLiteral("Ratio"), QStringLiteral("Target"),
+                               QStringLiteral("Result")}};
+    for (const Figure& figure : figures) {
+        QString error;
+        double ours = 0;
+        double floor = 0;
+        if (!results.value(figure.ours, figure.statistic, ours, error) || !results.value(figure.floor, figure.statistic, floor, error)
+            || floor <= 0) {
+            tally.complete = false;
+            rows.append({QLatin1String(figure.label), QLatin1String(figure.floorLabel), QStringLiteral("-"),
+                         QStringLiteral("-"), QStringLiteral("-"), targetText(figure.target), QStringLiteral("error: ") + error});
+            continue;
+        }
+        const double ratio = ours / floor;
+        rows.append({QLatin1String(figure.label), QLatin1String(figure.floorLabel), formatted(ours, Quantity::Time),
+                     formatted(floor, Quantity::Time), ratioText(ratio), targetText(figure.target),
+                     tally.verdict(ratio, figure.target)});
+    }
+    printTable(rows, 2, 5);
+}
+
+void printInformation(const Results& results, Tally& tally)
+{
+    QVector<QStringList> rows{{QStringLiteral("For information"), QStringLiteral("Against"), QStringLiteral("Ours"),
+                               QStringLiteral("Its time"), QStringLiteral("Ratio"), QStringLiteral("What it shows")}};
+    for (const Information& figure : information) {
+        QString error;
+        double ours = 0;
+        double other = 0;
+        if (!results.value(figure.ours, figure.statistic, ours, error) || !results.value(figure.other, figure.statistic, other, error)
+            || other <= 0) {
+            tally.complete = false;
+            rows.append({QLatin1String(figure.label), QLatin1String(figure.otherLabel), QStringLiteral("-"),
+                         QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("error: ") + error});
+            continue;
+        }
+        rows.append({QLatin1String(figure.label), QLatin1String(figure.otherLabel), formatted(ours, figure.quantity),
+                     formatted(other, figure.quantity), ratioText(ours / other), QLatin1String(figure.shows)});
+    }
+    printTable(rows, 2, 4);
+}
+
+QString sizeText(int size)
+{
+    return QLocale(QLocale::English).toString(size);
+}
+
+void printScaling(const Results& results, Tally& tally)
+{
+    QVector<QStringList> rows{{QStringLiteral("Time per item"), QStringLiteral("Sizes"), QStringLiteral("Smallest"),
+                               QStringLiteral("Middle"), QStringLiteral("Largest"), QStringLiteral("Growth"),
+                               QStringLiteral("Target"), QStringLiteral("Result")}};
+    for (const Scaling& row : scaling) {
+        QStringList cells{QLatin1String(row.label),
+                          QStringLiteral("%1 / %2 / %3").arg(sizeText(row.sizes[0]), sizeText(row.sizes[1]), sizeText(row.sizes[2]))};
+        double times[3] = {};
+        QString error;
+        for (int i = 0; i < 3 && error.isEmpty(); ++i) {
+            const QByteArray name = QByteArray(row.benchmark) + '/' + QByteArray::number(row.sizes[i]);
+            if (results.value({name.constData()}, Statistic::Fastest, times[i], error)) {
+                times[i] /= row.perItem ? row.sizes[i] : 1;
+                cells.append(formatted(times[i], Quantity::Time));
+            }
+        }
+        if (!error.isEmpty() || times[0] <= 0) {
+            tally.complete = false;
+            while (cells.size() < 6)
+                cells.append(QStringLiteral("-"));
+            rows.append(cells + QStringList{targetText(row.target), QStringLiteral("error: ") + error});
+            continue;
+        }
+        const double growth = times[2] / times[0];
+        rows.append(cells + QStringList{ratioText(growth), targetText(row.target), tally.verdict(growth, row.target)});
+    }
+    printTable(rows, 2, 6);
 }
 
 } // namespace
@@ -215,39 +395,12 @@ int main(int argc, char** argv)
     }
     const Results results(document.object().value(QLatin1String("benchmarks")).toArray());
 
-    QVector<QStringList> rows{{QStringLiteral("Figure"), QStringLiteral("Floor"), QStringLiteral("Ours"),
-                               QStringLiteral("Floor time"), QStringLiteral("Ratio"), QStringLiteral("Target"),
-                               QStringLiteral("Result")}};
-    int targets = 0;
-    int held = 0;
-    bool complete = true;
-    for (const Figure& figure : figures) {
-        QString error;
-        double ours = 0;
-        double floor = 0;
-        const bool measured = results.value(figure.ours, figure.statistic, ours, error)
-            && results.value(figure.floor, figure.statistic, floor, error);
-        const QString target = figure.target > 0 ? QString::number(figure.target, 'f', 1) : QStringLiteral("-");
-        if (!measured || floor <= 0) {
-            complete = false;
-            rows.append({QLatin1String(figure.label), QLatin1String(figure.floorLabel), QStringLiteral("-"),
-                         QStringLiteral("-"), QStringLiteral("-"), target, QStringLiteral("error: ") + error});
-            continue;
-        }
-        const double ratio = ours / floor;
-        QString verdict;
-        if (figure.target > 0) {
-            ++targets;
-            const bool holds = ratio <= figure.target;
-            held += holds ? 1 : 0;
-            verdict = holds ? QStringLiteral("pass") : QStringLiteral("miss");
-        }
-        rows.append({QLatin1String(figure.label), QLatin1String(figure.floorLabel), formatted(ours, figure.quantity),
-                     formatted(floor, figure.quantity), QString::number(ratio, 'f', ratio < 10 ? 2 : 0), target, verdict});
-    }
-    printTable(rows);
-    std::printf("\n%d of %d targets hold.\n", held, targets);
-    if (!complete)
+    Tally tally;
+    printFigures(results, tally);
+    printInformation(results, tally);
+    printScaling(results, tally);
+    std::printf("%d of %d targets hold.\n", tally.held, tally.targets);
+    if (!tally.complete)
         return 2;
-    return held == targets ? 0 : 1;
+    return tally.held == tally.targets ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "Corpus.h"
 #include "HeapUsage.h"
+#include "Lookups.h"
 
 #include <tarnkv/Template.h>
 #include <tarnkv/TemplatePool.h>
@@ -9,10 +10,13 @@
 
 #include <QFile>
 #include <QHash>
+#include <QVariant>
 #include <QXmlStreamReader>
 
+#include <cstring>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace Velmora::Tarn::Kv::Bench {
 
@@ -20,6 +24,9 @@ namespace {
 
 // Names of commands without a template that the shared pool was asked for once.
 constexpr int MissingNameCount = 1000;
+
+// The sizes of the pools that show how lookups and re-reads grow.
+constexpr int ScaleSizes[] = {1000, 10000, 100000};
 
 const Corpus& corpus()
 {
@@ -62,17 +69,106 @@ LoadedPool& loadedPool()
     return loaded;
 }
 
+QStringList scaleNames(int count)
+{
+    QStringList names;
+    names.reserve(count);
+    for (int n = 0; n < count; ++n)
+        names.append(QStringLiteral("Scaled_%1").arg(n, 6, 10, QLatin1Char('0')));
+    return names;
+}
+
+// A pool of count templates that holds the ten of the corpus's first file,
+// read through its directory's map, and inserted ones for the rest.
+struct ScaledPool
+{
+    explicit ScaledPool(int count)
+    {
+        pool.load(corpus().templateDirectories.first());
+        readName = corpus().templateNames.first();
+        if (!pool.getTemplate(readName))
+            qFatal("The pool does not find %s", qPrintable(readName));
+        names = corpus().templateNames.mid(0, Corpus::TemplatesPerFile);
+        for (const QString& name : scaleNames(count - Corpus::TemplatesPerFile)) {
+            pool.insertTemplate(new Template(name.toUtf8().constData()));
+            names.append(name);
+        }
+    }
+
+    TemplatePool pool;
+    QString readName;
+    QStringList names;
+};
+
+ScaledPool& scaledPool(int count)
+{
+    return poolOfSize<ScaledPool>(count);
+}
+
 // The floor of the file readers: every token of every file, opened as they open it.
 void xmlTokenPass(const QStringList& files)
 {
     for (const QString& path : files) {
         QFile file(path);
-        file.open(QIODevice::ReadOnly | QIODevice::Text);
+        file.open(QIODevice::ReadOnly);
         QXmlStreamReader reader(&file);
         while (!reader.atEnd())
             reader.readNext();
         benchmark::DoNotOptimize(reader.hasError());
     }
+}
+
+// The name in a buffer that is used again, allocated once.
+template<typename Text>
+void latin1Into(QByteArray& bytes, const Text& name)
+{
+    bytes.resize(int(name.size()));
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = name.at(i).toLatin1();
+}
+
+// The token pass of one file, making the objects the design asks for on the
+// way: a QObject for each template and parameter, and a dynamic property, its
+// text as read, for each property.
+void objectModelPass(const QString& path, std::vector<QObject*>& templates)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&file);
+    QObject* tpl = nullptr;
+    QObject* owner = nullptr;
+    QByteArray property;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (reader.name() == QLatin1String("template")) {
+                tpl = new QObject;
+                owner = tpl;
+                templates.push_back(tpl);
+            } else if (reader.name() == QLatin1String("parameter")) {
+                owner = new QObject(tpl);
+            } else if (reader.name() == QLatin1String("property")) {
+                latin1Into(property, reader.attributes().value(QLatin1String("name")));
+            }
+            break;
+        case QXmlStreamReader::Characters:
+            if (owner && !property.isEmpty() && !reader.isWhitespace()) {
+                // A copy of the reader's text, so that its buffer stays its own.
+                const auto text = reader.text();
+                owner->setProperty(property.constData(), QVariant(QString(text.data(), text.size())));
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (reader.name() == QLatin1String("property"))
+                property.clear();
+            else if (reader.name() == QLatin1String("parameter"))
+                owner = tpl;
+            break;
+        default:
+            break;
+        }
+    }
+    benchmark::DoNotOptimize(reader.hasError());
 }
 
 void loadTemplateCorpus(benchmark::State& state)
@@ -94,6 +190,26 @@ void loadTemplateCorpus(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * corpus().templateFileBytes);
 }
 BENCHMARK(loadTemplateCorpus)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void floorObjectModelTemplates(benchmark::State& state)
+{
+    std::vector<QObject*> templates;
+    for (auto _ : state) {
+        for (const QString& file : corpus().templateFiles)
+            objectModelPass(file, templates);
+        state.PauseTiming();
+        const std::size_t count = templates.size();
+        qDeleteAll(templates);
+        templates.clear();
+        state.ResumeTiming();
+        if (count != std::size_t(Corpus::TemplateCount)) {
+            state.SkipWithError("the object-model pass did not make every template");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * corpus().templateFileBytes);
+}
+BENCHMARK(floorObjectModelTemplates)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void validateTemplateCorpus(benchmark::State& state)
 {
@@ -141,22 +257,27 @@ void buildMapCorpus(benchmark::State& state)
 }
 BENCHMARK(buildMapCorpus)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The floor of the map builder: every line of every file, trimmed.
-void floorLinePassTemplates(benchmark::State& state)
+// The floor of the map builder: every file read whole, opened as it opens
+// them, and every line end found with memchr.
+void floorLineEndsTemplates(benchmark::State& state)
 {
     for (auto _ : state) {
         for (const QString& path : corpus().templateFiles) {
             QFile file(path);
-            file.open(QIODevice::ReadOnly | QIODevice::Text);
-            while (!file.atEnd()) {
-                const QByteArray line = file.readLine().trimmed();
-                benchmark::DoNotOptimize(line.constData());
+            file.open(QIODevice::ReadOnly);
+            const QByteArray content = file.readAll();
+            const char* line = content.constData();
+            const char* const end = line + content.size();
+            while (line < end) {
+                const void* const lineEnd = std::memchr(line, '\n', std::size_t(end - line));
+                benchmark::DoNotOptimize(lineEnd);
+                line = lineEnd ? static_cast<const char*>(lineEnd) + 1 : end;
             }
         }
     }
     state.SetBytesProcessed(state.iterations() * corpus().templateFileBytes);
 }
-BENCHMARK(floorLinePassTemplates)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(floorLineEndsTemplates)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The name asked for last, answered before any lookup.
 void getTemplateRepeated(benchmark::State& state)
@@ -168,35 +289,41 @@ void getTemplateRepeated(benchmark::State& state)
 }
 BENCHMARK(getTemplateRepeated);
 
-// A template read before, held in the pool's table.
-void getTemplateHeld(benchmark::State& state)
-{
-    LoadedPool& loaded = loadedPool();
-    const QString name = corpus().templateNames.at(Corpus::TemplateCount / 2);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(loaded.pool.getTemplate(name));
-}
-BENCHMARK(getTemplateHeld);
-
-void floorHashLookup(benchmark::State& state)
+void floorHashLookupOneName(benchmark::State& state)
 {
     LoadedPool& loaded = loadedPool();
     QHash<QString, Template*> templates;
     for (const QString& name : corpus().templateNames)
         templates.insert(name, loaded.pool.getTemplate(name));
-    const QString name = corpus().templateNames.at(Corpus::TemplateCount / 2);
+    const QString name = loaded.lastReadName;
     for (auto _ : state)
         benchmark::DoNotOptimize(templates.value(name));
 }
-BENCHMARK(floorHashLookup);
+BENCHMARK(floorHashLookupOneName);
 
-// A name without a template file, asked for again.
+// Templates read before, held in the pool's table, asked for in random order.
+void getTemplateRandom(benchmark::State& state)
+{
+    LoadedPool& loaded = loadedPool();
+    lookUpInTurn(state, randomOrder(corpus().templateNames), [&](const QString& name) { return loaded.pool.getTemplate(name); });
+}
+BENCHMARK(getTemplateRandom);
+
+void floorHashLookupRandom(benchmark::State& state)
+{
+    LoadedPool& loaded = loadedPool();
+    QHash<QString, Template*> templates;
+    for (const QString& name : corpus().templateNames)
+        templates.insert(name, loaded.pool.getTemplate(name));
+    lookUpInTurn(state, randomOrder(corpus().templateNames), [&](const QString& name) { return templates.value(name); });
+}
+BENCHMARK(floorHashLookupRandom);
+
+// Names without a template file, asked for again in random order.
 void getTemplateMissing(benchmark::State& state)
 {
     LoadedPool& loaded = loadedPool();
-    const QString name = missingNames().at(MissingNameCount / 2);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(loaded.pool.getTemplate(name));
+    lookUpInTurn(state, randomOrder(missingNames()), [&](const QString& name) { return loaded.pool.getTemplate(name); });
 }
 BENCHMARK(getTemplateMissing);
 
@@ -204,11 +331,48 @@ void floorSetLookup(benchmark::State& state)
 {
     const QStringList names = missingNames();
     const std::set<QString> missing(names.begin(), names.end());
-    const QString name = names.at(MissingNameCount / 2);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(missing.count(name));
+    lookUpInTurn(state, randomOrder(names), [&](const QString& name) { return missing.count(name); });
 }
 BENCHMARK(floorSetLookup);
+
+void scaleArguments(benchmark::internal::Benchmark* benchmark)
+{
+    for (const int size : ScaleSizes)
+        benchmark->Arg(size);
+}
+
+// Random names of a pool of state.range(0) templates.
+void getTemplateScaled(benchmark::State& state)
+{
+    ScaledPool& scaled = scaledPool(int(state.range(0)));
+    lookUpInTurn(state, randomOrder(scaled.names), [&](const QString& name) { return scaled.pool.getTemplate(name); });
+}
+BENCHMARK(getTemplateScaled)->Apply(scaleArguments);
+
+void floorHashLookupScaled(benchmark::State& state)
+{
+    ScaledPool& scaled = scaledPool(int(state.range(0)));
+    QHash<QString, Template*> templates;
+    for (const QString& name : scaled.names)
+        templates.insert(name, scaled.pool.getTemplate(name));
+    lookUpInTurn(state, randomOrder(scaled.names), [&](const QString& name) { return templates.value(name); });
+}
+BENCHMARK(floorHashLookupScaled)->Apply(scaleArguments);
+
+// One template of a file taken out, and the file read again for it: its nine
+// other templates are replaced, the replaced ones destroyed and forgotten.
+void rereadScaled(benchmark::State& state)
+{
+    ScaledPool& scaled = scaledPool(int(state.range(0)));
+    for (auto _ : state) {
+        scaled.pool.removeTemplate(scaled.pool.getTemplate(scaled.readName));
+        if (!scaled.pool.getTemplate(scaled.readName)) {
+            state.SkipWithError("the file was not read again");
+            break;
+        }
+    }
+}
+BENCHMARK(rereadScaled)->Apply(scaleArguments)->Unit(benchmark::kMicrosecond);
 
 // What a pool keeps for each template it has read, against the file bytes of a template.
 void templateMemory(benchmark::State& state)

@@ -17,6 +17,7 @@ namespace Velmora::Tarn::Kv {
 class ActionMapper;
 class WidgetMapper;
 class ActionImpl;
+class ActionPoolImpl;
 
 /**
  * One entry of the user interface: a ribbon button, a menu item, a check box
@@ -202,6 +203,9 @@ private Q_SLOTS:
     void onTriggered();
 
 private:
+    // The pools record in d which of their entries hold the action.
+    friend class ActionPoolImpl;
+
     QString text() const;
     void setText(const QString& text);
     void wireClone(QAction* clone);

@@ -34,7 +34,10 @@ public:
     /// Sets filter, for every pool.
     static void setActionFilter(bool (*filter)(const QString& id));
 
-    /// By exact name when name starts with "ID_", else the first action whose script is name.
+    /// By exact name when name starts with "ID_", else the first action in name
+    /// order whose script is name. A command text is answered from an index that
+    /// follows the pool's changes, in constant time once built. An action
+    /// destroyed while the pool holds it leaves the pool.
     Action* action(const QString& name) const;
     /// @overload
     Action* action(const char* name) const;

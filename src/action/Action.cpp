@@ -1,6 +1,7 @@
 #include <tarnkv/Action.h>
 
 #include "ActionImpl.h"
+#include "ActionPoolImpl.h"
 #include "CloneProperties.h"
 #include "IconLookup.h"
 #include "host/HostText.h"
@@ -9,6 +10,8 @@
 #include <QIcon>
 #include <QScopedValueRollback>
 #include <QVariant>
+
+#include <utility>
 
 namespace Velmora::Tarn::Kv {
 
@@ -22,6 +25,23 @@ QStringList& iconDirectories()
 
 } // namespace
 
+void ActionImpl::setScript(const QString& text)
+{
+    const QString old = std::exchange(script, text);
+    if (old == text)
+        return;
+    for (const PoolEntry& entry : qAsConst(poolEntries))
+        entry.pool->scriptChanged(entry.name, q, old);
+}
+
+// Holding an action a caller destroys is no fault of the pools: they let it go.
+void ActionImpl::leavePools()
+{
+    for (const PoolEntry& entry : qAsConst(poolEntries))
+        entry.pool->forget(entry.name, q);
+    poolEntries.clear();
+}
+
 Action::Action(QObject* parent)
     : QAction(parent)
     , d(new ActionImpl(this))
@@ -30,6 +50,7 @@ Action::Action(QObject* parent)
 
 Action::~Action()
 {
+    d->leavePools();
     delete d;
 }
 
@@ -211,7 +232,7 @@ void Action::setDesc(const char* desc)
 
 void Action::setScript(const QString& script)
 {
-    d->script = script;
+    d->setScript(script);
 }
 
 void Action::setScript(const char* script)
@@ -343,7 +364,7 @@ void Action::onTriggered()
     // The host may turn a clone into the issuer of a command of its own.
     const QObject* clone = sender();
     if (clone && clone->property(CloneProperty::dynamic).toBool())
-        d->script = clone->property(CloneProperty::command).toString();
+        d->setScript(clone->property(CloneProperty::command).toString());
     Q_EMIT triggered(this);
 }
 

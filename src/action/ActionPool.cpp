@@ -1,14 +1,79 @@
 #include <tarnkv/ActionPool.h>
 
 #include "ActionFileFormat.h"
+#include "ActionImpl.h"
 #include "ActionPoolImpl.h"
 #include "host/HostText.h"
 
 #include <tarnkv/Action.h>
 
+#include <algorithm>
+
 namespace Velmora::Tarn::Kv {
 
 bool (*ActionPool::filter)(const QString& id) = nullptr;
+
+namespace {
+
+void removeEntry(QVector<PoolEntry>& entries, const ActionPoolImpl* pool, const QString& name)
+{
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const PoolEntry& held) {
+        return held.pool == pool && held.name == name;
+    });
+    if (entry != entries.end())
+        entries.erase(entry);
+}
+
+} // namespace
+
+// The actions outlive the table, and must not reach it when they go.
+ActionPoolImpl::~ActionPoolImpl()
+{
+    for (auto entry = table.cbegin(); entry != table.cend(); ++entry)
+        removeEntry(entry.value()->d->poolEntries, this, entry.key());
+}
+
+void ActionPoolImpl::hold(const QString& name, Action* action)
+{
+    Action*& held = table[name];
+    if (held == action)
+        return;
+    if (held) {
+        removeEntry(held->d->poolEntries, this, name);
+        index.taken(held, held->d->script);
+    }
+    held = action;
+    action->d->poolEntries.append({this, name});
+    index.added(name, action, action->d->script);
+}
+
+Action* ActionPoolImpl::release(const QString& name)
+{
+    const auto entry = table.find(name);
+    if (entry == table.end())
+        return nullptr;
+    Action* const action = entry.value();
+    removeEntry(action->d->poolEntries, this, name);
+    index.taken(action, action->d->script);
+    table.erase(entry);
+    return action;
+}
+
+void ActionPoolImpl::scriptChanged(const QString& name, Action* action, const QString& oldScript)
+{
+    index.taken(action, oldScript);
+    index.added(name, action, action->d->script);
+}
+
+// The action's entries are its own business: it clears them itself.
+void ActionPoolImpl::forget(const QString& name, const Action* action)
+{
+    const auto entry = table.find(name);
+    if (entry == table.end() || entry.value() != action)
+        return;
+    index.taken(action, action->d->script);
+    table.erase(entry);
+}
 
 ActionPool::ActionPool()
     : d(new ActionPoolImpl(this))
@@ -30,11 +95,7 @@ Action* ActionPool::action(const QString& name) const
 {
     if (name.startsWith(ActionFileFormat::NamePrefix))
         return d->table.value(name);
-    for (Action* action : qAsConst(d->table)) {
-        if (action->script() == name)
-            return action;
-    }
-    return nullptr;
+    return d->index.first(name, d->table);
 }
 
 Action* ActionPool::action(const char* name) const
@@ -62,7 +123,7 @@ void ActionPool::insertAction(Action* action)
     if (!action)
         return;
     connect(action, &Action::triggered, this, &ActionPool::onTriggered);
-    d->table.insert(action->name(), action);
+    d->hold(action->name(), action);
 }
 
 Action* ActionPool::insertAction(const QString& name)
@@ -80,12 +141,9 @@ Action* ActionPool::insertAction(const char* name)
 
 Action* ActionPool::removeAction(const QString& name)
 {
-    const auto entry = d->table.find(name);
-    if (entry == d->table.end())
-        return nullptr;
-    Action* action = entry.value();
-    action->disconnect(this);
-    d->table.erase(entry);
+    Action* const action = d->release(name);
+    if (action)
+        action->disconnect(this);
     return action;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QIODevice>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Velmora::Tarn::Kv {
@@ -19,51 +20,70 @@ bool isBlank(char c)
 // Calls line(begin, end) for each line of file, read in blocks into a buffer
 // of its own: most lines are no template lines and need only a look. A line
 // ends at LF, CR LF or a CR alone, so that files from any system read alike.
-// Stops early when line returns false.
+// Stops early when line returns false. The line ends are found with memchr,
+// each kind of end looked for again only once the lines have passed it; the
+// buffer may serve file after file.
 template <typename Line>
-void forEachLine(QIODevice& file, Line&& line)
+void forEachLine(QIODevice& file, QByteArray& buffer, Line&& line)
 {
-    QByteArray buffer;
-    int start = 0;
-    bool atEnd = false;
-    while (!atEnd) {
-        buffer.remove(0, start);
-        start = 0;
-        const QByteArray block = file.read(1 << 16);
-        atEnd = block.isEmpty();
-        buffer += block;
-        const char* const data = buffer.constData();
-        const int size = buffer.size();
-        for (int at = 0; at < size; ++at) {
-            if (data[at] != '\n' && data[at] != '\r')
-                continue;
-            // A CR at the end of a block may be the first half of a CR LF.
-            if (data[at] == '\r' && at + 1 == size && !atEnd)
+    constexpr int BlockSize = 1 << 16;
+    // The bytes of a line not yet ended, at the buffer's front.
+    int kept = 0;
+    for (;;) {
+        buffer.resize(kept + BlockSize);
+        const qint64 read = file.read(buffer.data() + kept, BlockSize);
+        const bool atEnd = read <= 0;
+        const char* at = buffer.constData();
+        const char* const end = at + kept + (atEnd ? 0 : read);
+        const auto find = [end](const char* from, char c) {
+            const void* found = std::memchr(from, c, std::size_t(end - from));
+            return found ? static_cast<const char*>(found) : end;
+        };
+        const char* lf = find(at, '\n');
+        const char* cr = find(at, '\r');
+        while (at < end) {
+            if (lf < at)
+                lf = find(at, '\n');
+            if (cr < at)
+                cr = find(at, '\r');
+            const char* const lineEnd = std::min(lf, cr);
+            // Not ended yet; a CR at the end of a block may be the first half of a CR LF.
+            if (lineEnd == end || (lineEnd + 1 == end && lineEnd == cr && !atEnd))
                 break;
-            if (!line(data + start, data + at))
+            if (!line(at, lineEnd))
                 return;
-            if (data[at] == '\r' && at + 1 < size && data[at + 1] == '\n')
+            at = lineEnd + 1;
+            if (lineEnd == cr && at < end && *at == '\n')
                 ++at;
-            start = at + 1;
         }
+        if (atEnd) {
+            if (at < end)
+                line(at, end);
+            return;
+        }
+        kept = int(end - at);
+        std::memmove(buffer.data(), at, std::size_t(kept));
     }
-    if (start < buffer.size())
-        line(buffer.constData() + start, buffer.constData() + buffer.size());
 }
 
 } // namespace
 
-LineScan scanTemplateLines(QIODevice& file)
+LineScan scanTemplateLines(QIODevice& file, QByteArray& buffer)
 {
     static const QByteArray templateLine = QByteArray("<") + TemplateFormat::TemplateElement.latin1() + ' ';
     LineScan scan;
-    forEachLine(file, [&scan](const char* begin, const char* end) {
+    forEachLine(file, buffer, [&scan](const char* begin, const char* end) {
         while (begin < end && isBlank(*begin))
             ++begin;
+        // The line trimmed of white space begins with the start of a template
+        // tag. Most lines fail at their first characters, before any trimming
+        // of their end.
+        if (end - begin < templateLine.size() || begin[1] != templateLine.at(1)
+            || std::memcmp(begin, templateLine.constData(), templateLine.size()) != 0)
+            return true;
         while (end > begin && isBlank(end[-1]))
             --end;
-        // The line trimmed of white space begins with the start of a template tag.
-        if (end - begin < templateLine.size() || std::memcmp(begin, templateLine.constData(), templateLine.size()) != 0)
+        if (end - begin < templateLine.size())
             return true;
         const char* const open = static_cast<const char*>(std::memchr(begin, '"', end - begin));
         const char* const close = open ? static_cast<const char*>(std::memchr(open + 1, '"', end - open - 1)) : nullptr;

@@ -1,6 +1,7 @@
 #ifndef TARNKV_TEMPLATELINESCAN_H
 #define TARNKV_TEMPLATELINESCAN_H
 
+#include <QByteArray>
 #include <QStringList>
 
 class QIODevice;
@@ -20,8 +21,9 @@ struct LineScan
     const char* stopReason = nullptr;
 };
 
-// Scans file from where it stands to its end.
-LineScan scanTemplateLines(QIODevice& file);
+// Scans file from where it stands to its end. buffer is the scan's room to
+// read in, which may serve file after file.
+LineScan scanTemplateLines(QIODevice& file, QByteArray& buffer);
 
 } // namespace Velmora::Tarn::Kv
 

@@ -38,7 +38,8 @@ public:
 
     QString fileDefining(const QString& name);
     Template* read(const QString& name);
-    void watch(Template* tpl);
+    void watch(Template* tpl, const QString& key);
+    void unwatch(const Template* tpl, const QString& key);
     void forget(const Template* tpl);
     void setLastTemplate(Template* tpl);
     bool isLastTemplate(const QString& name) const;
@@ -53,6 +54,9 @@ public:
     // shortcut of a repeated request copies no name.
     QString lastTemplateName;
     QMetaObject::Connection lastTemplateRenamed;
+    // The keys each held template stands under: more than one once a template
+    // renamed after its insertion is inserted again.
+    QHash<const Template*, QStringList> keysOf;
 };
 
 // Empty when there is none; the name is then not searched for again until
@@ -101,26 +105,30 @@ Template* TemplatePoolImpl::read(const QString& name)
 }
 
 // A template that a caller destroys while it is held leaves the pool with it.
-void TemplatePoolImpl::watch(Template* tpl)
+void TemplatePoolImpl::watch(Template* tpl, const QString& key)
 {
+    keysOf[tpl].append(key);
     QObject::disconnect(tpl, &QObject::destroyed, q, nullptr);
     QObject::connect(tpl, &QObject::destroyed, q, [this, tpl] { forget(tpl); });
 }
 
-// Only compares the pointer: the template is being destroyed. Every entry is
-// searched, since a template renamed after its insertion may stand under more
-// than one name; a held template is seldom destroyed (by a caller, or when
-// another replaces it).
+// The entry of key no longer holds tpl.
+void TemplatePoolImpl::unwatch(const Template* tpl, const QString& key)
+{
+    const auto keys = keysOf.find(tpl);
+    keys->removeOne(key);
+    if (keys->isEmpty())
+        keysOf.erase(keys);
+}
+
+// Only compares the pointer: the template is being destroyed. Its own entries
+// are all it touches, however many the pool holds.
 void TemplatePoolImpl::forget(const Template* tpl)
 {
     if (lastTemplate == tpl)
         setLastTemplate(nullptr);
-    for (auto entry = templates.begin(); entry != templates.end();) {
-        if (*entry == tpl)
-            entry = templates.erase(entry);
-        else
-            ++entry;
-    }
+    for (const QString& key : keysOf.take(tpl))
+        templates.remove(key);
 }
 
 void TemplatePoolImpl::setLastTemplate(Template* tpl)
@@ -235,15 +243,19 @@ bool TemplatePool::insertTemplate(Template* tpl)
 {
     if (!tpl)
         return false;
-    Template*& held = d->templates[keyOf(tpl)];
+    const QString key = keyOf(tpl);
+    Template*& held = d->templates[key];
     if (held == tpl)
         return true;
     Template* const replaced = held;
     held = tpl;
-    if (replaced && d->lastTemplate == replaced)
-        d->setLastTemplate(tpl);
+    if (replaced) {
+        d->unwatch(replaced, key);
+        if (d->lastTemplate == replaced)
+            d->setLastTemplate(tpl);
+    }
     tpl->setParent(this);
-    d->watch(tpl);
+    d->watch(tpl, key);
     delete replaced;
     return true;
 }
@@ -258,6 +270,7 @@ bool TemplatePool::removeTemplate(Template* tpl)
     // The entry goes by name, so lastTemplate goes too when it is that entry.
     if (d->lastTemplate == tpl || d->lastTemplate == *entry)
         d->setLastTemplate(nullptr);
+    d->unwatch(*entry, entry.key());
     d->templates.erase(entry);
     return true;
 }

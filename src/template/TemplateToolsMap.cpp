@@ -57,6 +57,7 @@ bool TemplateTools::buildMap(const QString& dir, QHash<QString, QString>& templa
         return true;
     const QStringList nameFilter{TemplateFormat::FilePattern};
     const QFileInfoList files = QDir(dir).entryInfoList(nameFilter, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QByteArray buffer;
     for (const QFileInfo& info : files) {
         const QString path = info.absoluteFilePath();
         QFile file(path);
@@ -65,7 +66,7 @@ bool TemplateTools::buildMap(const QString& dir, QHash<QString, QString>& templa
             std::printf("Can not read file %s: %s\n", qPrintable(info.fileName()), qPrintable(error));
             return false;
         }
-        const LineScan scan = scanTemplateLines(file);
+        const LineScan scan = scanTemplateLines(file, buffer);
         if (scan.stopReason)
             std::printf("%s\n", scan.stopReason);
         const QStringList& names = scan.names;
@@ -86,7 +87,8 @@ QStringList TemplateTools::scanTemplateNames(const QString& file)
     QFile device(file);
     if (!openReadableFile(device).isEmpty())
         return QStringList();
-    return scanTemplateLines(device).names;
+    QByteArray buffer;
+    return scanTemplateLines(device, buffer).names;
 }
 
 bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& templateMap)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Velmora::Tarn;
@@ -224,4 +225,122 @@ TEST(ActionPoolTest, theFilterIsSharedAndMayBeWithdrawn)
     EXPECT_EQ(ActionPool::filter, &acceptNothing);
     ActionPool::setActionFilter(nullptr);
     EXPECT_EQ(ActionPool::filter, nullptr);
+}
+
+namespace {
+
+// What action(commandText) answers by definition: the first action in table
+// order whose script is the text.
+Action* firstByScan(const ActionPool& pool, const QString& text)
+{
+    for (Action* action : pool.actions()) {
+        if (action->script() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// Every script the pool and the test's other actions hold, and texts that none does.
+QStringList probeTexts(const ActionPool& pool, const QList<Action*>& others)
+{
+    QStringList texts{QString(), QStringLiteral("missing"), QStringLiteral("Open")};
+    for (const Action* action : pool.actions() + others)
+        texts.append(action->script());
+    return texts;
+}
+
+} // namespace
+
+TEST(ActionPoolTest, aCommandTextFindsWhatAScanFindsAfterEveryKindOfChange)
+{
+    ActionPool pool;
+    Action* c = insertWithScript(pool, "ID_C", "open");
+    Action* e = insertWithScript(pool, "ID_E", "save");
+    Action* g = insertWithScript(pool, "ID_G", "open");
+    insertWithScript(pool, "ID_I", "");
+    insertWithScript(pool, "ID_K", "save");
+    Action outside;
+    outside.setName(QStringLiteral("ID_B"));
+    outside.setScript(QStringLiteral("save"));
+    Action later;
+    later.setName(QStringLiteral("ID_Y"));
+    later.setScript(QStringLiteral("open"));
+    Action* replaced = nullptr;
+    QAction* dynamicClone = e->clone(nullptr, 0);
+    dynamicClone->setProperty("Dynamic", true);
+    dynamicClone->setProperty("command", QStringLiteral("open"));
+
+    struct Step
+    {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Step steps[] = {
+        {"none", [] {}},
+        {"an earlier action inserted, its script set afterwards", [&] { replaced = insertWithScript(pool, "ID_A", "open"); }},
+        {"an outside action inserted with its script", [&] { pool.insertAction(&outside); }},
+        {"a later outside action inserted with a script already issued", [&] { pool.insertAction(&later); }},
+        {"an entry replaced by a namesake", [&] { insertWithScript(pool, "ID_A", "close"); }},
+        {"a script set on a held action", [&] { c->setScript(QStringLiteral("save")); }},
+        {"the same script set again", [&] { c->setScript(QStringLiteral("save")); }},
+        {"a later one of several actions of a script removed", [&] { pool.removeAction(QStringLiteral("ID_K")); }},
+        {"an entry removed by name", [&] { pool.removeAction(QStringLiteral("ID_B")); }},
+        {"an action removed by pointer", [&] { pool.removeAction(g); }},
+        {"a removed action's script set", [&] { g->setScript(QStringLiteral("close")); }},
+        {"a replaced action's script set", [&] { replaced->setScript(QStringLiteral("save")); }},
+        {"a script set by a Dynamic clone", [&] { dynamicClone->trigger(); }},
+        {"a renamed action inserted under its new name too",
+         [&] {
+             e->setName(QStringLiteral("ID_0"));
+             pool.insertAction(e);
+         }},
+        {"its later entry removed", [&] { pool.removeAction(QStringLiteral("ID_E")); }},
+        {"a held action destroyed", [&] { delete c; }},
+        {"an action held under two names destroyed",
+         [&] {
+             pool.insertAction(e);
+             e->setName(QStringLiteral("ID_Z"));
+             pool.insertAction(e);
+             delete e;
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        for (const QString& text : probeTexts(pool, {&outside, g, replaced ? replaced : g}))
+            EXPECT_EQ(pool.action(text), firstByScan(pool, text)) << qPrintable(text);
+    }
+    QStringList left;
+    for (const Action* action : pool.actions())
+        left.append(action->name() + QLatin1Char(':') + action->script());
+    EXPECT_EQ(left, (QStringList{QStringLiteral("ID_A:close"), QStringLiteral("ID_I:"), QStringLiteral("ID_Y:open")}));
+}
+
+TEST(ActionPoolTest, anActionDestroyedWhileHeldLeavesEveryPoolThatHeldIt)
+{
+    ActionPool first;
+    auto second = std::make_unique<ActionPool>();
+    auto* shared = new Action;
+    shared->setName(QStringLiteral("ID_SHARED"));
+    shared->setScript(QStringLiteral("Line"));
+    first.insertAction(shared);
+    second->insertAction(shared);
+    ASSERT_EQ(first.action(QStringLiteral("Line")), shared);
+
+    // A new script reaches both pools.
+    shared->setScript(QStringLiteral("Arc"));
+    EXPECT_EQ(first.action(QStringLiteral("Arc")), shared);
+    EXPECT_EQ(second->action(QStringLiteral("Arc")), shared);
+    EXPECT_EQ(second->action(QStringLiteral("Line")), nullptr);
+
+    // A pool that goes first is not told of the action's later changes.
+    second.reset();
+    shared->setScript(QStringLiteral("Line"));
+    EXPECT_EQ(first.action(QStringLiteral("Line")), shared);
+
+    delete shared;
+    EXPECT_TRUE(first.actions().isEmpty());
+    EXPECT_EQ(first.action(QStringLiteral("ID_SHARED")), nullptr);
+    EXPECT_EQ(first.action(QStringLiteral("Line")), nullptr);
+    EXPECT_TRUE(first.scriptList().isEmpty());
 }

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,14 @@ QByteArray templateFile(Definitions definitions)
 std::string markOf(const Template* tpl)
 {
     return tpl ? tpl->textProperty("mark") : "null";
+}
+
+// Loads tpl again under another name.
+void rename(Template& tpl, const char* name)
+{
+    QXmlStreamReader reader(QByteArray("<template name=\"") + name + "\"/>");
+    reader.readNextStartElement();
+    tpl.load(reader);
 }
 
 QString hostNameOfCommand(const char* text)
@@ -410,6 +419,39 @@ TEST_F(TemplatePoolTest, aTemplateThatACallerDestroysIsForgotten)
     pool.insertTemplate(namesake);
     EXPECT_EQ(get("Pair"), namesake);
     EXPECT_EQ(templateCount(), 1);
+}
+
+TEST_F(TemplatePoolTest, aTemplateStandingUnderTwoNamesIsForgottenUnderBoth)
+{
+    auto* const renamed = new Template("Old");
+    pool.insertTemplate(renamed);
+    rename(*renamed, "New");
+    pool.insertTemplate(renamed);
+    ASSERT_EQ(get("Old"), renamed);
+    ASSERT_EQ(get("New"), renamed);
+
+    // Replaced under one name, it is destroyed and leaves the other.
+    const QPointer<Template> replaced = renamed;
+    auto* const namesake = new Template("Old");
+    pool.insertTemplate(namesake);
+    EXPECT_TRUE(replaced.isNull());
+    EXPECT_EQ(get("Old"), namesake);
+    EXPECT_EQ(get("New"), nullptr);
+
+    // Destroyed after one name was removed and taken by another template, it leaves only its own.
+
+    auto* const twice = new Template("One");
+    pool.insertTemplate(twice);
+    rename(*twice, "Two");
+    pool.insertTemplate(twice);
+    Template removedName("One");
+    pool.removeTemplate(&removedName);
+    auto* const later = new Template("One");
+    pool.insertTemplate(later);
+    delete twice;
+    EXPECT_EQ(get("One"), later);
+    EXPECT_EQ(get("Two"), nullptr);
+    EXPECT_EQ(templateCount(), 2);
 }
 
 TEST_F(TemplatePoolTest, destroyingThePoolDestroysItsTemplates)

@@ -70,6 +70,25 @@ private:
     void (*m_savedHandler)(int);
 };
 
+// Enough template lines for several read blocks.
+constexpr int ManyLines = 10000;
+
+QStringList manyNames()
+{
+    QStringList names;
+    for (int n = 0; n < ManyLines; ++n)
+        names.append(QStringLiteral("T%1").arg(n));
+    return names;
+}
+
+QByteArray manyTemplateLines(const char* lineEnd)
+{
+    QByteArray content;
+    for (const QString& name : manyNames())
+        content += "    <template name=\"" + name.toUtf8() + "\"/>" + lineEnd;
+    return content;
+}
+
 class TemplateToolsMapTest : public ::testing::Test
 {
 protected:
@@ -222,6 +241,13 @@ TEST_F(TemplateToolsMapTest, theLineScanGivesEveryNameTheBuilderReadsAndPrintsNo
         {"a bad line ends the scan", "<template name=\"A\"/>\n<template name='Q'/>\n<template name=\"B\"/>\n", {"A"}},
         {"an empty name ends the scan", "<template name=\"A\"/>\n<template name=\"\"/>\n<template name=\"C\"/>\n",
             {"A"}},
+        // The file is read in blocks of 64 KiB.
+        {"a template line across the end of a block", QByteArray(65530, 'x') + "\n<template name=\"Across\"/>\n",
+            {"Across"}},
+        {"a line longer than a block, then a last line without its end",
+            QByteArray(200000, 'x') + "\r\n  <template name=\"L\"/>", {"L"}},
+        {"CR-only lines over several blocks", manyTemplateLines("\r"), manyNames()},
+        {"CR LF lines over several blocks", manyTemplateLines("\r\n"), manyNames()},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.title);
