@@ -26,15 +26,4 @@ QXmlStreamReader::TokenType PlacedXmlReader::readNext()
     return token;
 }
 
-bool PlacedXmlReader::readNextStartElement()
-{
-    while (readNext() != QXmlStreamReader::Invalid) {
-        if (m_reader.isEndElement())
-            return false;
-        if (m_reader.isStartElement())
-            return true;
-    }
-    return false;
-}
-
 } // namespace Velmora::Tarn::Kv

@@ -24,11 +24,9 @@ public:
     explicit PlacedXmlReader(QXmlStreamReader& reader);
 
     QXmlStreamReader::TokenType readNext();
-    // As QXmlStreamReader::readNextStartElement(): true at the next start
-    // element, false at an end element or an error.
-    bool readNextStartElement();
 
     XmlPlace place() const { return m_place; }
+    QXmlStreamReader& reader() const { return m_reader; }
 
 private:
     QXmlStreamReader& m_reader;

@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
-#include "ChildProcess.h"
+#include "support/ChildProcess.h"
+#include "support/FileFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,19 +109,6 @@ extern "C" __attribute__((visibility("default"))) int fchmod(int fd, mode_t mode
 }
 
 namespace {
-
-QByteArray contentOf(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& fileName, const QByteArray& content)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 struct stat statusOf(const QString& fileName)
 {

@@ -1,5 +1,5 @@
 #include "LineAlignedDevice.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <QBuffer>
 #include <QByteArrayList>

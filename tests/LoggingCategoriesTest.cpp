@@ -1,5 +1,6 @@
-#include "CapturedOutput.h"
-#include "QtPrinters.h"
+#include "support/CapturedOutput.h"
+#include "support/FileFixture.h"
+#include "support/QtPrinters.h"
 
 #include <tarnkv/ActionPool.h>
 #include <tarnkv/Template.h>
@@ -29,11 +30,8 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_brokenActions = m_dir.filePath(QStringLiteral("broken.tqrb"));
         m_brokenMap = m_dir.filePath(QStringLiteral(".map"));
-        for (const QString& file : {m_brokenActions, m_brokenMap}) {
-            QFile out(file);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write("<open>\n");
-        }
+        for (const QString& file : {m_brokenActions, m_brokenMap})
+            writeFile(file, "<open>\n");
         ActionPool::setActionFilter(&readEverything);
     }
     void TearDown() override

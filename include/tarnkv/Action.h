@@ -27,6 +27,11 @@ class ActionPoolImpl;
  * definition files. It is shown through clones (clone()) that follow its
  * changes and report their triggers back; a triggered clone makes the action
  * emit triggered(Action*).
+ *
+ * setChecked(), setEnabled(), setVisible(), setShortcut() and trigger() hide
+ * QAction's functions of the same names, which are not virtual. A call
+ * through a QAction pointer runs QAction's function instead: the clones do
+ * not follow, and trigger() sends no triggered(Action*).
  */
 class TARNKV_EXPORT Action : public QAction
 {
@@ -65,7 +70,8 @@ public:
     QString options() const;
     /// The condition text; the library keeps it for the host.
     QString condition() const;
-    /// Always null: every clone has an action mapper of its own.
+    /// Always null: nothing sets it, since every plain clone has an action
+    /// mapper of its own, its child, which the action does not record.
     ActionMapper* actionMapper() const;
     /// The widget mapper that clone() had made for a "widget" action, or null.
     WidgetMapper* widgetMapper() const;
@@ -185,6 +191,7 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     /// Sets the checked state and emits checkedChanged(), changed or not, so that clones follow.
+    /// Not reached through a QAction pointer: QAction::setChecked() is not virtual.
     void setChecked(bool checked);
     /// Sets the enabled state and emits enabledChanged(), changed or not.
     void setEnabled(bool enabled);
@@ -201,6 +208,7 @@ private:
 
     QString text() const;
     void setText(const QString& text);
+    void wireClone(QAction* clone);
 
     ActionImpl* const d;
 };

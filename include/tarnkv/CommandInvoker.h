@@ -61,9 +61,9 @@ public:
     explicit CommandInvoker(QObject* parent = nullptr);
     ~CommandInvoker() override;
 
-    /// The command pipe with id index, 0 to 4.
+    /// The command pipe with id index, 0 to 4; any other index is asserted in builds with assertions.
     CommandPipe* commandPipe(int index) const;
-    /// The escaper pipe at index, 0 to 4. Only escaper pipe 0 is consulted.
+    /// The escaper pipe at index, 0 to 4, asserted as in commandPipe(). Only escaper pipe 0 is consulted.
     EscaperPipe* escaperPipe(int index) const;
 
     /// A list, owned by the caller, to which runOnWorkThread() adds its local loop while it waits.

@@ -346,14 +346,14 @@ void Action::onChanged()
     if (!clone)
         return;
     const bool checked = clone->isChecked();
-    if (checked != isChecked() && !d->syncing) {
-        const QScopedValueRollback<bool> guard(d->syncing, true);
+    if (checked != isChecked() && !d->copyingCloneState) {
+        const QScopedValueRollback<bool> guard(d->copyingCloneState, true);
         QAction::setChecked(checked);
         Q_EMIT checkedChanged(checked);
     }
     const bool enabled = clone->isEnabled();
-    if (enabled != isEnabled() && !d->syncing) {
-        const QScopedValueRollback<bool> guard(d->syncing, true);
+    if (enabled != isEnabled() && !d->copyingCloneState) {
+        const QScopedValueRollback<bool> guard(d->copyingCloneState, true);
         QAction::setEnabled(enabled);
         Q_EMIT enabledChanged(enabled);
     }

@@ -60,19 +60,41 @@ QAction* Action::clone(QObject* parent, const QIcon& icon, const QString& text, 
     clone->setChecked(isChecked());
     clone->setEnabled(isEnabled());
 
+    wireClone(clone);
+    return clone;
+}
+
+// Every connection between the action and one plain clone, both ways.
+//
+// Out, from the action to the clone:
+//   checkedChanged, enabledChanged, visibleChanged  --> the clone's own setters
+//   ribbonTextChanged, menuTextChanged,
+//   iconChanged, shortcutChanged                    --> the clone's ActionMapper --> the clone
+//   destroyed                                       --> the clone's deleteLater
+// Back, from the clone to the action:
+//   changed    --> onChanged: the clone's checked and enabled states become the action's,
+//                  which sends them out again; that echo is not copied back
+//   triggered  --> onTriggered: a clone marked "Dynamic" makes its command the action's
+//                  script, then the action reports the trigger
+//
+// The mapper is the clone's child: it finds the clone it serves as its parent and dies with
+// it. The marks that the mapper reads and the command that onTriggered takes travel as the
+// clone's dynamic properties (CloneProperties.h).
+void Action::wireClone(QAction* clone)
+{
     connect(this, &QObject::destroyed, clone, &QObject::deleteLater);
     connect(this, &Action::checkedChanged, clone, &QAction::setChecked);
     connect(this, &Action::enabledChanged, clone, &QAction::setEnabled);
     connect(this, &Action::visibleChanged, clone, &QAction::setVisible);
-    connect(clone, &QAction::triggered, this, &Action::onTriggered);
-    connect(clone, &QAction::changed, this, &Action::onChanged);
 
     auto* mapper = new ActionMapper(clone);
     connect(this, &Action::ribbonTextChanged, mapper, &ActionMapper::onRibbonTextChanged);
     connect(this, &Action::menuTextChanged, mapper, &ActionMapper::onMenuTextChanged);
     connect(this, &Action::iconChanged, mapper, &ActionMapper::onIconChanged);
     connect(this, &Action::shortcutChanged, mapper, &ActionMapper::onShortcutChanged);
-    return clone;
+
+    connect(clone, &QAction::triggered, this, &Action::onTriggered);
+    connect(clone, &QAction::changed, this, &Action::onChanged);
 }
 
 } // namespace Velmora::Tarn::Kv

@@ -1,5 +1,8 @@
 #include "ActionFileReader.h"
 
+#include "ElementWalk.h"
+#include "ReaderError.h"
+
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
 
@@ -12,11 +15,6 @@ namespace Velmora::Tarn::Kv {
 using namespace ActionFileFormat;
 
 namespace {
-
-void raiseUnexpectedElement(QXmlStreamReader& reader)
-{
-    reader.raiseError(QStringLiteral("Unexpected element: ") + reader.name().toString());
-}
 
 class Walk
 {
@@ -42,28 +40,27 @@ private:
 
 void Walk::readDocument()
 {
-    while (!m_reader.atEnd()) {
-        if (m_placed.readNext() != QXmlStreamReader::StartElement)
-            continue;
+    walkChildren(m_placed, [this] {
         if (m_reader.name() == ActionsElement) {
             readActions();
         } else {
             m_handler.unexpectedElement(m_placed.place());
             raiseUnexpectedElement(m_reader);
         }
-    }
+    });
 }
 
 void Walk::readActions()
 {
-    while (m_placed.readNextStartElement()) {
+    walkChildren(m_placed, [this]() -> bool {
         if (m_reader.name() != ActionElement) {
             m_handler.unexpectedElement(m_placed.place());
             raiseUnexpectedElement(m_reader);
-            return;
+            return false;
         }
         readAction();
-    }
+        return true;
+    });
 }
 
 void Walk::readAction()
@@ -80,23 +77,23 @@ void Walk::readAction()
 void Walk::readChildren(QLatin1String parent)
 {
     const bool insideText = parent == TextElement;
-    while (m_placed.readNextStartElement()) {
+    walkChildren(m_placed, [&] {
         const QStringView name = m_reader.name();
         const XmlPlace place = m_placed.place();
         if (!insideText && name == TextElement) {
             m_handler.otherElement(name, parent, place);
             readChildren(TextElement);
-            continue;
+            return;
         }
         const TextElementFormat* format = ActionFileFormat::textElement(name, insideText);
         if (!format) {
             m_handler.otherElement(name, parent, place);
             m_reader.skipCurrentElement();
-            continue;
+            return;
         }
         // A text element holds text only.
         m_handler.textElement(*format, place, m_reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement));
-    }
+    });
 }
 
 QString translated(const QByteArray& context, const QString& text)

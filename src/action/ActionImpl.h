@@ -33,9 +33,9 @@ public:
     // The pools that hold the action forget it.
     void leavePools();
 
-    // True only while onChanged() copies a clone's state, so that the clones'
-    // echo of that copy is not copied back.
-    bool syncing = false;
+    // True only while onChanged() copies a clone's state to the action: the
+    // clones' echo of that copy is then not copied back.
+    bool copyingCloneState = false;
     QString type;
     QString help;
     QString desc;

@@ -1,10 +1,11 @@
 #include <tarnkv/Parameter.h>
 
+#include "ElementWalk.h"
+#include "ReaderError.h"
 #include "host/HostText.h"
 #include "template/PropertyReader.h"
 #include "template/PropertyText.h"
 #include "template/ReaderAttributes.h"
-#include "template/ReaderError.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateTextScan.h"
 
@@ -202,22 +203,12 @@ void Parameter::load(QXmlStreamReader& reader)
 {
     Translation translate(*this, reader);
     d->readAttributes(reader, translate);
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (isNamed(reader.name(), PropertyElement)) {
-                if (const std::optional<LoadedProperty> property = readProperty(reader, &parameterProperty))
-                    d->store(*property, translate);
-            } else {
-                raiseUnexpectedElement(reader);
-            }
-            break;
-        case QXmlStreamReader::EndElement:
-            return;
-        default:
-            break;
-        }
-    }
+    walkChildren(reader, [&] {
+        if (!isNamed(reader.name(), PropertyElement))
+            raiseUnexpectedElement(reader);
+        else if (const std::optional<LoadedProperty> property = readProperty(reader, &parameterProperty))
+            d->store(*property, translate);
+    });
 }
 
 const char* Parameter::typ2Str(Type type)

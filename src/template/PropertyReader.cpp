@@ -1,7 +1,8 @@
 #include "PropertyReader.h"
 
+#include "ElementWalk.h"
+#include "ReaderError.h"
 #include "template/ReaderAttributes.h"
-#include "template/ReaderError.h"
 
 #include <QObject>
 #include <QXmlStreamReader>
@@ -31,21 +32,12 @@ void unexpectedChild(QXmlStreamReader& reader, const PlacedXmlReader& placed, Pr
 QString readItem(QXmlStreamReader& reader, PlacedXmlReader& placed, PropertyValueHooks* hooks)
 {
     QString item;
-    while (!reader.atEnd()) {
-        switch (placed.readNext()) {
-        case QXmlStreamReader::Characters:
+    walkContent(
+        placed, [&] { unexpectedChild(reader, placed, hooks); },
+        [&] {
             if (!reader.isWhitespace())
                 item = copyOfText(reader);
-            break;
-        case QXmlStreamReader::StartElement:
-            unexpectedChild(reader, placed, hooks);
-            break;
-        case QXmlStreamReader::EndElement:
-            return item;
-        default:
-            break;
-        }
-    }
+        });
     return item;
 }
 
@@ -67,35 +59,30 @@ QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format
     const bool takesItems = format && format->kind == ValueKind::TextOrItems;
     PlacedXmlReader placed(reader);
     QString value;
-    while (!reader.atEnd()) {
-        switch (placed.readNext()) {
-        case QXmlStreamReader::Characters:
-            if (!reader.isWhitespace()) {
-                value = copyOfText(reader);
-                if (hooks)
-                    hooks->valuePlace = placed.place();
-            }
-            break;
-        case QXmlStreamReader::StartElement:
-            if (takesItems && isNamed(reader.name(), StringElement)) {
-                const QString item = readItem(reader, placed, hooks);
-                if (reader.hasError())
-                    break;
-                if (item.isEmpty() && emptyItem) {
-                    *emptyItem = true;
-                    return value;
-                }
-                appendItem(value, item);
-            } else {
+    walkContent(
+        placed,
+        [&]() -> bool {
+            if (!takesItems || !isNamed(reader.name(), StringElement)) {
                 unexpectedChild(reader, placed, hooks);
+                return true;
             }
-            break;
-        case QXmlStreamReader::EndElement:
-            return value;
-        default:
-            break;
-        }
-    }
+            const QString item = readItem(reader, placed, hooks);
+            if (reader.hasError())
+                return true;
+            if (item.isEmpty() && emptyItem) {
+                *emptyItem = true;
+                return false;
+            }
+            appendItem(value, item);
+            return true;
+        },
+        [&] {
+            if (reader.isWhitespace())
+                return;
+            value = copyOfText(reader);
+            if (hooks)
+                hooks->valuePlace = placed.place();
+        });
     return value;
 }
 

@@ -1,9 +1,10 @@
 #include <tarnkv/Template.h>
 
+#include "ElementWalk.h"
+#include "ReaderError.h"
 #include "template/PropertyReader.h"
 #include "template/PropertyText.h"
 #include "template/ReaderAttributes.h"
-#include "template/ReaderError.h"
 #include "template/TemplateFormat.h"
 
 #include <tarnkv/Impl.h>
@@ -60,25 +61,17 @@ void TemplateImpl::store(const LoadedProperty& property)
 // an error stays in the template.
 void TemplateImpl::readParameters(QXmlStreamReader& reader)
 {
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (isNamed(reader.name(), ParameterElement)) {
-                auto* parameter = new Parameter;
-                // Before the reading: the parent is the context of its translations.
-                parameter->setParent(q);
-                parameter->load(reader);
-                parameters.push_back(parameter);
-            } else {
-                raiseUnexpectedElement(reader);
-            }
-            break;
-        case QXmlStreamReader::EndElement:
+    walkChildren(reader, [&] {
+        if (!isNamed(reader.name(), ParameterElement)) {
+            raiseUnexpectedElement(reader);
             return;
-        default:
-            break;
         }
-    }
+        auto* parameter = new Parameter;
+        // Before the reading: the parent is the context of its translations.
+        parameter->setParent(q);
+        parameter->load(reader);
+        parameters.push_back(parameter);
+    });
 }
 
 Template::Template()
@@ -146,24 +139,16 @@ void Template::load(QXmlStreamReader& reader)
         else
             raiseUnexpectedAttribute(reader, attribute.name());
     });
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (isNamed(reader.name(), PropertyElement)) {
-                if (const std::optional<LoadedProperty> property = readProperty(reader, &templateProperty))
-                    d->store(*property);
-            } else if (isNamed(reader.name(), ParametersElement)) {
-                d->readParameters(reader);
-            } else {
-                raiseUnexpectedElement(reader);
-            }
-            break;
-        case QXmlStreamReader::EndElement:
-            return;
-        default:
-            break;
+    walkChildren(reader, [&] {
+        if (isNamed(reader.name(), PropertyElement)) {
+            if (const std::optional<LoadedProperty> property = readProperty(reader, &templateProperty))
+                d->store(*property);
+        } else if (isNamed(reader.name(), ParametersElement)) {
+            d->readParameters(reader);
+        } else {
+            raiseUnexpectedElement(reader);
         }
-    }
+    });
 }
 
 } // namespace Velmora::Tarn::Kv

@@ -1,8 +1,9 @@
 #include <tarnkv/TemplateTools.h>
 
+#include "ElementWalk.h"
 #include "PlacedXmlReader.h"
+#include "ReaderError.h"
 #include "template/PlacedLoading.h"
-#include "template/ReaderError.h"
 #include "template/TemplateFormat.h"
 #include "template/XmlFileReading.h"
 
@@ -23,27 +24,19 @@ namespace {
 void readTemplateList(QXmlStreamReader& reader, QList<Template*>& templates, QList<XmlPlace>* places)
 {
     PlacedXmlReader placed(reader);
-    while (!reader.atEnd()) {
-        switch (placed.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (isNamed(reader.name(), TemplateElement)) {
-                auto tpl = std::make_unique<Template>();
-                tpl->load(reader);
-                if (reader.hasError())
-                    break;
-                templates.append(tpl.release());
-                if (places)
-                    places->append(placed.place());
-            } else {
-                raiseUnexpectedElementNoColon(reader);
-            }
-            break;
-        case QXmlStreamReader::EndElement:
+    walkChildren(placed, [&] {
+        if (!isNamed(reader.name(), TemplateElement)) {
+            raiseUnexpectedElementNoColon(reader);
             return;
-        default:
-            break;
         }
-    }
+        auto tpl = std::make_unique<Template>();
+        tpl->load(reader);
+        if (reader.hasError())
+            return;
+        templates.append(tpl.release());
+        if (places)
+            places->append(placed.place());
+    });
 }
 
 } // namespace
@@ -52,14 +45,12 @@ void readTemplateList(QXmlStreamReader& reader, QList<Template*>& templates, QLi
 // anything after the root element.
 void readTemplateDocument(QXmlStreamReader& reader, QList<Template*>& templates, QList<XmlPlace>* places)
 {
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
+    walkChildren(reader, [&] {
         if (isNamed(reader.name(), TemplatesElement))
             readTemplateList(reader, templates, places);
         else
             raiseUnexpectedElementNoColon(reader);
-    }
+    });
 }
 
 bool TemplateTools::loadTemplate(const QString& file, QList<Template*>& templates)

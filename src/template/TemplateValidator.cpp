@@ -1,5 +1,7 @@
 #include "TemplateValidator.h"
 
+#include "ElementWalk.h"
+#include "ReaderError.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateToolsImpl.h"
 
@@ -47,21 +49,11 @@ QList<TemplateTools::Violation> TemplateValidator::check()
 }
 
 // Everything between child elements (text, comments, processing
-// instructions) is skipped. A raised violation ends every loop at once.
+// instructions) is skipped. A raised violation ends every walk at once.
 template<typename CheckChild>
 void TemplateValidator::forEachChild(CheckChild checkChild)
 {
-    while (!m_reader.atEnd()) {
-        switch (m_placed.readNext()) {
-        case QXmlStreamReader::StartElement:
-            checkChild();
-            break;
-        case QXmlStreamReader::EndElement:
-            return;
-        default:
-            break;
-        }
-    }
+    walkChildren(m_placed, checkChild);
 }
 
 void TemplateValidator::checkTemplates()
@@ -285,7 +277,7 @@ void TemplateValidator::report(Kind kind, const QString& text, const XmlPlace& p
     violation.parameterType = m_tools.currentType;
     m_violations.append(violation);
     if (m_mode == Mode::StopAtFirst) {
-        m_reader.raiseError(text);
+        raiseReaderError(m_reader, text);
         m_raised = true;
     }
 }

@@ -1,5 +1,5 @@
-#include "ChildProcess.h"
-#include "IconFiles.h"
+#include "support/ChildProcess.h"
+#include "support/IconFiles.h"
 
 #include "action/ActionFileFormat.h"
 
@@ -47,7 +47,7 @@ public:
 
 } // namespace
 
-TEST(ActionClone, menuAndRibbonClonesShowAndFollowOnlyTheirOwnText)
+TEST(ActionCloneTest, menuAndRibbonClonesShowAndFollowOnlyTheirOwnText)
 {
     struct Case
     {
@@ -61,7 +61,7 @@ TEST(ActionClone, menuAndRibbonClonesShowAndFollowOnlyTheirOwnText)
         {-3, QStringLiteral("Ribbon"), QStringLiteral("Ribbon 2")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(testing::Message() << "type " << c.type);
         ClonedAction action;
         QAction* clone = action.clone(nullptr, c.type);
         ASSERT_NE(clone, nullptr);
@@ -74,7 +74,7 @@ TEST(ActionClone, menuAndRibbonClonesShowAndFollowOnlyTheirOwnText)
     }
 }
 
-TEST(ActionClone, aCloneMadeWithATextKeepsItButTakesUpShortcuts)
+TEST(ActionCloneTest, aCloneMadeWithATextKeepsItButTakesUpShortcuts)
 {
     ClonedAction action;
     QAction* clone = action.clone(nullptr, QIcon(), QStringLiteral("Own"), 0);
@@ -89,7 +89,7 @@ TEST(ActionClone, aCloneMadeWithATextKeepsItButTakesUpShortcuts)
     EXPECT_EQ(clone->shortcut(), ctrlL);
 }
 
-TEST(ActionClone, aCloneMadeWithAnIconKeepsItAndTakesUpNoShortcut)
+TEST(ActionCloneTest, aCloneMadeWithAnIconKeepsItAndTakesUpNoShortcut)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -117,7 +117,7 @@ TEST(ActionClone, aCloneMadeWithAnIconKeepsItAndTakesUpNoShortcut)
     EXPECT_EQ(own->text(), QStringLiteral("Ribbon 2"));
 }
 
-TEST(ActionClone, aNewCloneIsVisibleAndHasNoShortcutUntilTheActionChangesThem)
+TEST(ActionCloneTest, aNewCloneIsVisibleAndHasNoShortcutUntilTheActionChangesThem)
 {
     ClonedAction action;
     action.setVisible(false);
@@ -136,22 +136,23 @@ TEST(ActionClone, aNewCloneIsVisibleAndHasNoShortcutUntilTheActionChangesThem)
     EXPECT_FALSE(clone->isVisible());
 }
 
-TEST(ActionClone, aCloneCarriesTheNameTheScriptAndTheStatesOfTheAction)
+TEST(ActionCloneTest, aCloneCarriesTheNameTheScriptAndTheStatesOfTheAction)
 {
     struct Case
     {
+        const char* name;
         bool checkable;
         bool checked;
         bool enabled;
     };
     const Case cases[] = {
-        {false, false, true},
-        {true, true, true},
-        {true, false, false},
-        {true, true, false},
+        {"plain", false, false, true},
+        {"checked", true, true, true},
+        {"checkable, disabled", true, false, false},
+        {"checked, disabled", true, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.checkable << c.checked << c.enabled);
+        SCOPED_TRACE(c.name);
         ClonedAction action;
         action.setCheckable(c.checkable);
         action.setChecked(c.checked);
@@ -169,7 +170,7 @@ TEST(ActionClone, aCloneCarriesTheNameTheScriptAndTheStatesOfTheAction)
     }
 }
 
-TEST(ActionClone, togglingOneCloneKeepsTheActionAndEveryCloneInStep)
+TEST(ActionCloneTest, togglingOneCloneKeepsTheActionAndEveryCloneInStep)
 {
     ClonedAction action;
     action.setCheckable(true);
@@ -202,7 +203,7 @@ TEST(ActionClone, togglingOneCloneKeepsTheActionAndEveryCloneInStep)
     EXPECT_FALSE(ribbon->isChecked());
 }
 
-TEST(ActionClone, clonesAreDeletedOnceEventsRunAfterTheActionIsDestroyed)
+TEST(ActionCloneTest, clonesAreDeletedOnceEventsRunAfterTheActionIsDestroyed)
 {
     QObject owner;
     auto* action = new ClonedAction;
@@ -219,7 +220,7 @@ TEST(ActionClone, clonesAreDeletedOnceEventsRunAfterTheActionIsDestroyed)
     EXPECT_TRUE(owned.isNull());
 }
 
-TEST(ActionClone, triggeringACloneReportsTheActionWithTheScriptItChose)
+TEST(ActionCloneTest, triggeringACloneReportsTheActionWithTheScriptItChose)
 {
     struct Case
     {
@@ -250,7 +251,7 @@ TEST(ActionClone, triggeringACloneReportsTheActionWithTheScriptItChose)
     }
 }
 
-TEST(ActionClone, aShortcutIsConsumedAndTriggersOnlyAnEnabledClone)
+TEST(ActionCloneTest, aShortcutIsConsumedAndTriggersOnlyAnEnabledClone)
 {
     struct Case
     {

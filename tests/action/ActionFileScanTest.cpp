@@ -1,4 +1,5 @@
-#include "QtPrinters.h"
+#include "support/FileFixture.h"
+#include "support/QtPrinters.h"
 
 #include "action/ActionFileFormat.h"
 #include "action/ActionFileScan.h"
@@ -31,9 +32,7 @@ protected:
     QString write(const QByteArray& content)
     {
         const QString path = m_dir.filePath(QStringLiteral("scan.tqrb"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        EXPECT_EQ(file.write(content), content.size());
+        writeFile(path, content);
         return path;
     }
 

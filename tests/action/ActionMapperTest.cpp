@@ -1,4 +1,4 @@
-#include "IconFiles.h"
+#include "support/IconFiles.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionMapper.h>
@@ -16,7 +16,7 @@
 using namespace Velmora::Tarn;
 using Kv::ActionMapper;
 
-TEST(ActionMapper, listsTheMappedActionsThatStillExist)
+TEST(ActionMapperTest, listsTheMappedActionsThatStillExist)
 {
     ActionMapper mapper(nullptr);
     QAction first;
@@ -32,7 +32,7 @@ TEST(ActionMapper, listsTheMappedActionsThatStillExist)
     EXPECT_EQ(mapper.actions(), (QList<QAction*>{&first, &last}));
 }
 
-TEST(ActionMapper, theMarksOfTheCloneChooseWhatItFollows)
+TEST(ActionMapperTest, theMarksOfTheCloneChooseWhatItFollows)
 {
     struct Case
     {
@@ -68,7 +68,7 @@ TEST(ActionMapper, theMarksOfTheCloneChooseWhatItFollows)
     }
 }
 
-TEST(ActionMapper, aMapperWithoutACloneChangesNothing)
+TEST(ActionMapperTest, aMapperWithoutACloneChangesNothing)
 {
     QObject parent;
     parent.setObjectName(QStringLiteral("Own"));

@@ -1,6 +1,7 @@
-#include "AwkwardTexts.h"
-#include "CapturedOutput.h"
-#include "QtPrinters.h"
+#include "support/AwkwardTexts.h"
+#include "support/CapturedOutput.h"
+#include "support/FileFixture.h"
+#include "support/QtPrinters.h"
 
 #include "action/ActionFileFormat.h"
 
@@ -54,19 +55,6 @@ bool skipLine(const QString& id)
 {
     askedIds().append(id);
     return id == QLatin1String("LINE");
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(content), content.size());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
 // Everything an action holds that a file can give it.
@@ -181,7 +169,7 @@ QString inHostDirectory(const char* text)
     return hostDirectory() + QLatin1Char('/') + QString::fromLatin1(text);
 }
 
-class ActionPoolFiles : public ::testing::Test
+class ActionPoolFilesTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -244,7 +232,7 @@ const char tools[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 } // namespace
 
-TEST_F(ActionPoolFiles, aSavedPoolReadsBackAsItWasExceptForTheCondition)
+TEST_F(ActionPoolFilesTest, aSavedPoolReadsBackAsItWasExceptForTheCondition)
 {
     QImage icon(1, 1, QImage::Format_ARGB32);
     icon.fill(Qt::red);
@@ -274,7 +262,7 @@ TEST_F(ActionPoolFiles, aSavedPoolReadsBackAsItWasExceptForTheCondition)
 // Each text in every element that a save writes: in a widget action and a
 // toggle, which between them have every element, and in their names. A lone
 // surrogate is refused, see aFailedSaveLeavesThePreviousFileAsItWas.
-TEST_F(ActionPoolFiles, awkwardTextsReadBackAsTheyWereSaved)
+TEST_F(ActionPoolFilesTest, awkwardTextsReadBackAsTheyWereSaved)
 {
     using Setter = void (Action::*)(const QString&);
     const Setter common[] = {&Action::setForm, &Action::setRibbonText, &Action::setMenuText, &Action::setHint,
@@ -299,18 +287,18 @@ TEST_F(ActionPoolFiles, awkwardTextsReadBackAsTheyWereSaved)
         }
     }
     ASSERT_TRUE(pool.save(path("texts.tqrb")));
-    EXPECT_FALSE(readFile(path("texts.tqrb")).contains('\r'));
+    EXPECT_FALSE(contentOf(path("texts.tqrb")).contains('\r'));
 
     ActionPool copy;
     ASSERT_TRUE(copy.load(path("texts.tqrb")));
     EXPECT_EQ(snapshots(copy), snapshots(pool));
 }
 
-TEST_F(ActionPoolFiles, theWrittenDocumentHasAFixedLayout)
+TEST_F(ActionPoolFilesTest, theWrittenDocumentHasAFixedLayout)
 {
     ActionPool empty;
     ASSERT_TRUE(empty.save(path("empty.tqrb")));
-    EXPECT_EQ(readFile(path("empty.tqrb")),
+    EXPECT_EQ(contentOf(path("empty.tqrb")),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Actions name=\"Tarn\" version=\"1700\"/>\n");
 
     ActionPool pool;
@@ -337,7 +325,7 @@ TEST_F(ActionPoolFiles, theWrittenDocumentHasAFixedLayout)
     pool.insertAction(QStringLiteral("ID_D"))->setType(ToggleType);
 
     ASSERT_TRUE(pool.save(path("pool.tqrb")));
-    EXPECT_EQ(readFile(path("pool.tqrb")), R"(<?xml version="1.0" encoding="UTF-8"?>
+    EXPECT_EQ(contentOf(path("pool.tqrb")), R"(<?xml version="1.0" encoding="UTF-8"?>
 <Actions name="Tarn" version="1700">
     <Action name="ID_A" type="widget">
         <Form></Form>
@@ -397,7 +385,7 @@ TEST_F(ActionPoolFiles, theWrittenDocumentHasAFixedLayout)
 )");
 }
 
-TEST_F(ActionPoolFiles, userTextsAreTranslatedInTheContextOfTheActionName)
+TEST_F(ActionPoolFilesTest, userTextsAreTranslatedInTheContextOfTheActionName)
 {
     const QString file = write("texts.tqrb", R"(<Actions>
     <Action name="ID_LINE">
@@ -445,7 +433,7 @@ TEST_F(ActionPoolFiles, userTextsAreTranslatedInTheContextOfTheActionName)
     EXPECT_EQ(calls, expected);
 }
 
-TEST_F(ActionPoolFiles, withoutAFilterNoActionIsRead)
+TEST_F(ActionPoolFilesTest, withoutAFilterNoActionIsRead)
 {
     ActionPool::setActionFilter(nullptr);
     ActionPool pool;
@@ -459,7 +447,7 @@ TEST_F(ActionPoolFiles, withoutAFilterNoActionIsRead)
     EXPECT_TRUE(log.isEmpty());
 }
 
-TEST_F(ActionPoolFiles, theFilterIsAskedWithoutTheFirstThreeCharactersAndSkipsWhatItRejects)
+TEST_F(ActionPoolFilesTest, theFilterIsAskedWithoutTheFirstThreeCharactersAndSkipsWhatItRejects)
 {
     ActionPool::setActionFilter(&skipLine);
     askedIds().clear();
@@ -478,7 +466,7 @@ TEST_F(ActionPoolFiles, theFilterIsAskedWithoutTheFirstThreeCharactersAndSkipsWh
     EXPECT_EQ(pool.children().size(), 2);
 }
 
-TEST_F(ActionPoolFiles, onlyATogglesExactTrueChecksItAndOnlyTogglesAndCheckBoxesAreCheckable)
+TEST_F(ActionPoolFilesTest, onlyATogglesExactTrueChecksItAndOnlyTogglesAndCheckBoxesAreCheckable)
 {
     struct Case
     {
@@ -516,7 +504,7 @@ TEST_F(ActionPoolFiles, onlyATogglesExactTrueChecksItAndOnlyTogglesAndCheckBoxes
     }
 }
 
-TEST_F(ActionPoolFiles, elementsOutsideTheFormatAreSkippedWithWhatTheyHold)
+TEST_F(ActionPoolFilesTest, elementsOutsideTheFormatAreSkippedWithWhatTheyHold)
 {
     const QString file = write("extra.tqrb", R"(<?xml version="1.0"?>
 <!-- a comment -->
@@ -547,7 +535,7 @@ TEST_F(ActionPoolFiles, elementsOutsideTheFormatAreSkippedWithWhatTheyHold)
     EXPECT_EQ(snapshots(pool), expected);
 }
 
-TEST_F(ActionPoolFiles, theWrongRootIsAnErrorReportedOnceWithThePlaceAndTheFileName)
+TEST_F(ActionPoolFilesTest, theWrongRootIsAnErrorReportedOnceWithThePlaceAndTheFileName)
 {
     const QString file = write("wrong.tqrb", R"(<?xml version="1.0"?>
 <Action name="ID_A"><Script>Line</Script></Action>
@@ -564,7 +552,7 @@ TEST_F(ActionPoolFiles, theWrongRootIsAnErrorReportedOnceWithThePlaceAndTheFileN
     EXPECT_EQ(log, QStringList{message});
 }
 
-TEST_F(ActionPoolFiles, aReadErrorStopsTheLoadAndKeepsWhatWasReadUpToIt)
+TEST_F(ActionPoolFilesTest, aReadErrorStopsTheLoadAndKeepsWhatWasReadUpToIt)
 {
     struct Case
     {
@@ -610,7 +598,7 @@ TEST_F(ActionPoolFiles, aReadErrorStopsTheLoadAndKeepsWhatWasReadUpToIt)
     }
 }
 
-TEST_F(ActionPoolFiles, aNameDefinedAgainKeepsBothActionsAndTheTableTheLastOne)
+TEST_F(ActionPoolFilesTest, aNameDefinedAgainKeepsBothActionsAndTheTableTheLastOne)
 {
     ActionPool pool;
     ASSERT_TRUE(pool.load(write("first.tqrb", oneAction("ID_A", "first"))));
@@ -623,7 +611,7 @@ TEST_F(ActionPoolFiles, aNameDefinedAgainKeepsBothActionsAndTheTableTheLastOne)
     EXPECT_EQ(children.at(0)->name(), QStringLiteral("ID_A"));
 }
 
-TEST_F(ActionPoolFiles, aFolderIsReadFileByFileInNameOrderIgnoringCase)
+TEST_F(ActionPoolFilesTest, aFolderIsReadFileByFileInNameOrderIgnoringCase)
 {
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("folder/sub.tqrb")));
     write("folder/B.tqrb", oneAction("ID_X", "B"));
@@ -647,12 +635,12 @@ TEST_F(ActionPoolFiles, aFolderIsReadFileByFileInNameOrderIgnoringCase)
     EXPECT_TRUE(none->actions().isEmpty());
 }
 
-TEST_F(ActionPoolFiles, aFailedSaveLeavesThePreviousFileAsItWas)
+TEST_F(ActionPoolFilesTest, aFailedSaveLeavesThePreviousFileAsItWas)
 {
     const QByteArray previous = "<Actions><Action name=\"ID_OLD\"/></Actions>";
     const QString file = write("tools.tqrb", previous);
     const auto expectPreviousFileOnly = [&] {
-        EXPECT_EQ(readFile(file), previous);
+        EXPECT_EQ(contentOf(file), previous);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{"tools.tqrb"});
     };
@@ -682,12 +670,12 @@ TEST_F(ActionPoolFiles, aFailedSaveLeavesThePreviousFileAsItWas)
     ActionPool pool;
     pool.insertAction(QStringLiteral("ID_NEW"));
     EXPECT_TRUE(pool.save(file));
-    EXPECT_TRUE(readFile(file).contains("<Action name=\"ID_NEW\" type=\"\">"));
+    EXPECT_TRUE(contentOf(file).contains("<Action name=\"ID_NEW\" type=\"\">"));
 }
 
 #ifdef Q_OS_UNIX
 // A device is refused: never written, never replaced.
-TEST_F(ActionPoolFiles, aFullDeviceFailsWithoutAMessageAndStaysADevice)
+TEST_F(ActionPoolFilesTest, aFullDeviceFailsWithoutAMessageAndStaysADevice)
 {
     ActionPool pool;
     for (int i = 0; i < 500; ++i)
@@ -704,7 +692,7 @@ TEST_F(ActionPoolFiles, aFullDeviceFailsWithoutAMessageAndStaysADevice)
 }
 #endif
 
-TEST_F(ActionPoolFiles, aDirectoryReplacedByAFileTakesNoFileAndTheOldFileStays)
+TEST_F(ActionPoolFilesTest, aDirectoryReplacedByAFileTakesNoFileAndTheOldFileStays)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ui")));
     const QByteArray previous = oneAction("ID_OLD", "old");
@@ -716,12 +704,12 @@ TEST_F(ActionPoolFiles, aDirectoryReplacedByAFileTakesNoFileAndTheOldFileStays)
 
     EXPECT_FALSE(pool.save(path("ui/tools.tqrb")));
 
-    EXPECT_EQ(readFile(path("ui")), "a file now");
-    EXPECT_EQ(readFile(path("moved/tools.tqrb")), previous);
+    EXPECT_EQ(contentOf(path("ui")), "a file now");
+    EXPECT_EQ(contentOf(path("moved/tools.tqrb")), previous);
     EXPECT_EQ(QDir(path("moved")).entryList(QDir::Files | QDir::Hidden), QStringList{"tools.tqrb"});
 }
 
-TEST_F(ActionPoolFiles, unopenableFilesFailWithoutAMessage)
+TEST_F(ActionPoolFilesTest, unopenableFilesFailWithoutAMessage)
 {
     write("plain", "a file, not a directory");
     ActionPool pool;
@@ -734,10 +722,10 @@ TEST_F(ActionPoolFiles, unopenableFilesFailWithoutAMessage)
 
     EXPECT_EQ(results, (QList<bool>{false, false, false, false, false}));
     EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(readFile(path("plain")), "a file, not a directory");
+    EXPECT_EQ(contentOf(path("plain")), "a file, not a directory");
 }
 
-TEST_F(ActionPoolFiles, hostTextFileNamesAreConverted)
+TEST_F(ActionPoolFilesTest, hostTextFileNamesAreConverted)
 {
     hostDirectory() = dir.path();
     StandIn::Control::setFunction(Ap::Function::FromHostText,

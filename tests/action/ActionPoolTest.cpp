@@ -48,7 +48,7 @@ bool acceptNothing(const QString&)
 
 } // namespace
 
-TEST(ActionPool, idNamesAreLookedUpExactlyAndOtherTextsByScriptInNameOrder)
+TEST(ActionPoolTest, idNamesAreLookedUpExactlyAndOtherTextsByScriptInNameOrder)
 {
     ActionPool pool;
     Action* b = insertWithScript(pool, "ID_B", "open");
@@ -69,7 +69,7 @@ TEST(ActionPool, idNamesAreLookedUpExactlyAndOtherTextsByScriptInNameOrder)
     EXPECT_EQ(pool.action(QStringLiteral("ID_A")), a);
 }
 
-TEST(ActionPool, actionsAndScriptsAreListedInNameOrder)
+TEST(ActionPoolTest, actionsAndScriptsAreListedInNameOrder)
 {
     ActionPool pool;
     EXPECT_TRUE(pool.actions().isEmpty());
@@ -83,7 +83,7 @@ TEST(ActionPool, actionsAndScriptsAreListedInNameOrder)
     EXPECT_EQ(pool.scriptList(), (QStringList{QStringLiteral("open"), QString(), QStringLiteral("open")}));
 }
 
-TEST(ActionPool, removeTakesOnlyTheExactNameAndDeletesNothing)
+TEST(ActionPoolTest, removeTakesOnlyTheExactNameAndDeletesNothing)
 {
     ActionPool pool;
     Action* line = insertWithScript(pool, "ID_LINE", "open");
@@ -98,7 +98,7 @@ TEST(ActionPool, removeTakesOnlyTheExactNameAndDeletesNothing)
     EXPECT_EQ(line->parent(), &pool);
 }
 
-TEST(ActionPool, removingAnActionTakesTheEntryUnderItsCurrentName)
+TEST(ActionPoolTest, removingAnActionTakesTheEntryUnderItsCurrentName)
 {
     ActionPool pool;
     Action* renamed = pool.insertAction(QStringLiteral("ID_A"));
@@ -117,7 +117,7 @@ TEST(ActionPool, removingAnActionTakesTheEntryUnderItsCurrentName)
     EXPECT_EQ(pool.actions().size(), 1);
 }
 
-TEST(ActionPool, togglesIssueTheirStateAndOtherActionsTheirScript)
+TEST(ActionPoolTest, togglesIssueTheirStateAndOtherActionsTheirScript)
 {
     struct Case
     {
@@ -151,7 +151,7 @@ TEST(ActionPool, togglesIssueTheirStateAndOtherActionsTheirScript)
     }
 }
 
-TEST(ActionPool, everyInsertionConnectsOnceMoreAndRemovalCutsThemAll)
+TEST(ActionPoolTest, everyInsertionConnectsOnceMoreAndRemovalCutsThemAll)
 {
     ActionPool pool;
     Action line;
@@ -174,7 +174,7 @@ TEST(ActionPool, everyInsertionConnectsOnceMoreAndRemovalCutsThemAll)
     EXPECT_TRUE(pool.actions().isEmpty());
 }
 
-TEST(ActionPool, aReplacedActionLivesOnAndStillIssuesItsCommand)
+TEST(ActionPoolTest, aReplacedActionLivesOnAndStillIssuesItsCommand)
 {
     ActionPool pool;
     Action* first = insertWithScript(pool, "ID_A", "Line");
@@ -190,7 +190,7 @@ TEST(ActionPool, aReplacedActionLivesOnAndStillIssuesItsCommand)
     EXPECT_EQ(issued(spy), (QStringList{QStringLiteral("Line"), QStringLiteral("Arc")}));
 }
 
-TEST(ActionPool, thePoolDeletesTheActionsItMadeOnly)
+TEST(ActionPoolTest, thePoolDeletesTheActionsItMadeOnly)
 {
     auto pool = std::make_unique<ActionPool>();
     QPointer<Action> made = pool->insertAction(QStringLiteral("ID_A"));
@@ -206,7 +206,7 @@ TEST(ActionPool, thePoolDeletesTheActionsItMadeOnly)
     EXPECT_EQ(outside.name(), QStringLiteral("ID_B"));
 }
 
-TEST(ActionPool, hostTextFormsConvertTheirArgument)
+TEST(ActionPoolTest, hostTextFormsConvertTheirArgument)
 {
     StandIn::Control::setFunction(Ap::Function::FromHostText, reinterpret_cast<Ap::Function::Pointer>(&hostFromText));
     ActionPool pool;
@@ -218,7 +218,7 @@ TEST(ActionPool, hostTextFormsConvertTheirArgument)
     StandIn::Control::reset();
 }
 
-TEST(ActionPool, theFilterIsSharedAndMayBeWithdrawn)
+TEST(ActionPoolTest, theFilterIsSharedAndMayBeWithdrawn)
 {
     EXPECT_EQ(ActionPool::filter, nullptr);
     ActionPool::setActionFilter(&acceptNothing);
@@ -251,7 +251,7 @@ QStringList probeTexts(const ActionPool& pool, const QList<Action*>& others)
 
 } // namespace
 
-TEST(ActionPool, aCommandTextFindsWhatAScanFindsAfterEveryKindOfChange)
+TEST(ActionPoolTest, aCommandTextFindsWhatAScanFindsAfterEveryKindOfChange)
 {
     ActionPool pool;
     Action* c = insertWithScript(pool, "ID_C", "open");
@@ -316,7 +316,7 @@ TEST(ActionPool, aCommandTextFindsWhatAScanFindsAfterEveryKindOfChange)
     EXPECT_EQ(left, (QStringList{QStringLiteral("ID_A:close"), QStringLiteral("ID_I:"), QStringLiteral("ID_Y:open")}));
 }
 
-TEST(ActionPool, anActionDestroyedWhileHeldLeavesEveryPoolThatHeldIt)
+TEST(ActionPoolTest, anActionDestroyedWhileHeldLeavesEveryPoolThatHeldIt)
 {
     ActionPool first;
     auto second = std::make_unique<ActionPool>();

@@ -1,4 +1,5 @@
 #include "action/ActionAllocator.h"
+#include "support/IconFiles.h"
 
 #include <tarnkv/Action.h>
 
@@ -189,7 +190,7 @@ TEST_F(ActionTextTest, ribbonAndMenuTextsAreReportedOnlyWhenTheyChange)
     }
 }
 
-TEST(Action, aShortcutIsReportedWhenItChangesAndAnEmptyOneAlways)
+TEST(ActionTest, aShortcutIsReportedWhenItChangesAndAnEmptyOneAlways)
 {
     Action action;
     QSignalSpy spy(&action, &Action::shortcutChanged);
@@ -212,7 +213,7 @@ TEST(Action, aShortcutIsReportedWhenItChangesAndAnEmptyOneAlways)
     EXPECT_TRUE(action.shortcut().isEmpty());
 }
 
-TEST(Action, stateSlotsReportEveryCallChangedOrNot)
+TEST(ActionTest, stateSlotsReportEveryCallChangedOrNot)
 {
     struct StateSlot
     {
@@ -246,7 +247,7 @@ TEST(Action, stateSlotsReportEveryCallChangedOrNot)
     }
 }
 
-TEST(Action, triggerSendsOnlyTriggeredAndLeavesTheCheckedStateAlone)
+TEST(ActionTest, triggerSendsOnlyTriggeredAndLeavesTheCheckedStateAlone)
 {
     Action action;
     action.setCheckable(true);
@@ -264,7 +265,7 @@ TEST(Action, triggerSendsOnlyTriggeredAndLeavesTheCheckedStateAlone)
     EXPECT_EQ(toggled.count(), 0);
 }
 
-TEST(ActionClones, checkingOneCloneChecksTheActionAndEveryOtherClone)
+TEST(ActionFromCloneTest, checkingOneCloneChecksTheActionAndEveryOtherClone)
 {
     Action action;
     action.setCheckable(true);
@@ -290,7 +291,7 @@ TEST(ActionClones, checkingOneCloneChecksTheActionAndEveryOtherClone)
     EXPECT_EQ(spies.total(), 2);
 }
 
-TEST(ActionClones, theEchoOfACopiedStateIsNotCopiedBack)
+TEST(ActionFromCloneTest, theEchoOfACopiedStateIsNotCopiedBack)
 {
     Action action;
     action.setCheckable(true);
@@ -319,7 +320,7 @@ TEST(ActionClones, theEchoOfACopiedStateIsNotCopiedBack)
     EXPECT_EQ(spies.checked.count(), 2);
 }
 
-TEST(ActionClones, aChangeOfSomethingElseCopiesNothing)
+TEST(ActionFromCloneTest, aChangeOfSomethingElseCopiesNothing)
 {
     Action action;
     QAction clone;
@@ -331,7 +332,7 @@ TEST(ActionClones, aChangeOfSomethingElseCopiesNothing)
     EXPECT_EQ(spies.total(), 0);
 }
 
-TEST(ActionClones, aDynamicCloneReplacesTheScriptBeforeTheTriggerIsReported)
+TEST(ActionFromCloneTest, aDynamicCloneReplacesTheScriptBeforeTheTriggerIsReported)
 {
     struct Case
     {
@@ -366,7 +367,7 @@ TEST(ActionClones, aDynamicCloneReplacesTheScriptBeforeTheTriggerIsReported)
     }
 }
 
-TEST(ActionClones, aDynamicScriptLastsForTheOtherClones)
+TEST(ActionFromCloneTest, aDynamicScriptLastsForTheOtherClones)
 {
     Action action;
     action.setScript(QStringLiteral("Line"));
@@ -414,12 +415,7 @@ protected:
     // A small PNG at relative (under the temporary root), whatever its extension.
     QString writeIcon(const QString& relative)
     {
-        const QString path = m_root.filePath(relative);
-        EXPECT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QImage image(4, 4, QImage::Format_ARGB32);
-        image.fill(Qt::red);
-        EXPECT_TRUE(image.save(path, "PNG"));
-        return path;
+        return ::writeIcon(m_root.filePath(relative), Qt::red);
     }
 
 private:
@@ -570,7 +566,7 @@ bool holdsPattern(const LargeAction* action, char pattern)
 
 } // namespace
 
-TEST(ActionAllocation, onlyObjectsOfTheActionSizeComeFromThePool)
+TEST(ActionAllocationTest, onlyObjectsOfTheActionSizeComeFromThePool)
 {
     std::unique_ptr<Action> plain(new Action);
     std::unique_ptr<Action> large(new LargeAction);
@@ -589,7 +585,7 @@ public:
     using Action::Action;
 };
 
-TEST(ActionAllocation, placementFormsAndClassesWithTheMetaObjectMacro)
+TEST(ActionAllocationTest, placementFormsAndClassesWithTheMetaObjectMacro)
 {
     alignas(Action) unsigned char storage[sizeof(Action)];
     Action* const placed = new (storage) Action;
@@ -605,7 +601,7 @@ TEST(ActionAllocation, placementFormsAndClassesWithTheMetaObjectMacro)
     EXPECT_TRUE(host->inherits("Velmora::Tarn::Kv::Action"));
 }
 
-TEST(ActionAllocation, derivedActionsWithDataOfTheirOwnKeepIt)
+TEST(ActionAllocationTest, derivedActionsWithDataOfTheirOwnKeepIt)
 {
     const std::size_t count = 1000;
     QObject parent;

@@ -6,7 +6,7 @@
 
 using Velmora::Tarn::Kv::WidgetMapper;
 
-TEST(WidgetMapper, listsWhatItMapsInOrderUntilEachWidgetIsDestroyed)
+TEST(WidgetMapperTest, listsWhatItMapsInOrderUntilEachWidgetIsDestroyed)
 {
     WidgetMapper mapper(nullptr);
     auto* twice = new QWidget;

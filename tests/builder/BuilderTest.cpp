@@ -270,7 +270,7 @@ TEST_F(BuilderTest, aFactoryRemovedAndAppendedAgainDuringAWalkStaysRegistered)
     EXPECT_TRUE(watch.isNull());
 }
 
-TEST(BuilderUnload, theFactoriesStillRegisteredGoLastRegisteredFirst)
+TEST(BuilderUnloadTest, theFactoriesStillRegisteredGoLastRegisteredFirst)
 {
     QProcess host;
     host.start(QStringLiteral(TARNKV_UNLOAD_HOST), QStringList());

@@ -66,6 +66,21 @@ TEST_F(CommandInvokerTest, startsEnabledWithoutASuccess)
     EXPECT_FALSE(invoker.isInvokeSucceed());
 }
 
+// Indices outside 0 to 4 are a programmer's error, which a build with assertions stops at.
+TEST_F(CommandInvokerTest, aPipeIndexOutsideZeroToFourStopsABuildWithAssertions)
+{
+#ifdef QT_NO_DEBUG
+    GTEST_SKIP() << "assertions are compiled out of this build";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int index : {-1, 5}) {
+        SCOPED_TRACE(testing::Message() << "index " << index);
+        EXPECT_DEATH(invoker.commandPipe(index), "CommandInvoker::commandPipe.*index out of range");
+        EXPECT_DEATH(invoker.escaperPipe(index), "CommandInvoker::escaperPipe.*index out of range");
+    }
+#endif
+}
+
 TEST_F(CommandInvokerTest, asksTheEscaperOfPipeZeroForEveryPipeInIdOrder)
 {
     ScriptedEscaper leave(5);

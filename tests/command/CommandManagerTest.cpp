@@ -48,7 +48,7 @@ void* madeBy(Command* command)
 
 } // namespace
 
-TEST(CommandManager, aTakenNameKeepsTheFirstCommand)
+TEST(CommandManagerTest, aTakenNameKeepsTheFirstCommand)
 {
     CommandLog log;
     CommandManager manager;
@@ -61,7 +61,7 @@ TEST(CommandManager, aTakenNameKeepsTheFirstCommand)
     EXPECT_EQ(manager.command(QStringLiteral("line")), nullptr);
 }
 
-TEST(CommandManager, detachRemovesWhateverIsRegisteredUnderTheCurrentName)
+TEST(CommandManagerTest, detachRemovesWhateverIsRegisteredUnderTheCurrentName)
 {
     CommandLog log;
     CommandManager manager;
@@ -75,7 +75,7 @@ TEST(CommandManager, detachRemovesWhateverIsRegisteredUnderTheCurrentName)
     EXPECT_EQ(log.destroyed, 0);
 }
 
-TEST(CommandManager, aRenamedCommandKeepsItsEntry)
+TEST(CommandManagerTest, aRenamedCommandKeepsItsEntry)
 {
     CommandLog log;
     CommandManager manager;
@@ -93,7 +93,7 @@ TEST(CommandManager, aRenamedCommandKeepsItsEntry)
     EXPECT_EQ(manager.command(QStringLiteral("Arc")), nullptr);
 }
 
-TEST(CommandManager, factoriesAreAskedInOrderForUnregisteredNames)
+TEST(CommandManagerTest, factoriesAreAskedInOrderForUnregisteredNames)
 {
     CommandLog log;
     CommandManager manager;
@@ -121,7 +121,7 @@ TEST(CommandManager, factoriesAreAskedInOrderForUnregisteredNames)
     EXPECT_EQ(manager.command(QStringLiteral("Arc")), nullptr);
 }
 
-TEST(CommandManager, aFactoryIsAttachedOnceAndDetachedAtOnce)
+TEST(CommandManagerTest, aFactoryIsAttachedOnceAndDetachedAtOnce)
 {
     CommandLog log;
     CommandManager manager;
@@ -134,13 +134,13 @@ TEST(CommandManager, aFactoryIsAttachedOnceAndDetachedAtOnce)
     EXPECT_EQ(manager.command(QStringLiteral("Line")), nullptr);
 }
 
-TEST(CommandManager, withoutFactoriesAnUnknownNameGivesNull)
+TEST(CommandManagerTest, withoutFactoriesAnUnknownNameGivesNull)
 {
     CommandManager manager;
     EXPECT_EQ(manager.command(QStringLiteral("Line")), nullptr);
 }
 
-TEST(CommandManager, aDestroyedCommandLeavesOnlyItsOwnEntry)
+TEST(CommandManagerTest, aDestroyedCommandLeavesOnlyItsOwnEntry)
 {
     CommandLog log;
     CommandManager manager;
@@ -177,7 +177,7 @@ TEST(CommandManager, aDestroyedCommandLeavesOnlyItsOwnEntry)
     EXPECT_TRUE(manager.detachCommand(&successor));
 }
 
-TEST(CommandManager, aCommandMayOutliveTheManagerThatRegisteredIt)
+TEST(CommandManagerTest, aCommandMayOutliveTheManagerThatRegisteredIt)
 {
     CommandLog log;
     auto command = std::make_unique<TestCommand>(QStringLiteral("Line"), &log);

@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "support/ChildProcess.h"
 #include "TestCommand.h"
 
 #include <tarnkv/CommandPipe.h>
@@ -136,7 +136,7 @@ TEST_F(CommandPipeTest, theEscaperDecidesWhatHappensToThePostedHead)
         {-1, false, 0, false, true},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.answer);
+        SCOPED_TRACE(testing::Message() << "answer " << row.answer);
         CommandLog rowLog;
         CommandPipe rowPipe(7);
         TestCommand first(QStringLiteral("First"), &rowLog);

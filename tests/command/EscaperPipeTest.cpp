@@ -15,7 +15,7 @@ public:
 
 } // namespace
 
-TEST(EscaperPipe, theEscaperPostedLastIsInForce)
+TEST(EscaperPipeTest, theEscaperPostedLastIsInForce)
 {
     EscaperPipe pipe;
     NullEscaper a;

@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "support/ChildProcess.h"
 
 #include <tarnkv/CommandInvoker.h>
 
@@ -221,7 +221,7 @@ TEST_F(RunnableHandOffTest, onTheMainThreadTheSecondCallToLetGoDeletesTheRecord)
 TEST_F(RunnableHandOffTest, anExceptionOnTheMainThreadLeavesTheRecordUntouched)
 {
     for (bool released : {false, true}) {
-        SCOPED_TRACE(released);
+        SCOPED_TRACE(released ? "released on entry" : "not released on entry");
         Runnable* runnable = records.make([]() -> int { throw std::runtime_error("work failed"); });
         runnable->released = released;
         runnable->result = 7;
@@ -241,7 +241,7 @@ TEST_F(RunnableHandOffTest, aWorkerGetsTheMainThreadsResultAndDeletesTheRecord)
 {
     QThread* const mainThread = QThread::currentThread();
     for (bool released : {false, true}) {
-        SCOPED_TRACE(released);
+        SCOPED_TRACE(released ? "released on entry" : "not released on entry");
         QThread* ranOn = nullptr;
         int result = 0;
         long aliveOnReturn = -1;
@@ -310,7 +310,7 @@ TEST_F(RunnableHandOffTest, aPoolThreadRunsTheWorkAndOnlyAReleasedRecordIsDelete
 {
     QThread* const mainThread = QThread::currentThread();
     for (bool released : {false, true}) {
-        SCOPED_TRACE(released);
+        SCOPED_TRACE(released ? "released on entry" : "not released on entry");
         QThread* ranOn = nullptr;
         Runnable* runnable = records.make([&ranOn] {
             ranOn = QThread::currentThread();
@@ -447,14 +447,14 @@ TEST_F(RunnableHandOffTest, nestedCallsBackIntoTheCallerStackTheirLoops)
         const PoolThreads pool(qMax(depth + 1, formerThreads));
         const Watchdog watchdog;
         for (int round = 0; round < rounds; ++round) {
-            SCOPED_TRACE(round);
+            SCOPED_TRACE(testing::Message() << "round " << round);
             ASSERT_EQ(nest(1), depth * (depth + 1) / 2);
             ASSERT_EQ(records.alive(), 0);
         }
     }
     EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), formerThreads);
     for (int level = 1; level <= depth; ++level) {
-        SCOPED_TRACE(level);
+        SCOPED_TRACE(testing::Message() << "level " << level);
         ASSERT_EQ(seen[level].size(), level + 1);
         EXPECT_EQ(seen[level].mid(0, level), seen[level - 1]);
     }
@@ -466,7 +466,7 @@ TEST_F(RunnableHandOffTest, theWaitingCallSurvivesTheInvokersDestruction)
     // What a host does while the wait delivers timers and deferred deletes.
     enum Ending { DeletedByATimer, ItsWindowClosed };
     for (Ending ending : {DeletedByATimer, ItsWindowClosed}) {
-        SCOPED_TRACE(ending);
+        SCOPED_TRACE(ending == ItsWindowClosed ? "its window closed" : "deleted by a timer");
         expectPassInChild([&] {
             QWidget* window = nullptr;
             CommandInvoker* doomed = nullptr;

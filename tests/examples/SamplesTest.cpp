@@ -1,4 +1,5 @@
-#include "QtPrinters.h"
+#include "support/FileFixture.h"
+#include "support/QtPrinters.h"
 
 #include "action/ActionFileFormat.h"
 #include "template/TemplateTextScan.h"
@@ -31,12 +32,6 @@ const QString actionDir = examples + QStringLiteral("/actions");
 QFileInfoList templateFiles()
 {
     return QDir(templateDir).entryInfoList({QStringLiteral("*.tcmd")}, QDir::Files, QDir::Name);
-}
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 // Every template of the sample files, owned by the caller.

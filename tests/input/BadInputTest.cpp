@@ -1,7 +1,8 @@
-#include "CapturedOutput.h"
 #include "PeakMemory.h"
-#include "QtPrinters.h"
-#include "QtReaderText.h"
+#include "support/CapturedOutput.h"
+#include "support/FileFixture.h"
+#include "support/QtPrinters.h"
+#include "support/QtReaderText.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
@@ -344,9 +345,7 @@ protected:
     QString write(const Reader& reader, const QByteArray& content)
     {
         const QString file = dir.filePath(QString::fromLatin1(reader.format.fileName));
-        QFile device(file);
-        EXPECT_TRUE(device.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        EXPECT_EQ(device.write(content), content.size());
+        writeFile(file, content);
         return file;
     }
 
@@ -647,10 +646,7 @@ TEST_F(BadInputTest, lineEndsOfEverySystemAndUtf16CarriageReturnsReadAsWithLineF
                            "  >\n</template>\n</templates>\n");
         content.replace("\n", lineEnd);
         const QString file = dir.filePath(QStringLiteral("lines.tcmd"));
-        QFile device(file);
-        ASSERT_TRUE(device.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        device.write(content);
-        device.close();
+        writeFile(file, content);
         EXPECT_EQ(TemplateTools::scanTemplateNames(file), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
         QHash<QString, QString> map;
         EXPECT_TRUE(TemplateTools().buildMap(dir.path(), map));

@@ -1,6 +1,6 @@
-#include "CapturedOutput.h"
 #include "PeakMemory.h"
-#include "QtPrinters.h"
+#include "support/CapturedOutput.h"
+#include "support/QtPrinters.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>

@@ -1,5 +1,6 @@
-#include "CapturedOutput.h"
-#include "QtPrinters.h"
+#include "support/CapturedOutput.h"
+#include "support/FileFixture.h"
+#include "support/QtPrinters.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
@@ -96,10 +97,7 @@ TEST_F(NonRegularFileTest, everyReaderRefusesAFifoAtOnce)
     link(QStringLiteral("Link.tcmd"));
     link(QStringLiteral("link.tqrb"));
     const QString links = path(QStringLiteral("links"));
-    QFile map(path(QStringLiteral("fifo/.map")));
-    ASSERT_TRUE(map.open(QIODevice::WriteOnly));
-    map.write("<maps><map key=\"Piped\" value=\"pipe.tcmd\"/></maps>\n");
-    map.close();
+    writeFile(path(QStringLiteral("fifo/.map")), "<maps><map key=\"Piped\" value=\"pipe.tcmd\"/></maps>\n");
 
     struct Case
     {
@@ -194,14 +192,12 @@ TEST_F(NonRegularFileTest, everyReaderRefusesAFifoAtOnce)
 
 TEST_F(NonRegularFileTest, anIconNamingAFifoInAnActionFileLeavesTheActionWithoutIcon)
 {
-    QFile file(path(QStringLiteral("links/icons.tqrb")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<Actions><Action name=\"ID_A\"><Icon>" + QFile::encodeName(fifo) + "</Icon></Action></Actions>\n");
-    file.close();
+    const QString file = path(QStringLiteral("links/icons.tqrb"));
+    writeFile(file, "<Actions><Action name=\"ID_A\"><Icon>" + QFile::encodeName(fifo) + "</Icon></Action></Actions>\n");
     ActionPool::setActionFilter(&excludesNothing);
     ActionPool pool;
     bool ok = false;
-    EXPECT_TRUE(finishesInTime([&] { ok = pool.load(file.fileName()); }, {fifo}));
+    EXPECT_TRUE(finishesInTime([&] { ok = pool.load(file); }, {fifo}));
     ActionPool::setActionFilter(nullptr);
     EXPECT_TRUE(ok);
     ASSERT_EQ(pool.actions().size(), 1);

@@ -1,6 +1,7 @@
-#include "CapturedOutput.h"
-#include "QtPrinters.h"
 #include "action/ActionFileFormat.h"
+#include "support/CapturedOutput.h"
+#include "support/FileFixture.h"
+#include "support/QtPrinters.h"
 #include "template/MapFormat.h"
 #include "template/TemplateFormat.h"
 
@@ -333,7 +334,7 @@ void expectVocabulary(const std::vector<Enumerated>& listed, TemplateFormat::Voc
 
 } // namespace
 
-TEST(Schemas, templateSchemaNamesWhatTheValidatorKnows)
+TEST(SchemaTest, templateSchemaNamesWhatTheValidatorKnows)
 {
     using namespace TemplateFormat;
     const SchemaReading schema(TemplateSchema);
@@ -361,7 +362,7 @@ TEST(Schemas, templateSchemaNamesWhatTheValidatorKnows)
     EXPECT_EQ(QStringList({booleans[0].value, booleans[1].value}), QStringList({TrueValue, FalseValue}));
 }
 
-TEST(Schemas, mapSchemaNamesWhatTheReaderReads)
+TEST(SchemaTest, mapSchemaNamesWhatTheReaderReads)
 {
     using namespace MapFormat;
     const SchemaReading schema(MapSchema);
@@ -369,7 +370,7 @@ TEST(Schemas, mapSchemaNamesWhatTheReaderReads)
     EXPECT_EQ(sorted(schema.attributes), sorted({NameAttribute, VersionAttribute, KeyAttribute, ValueAttribute}));
 }
 
-TEST(Schemas, actionSchemaNamesWhatTheReaderReads)
+TEST(SchemaTest, actionSchemaNamesWhatTheReaderReads)
 {
     using namespace ActionFileFormat;
     const SchemaReading schema(ActionSchema);
@@ -387,7 +388,7 @@ TEST(Schemas, actionSchemaNamesWhatTheReaderReads)
 // Every sample must be taken by the library and pass its schema. Any other
 // file of the examples and the tests passes its schema when the library takes
 // it; the ones it rejects on purpose (the demo host's faulty files) are left out.
-TEST(Schemas, everyFileTheLibraryTakesValidates)
+TEST(SchemaTest, everyFileTheLibraryTakesValidates)
 {
     const QString examples = SourceDir + QStringLiteral("/examples");
     const QStringList samples = filesOfTheFormats(examples + QStringLiteral("/templates"))
@@ -434,10 +435,7 @@ void expectCases(const QString& suffix, const std::vector<Case>& cases)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
         const QString file = dir.filePath(QStringLiteral("case%1").arg(++number) + suffix);
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(row.content);
-        out.close();
+        writeFile(file, row.content);
         const Format* format = formatOf(file);
         const LibraryVerdict library = format->libraryVerdict(file);
         EXPECT_EQ(library.accepted, row.libraryAccepts) << library.reason.toStdString();
@@ -473,7 +471,7 @@ QByteArray property(const QByteArray& name, const QByteArray& value)
 
 } // namespace
 
-TEST(Schemas, templateSchemaJudgesTypicalFilesAsTheValidator)
+TEST(SchemaTest, templateSchemaJudgesTypicalFilesAsTheValidator)
 {
     const QByteArray everyKind = property("echo", "Line from &lt;p1&gt;") + property("icon_id", " -3 ")
         + property("no_nest", "1") + property("rt_echo", "true") + property("auto_repeat", "off")
@@ -552,7 +550,7 @@ QByteArray inMaps(const QByteArray& body)
 
 } // namespace
 
-TEST(Schemas, mapSchemaJudgesTypicalFilesAsTheReader)
+TEST(SchemaTest, mapSchemaJudgesTypicalFilesAsTheReader)
 {
     const std::vector<Case> cases = {
         {"entries as the writer writes them",
@@ -600,7 +598,7 @@ QByteArray plainAction(const QByteArray& body)
 
 } // namespace
 
-TEST(Schemas, actionSchemaJudgesTypicalFilesAsTheChecks)
+TEST(SchemaTest, actionSchemaJudgesTypicalFilesAsTheChecks)
 {
     const std::vector<Case> cases = {
         {"every element, in another order than the writer's",
@@ -646,7 +644,7 @@ TEST(Schemas, actionSchemaJudgesTypicalFilesAsTheChecks)
 
 // The catalog beside the schemas resolves the identifiers that files name in
 // their schema location hint, for every tool that reads OASIS catalogs.
-TEST(Schemas, catalogResolvesTheIdentifiers)
+TEST(SchemaTest, catalogResolvesTheIdentifiers)
 {
     const QString catalog = schemaFile(QStringLiteral("catalog.xml"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include "template/MapFormat.h"
 
@@ -8,7 +8,7 @@ using namespace Velmora::Tarn::Kv;
 
 namespace {
 
-TEST(MapFormat, onlyASingleTemplateNamedExactlyLikeItsFileIsLeftToTheFileName)
+TEST(MapFormatTest, onlyASingleTemplateNamedExactlyLikeItsFileIsLeftToTheFileName)
 {
     struct Case
     {

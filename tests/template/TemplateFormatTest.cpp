@@ -20,7 +20,7 @@ QString text(const char* latin1)
 
 } // namespace
 
-TEST(TemplateFormat, everyTemplatePropertyHasItsKind)
+TEST(TemplateFormatTest, everyTemplatePropertyHasItsKind)
 {
     const NamedKind vocabulary[] = {
         {"echo", ValueKind::Text}, {"echo_obj", ValueKind::Text}, {"function", ValueKind::Text},
@@ -42,7 +42,7 @@ TEST(TemplateFormat, everyTemplatePropertyHasItsKind)
     }
 }
 
-TEST(TemplateFormat, everyParameterPropertyHasItsKind)
+TEST(TemplateFormatTest, everyParameterPropertyHasItsKind)
 {
     const NamedKind vocabulary[] = {
         {"list", ValueKind::Integer}, {"next", ValueKind::Integer}, {"cif", ValueKind::Integer},
@@ -61,7 +61,7 @@ TEST(TemplateFormat, everyParameterPropertyHasItsKind)
     }
 }
 
-TEST(TemplateFormat, namesOutsideAVocabularyAreNotFound)
+TEST(TemplateFormatTest, namesOutsideAVocabularyAreNotFound)
 {
     // Before the first and after the last entry, near misses, other case, and
     // the other vocabulary's names.
@@ -72,7 +72,7 @@ TEST(TemplateFormat, namesOutsideAVocabularyAreNotFound)
     EXPECT_EQ(templateProperty(QStringLiteral("échο")), nullptr);
 }
 
-TEST(TemplateFormat, typeNumbersAndNamesMatch)
+TEST(TemplateFormatTest, typeNumbersAndNamesMatch)
 {
     const char* const names[] = {"null", "string", "number", "distance", "angle", "point", "entity",
         "option", "continue", "form", "window", "command", "pin", "optgroup"};
@@ -84,7 +84,7 @@ TEST(TemplateFormat, typeNumbersAndNamesMatch)
     }
 }
 
-TEST(TemplateFormat, onlyExactTypeNamesAreTypes)
+TEST(TemplateFormatTest, onlyExactTypeNamesAreTypes)
 {
     for (const char* name : {"", "Point", "point ", " point", "optgroups", "nul"}) {
         EXPECT_EQ(parameterType(text(name)), std::nullopt) << name;
@@ -94,13 +94,13 @@ TEST(TemplateFormat, onlyExactTypeNamesAreTypes)
     EXPECT_EQ(parameterType(std::string_view("p\xc3\xafn")), std::nullopt);
 }
 
-TEST(TemplateFormat, aNumberOutsideTheTypesIsNamedNull)
+TEST(TemplateFormatTest, aNumberOutsideTheTypesIsNamedNull)
 {
     EXPECT_EQ(typeName(static_cast<Parameter::Type>(14)), QLatin1String("null"));
     EXPECT_EQ(typeName(static_cast<Parameter::Type>(15)), QLatin1String("null"));
 }
 
-TEST(TemplateFormat, valueChecks)
+TEST(TemplateFormatTest, valueChecks)
 {
     for (const char* value : {"0", "-5", "+7", " 12 ", "\t3\n", "2147483647", "-2147483648"})
         EXPECT_TRUE(isInteger(value)) << value;

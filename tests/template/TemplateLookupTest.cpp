@@ -1,5 +1,5 @@
-#include "FileFixture.h"
-#include "QtPrinters.h"
+#include "support/FileFixture.h"
+#include "support/QtPrinters.h"
 
 #include "template/TemplateLookup.h"
 

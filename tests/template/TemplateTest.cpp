@@ -45,7 +45,7 @@ bool allChildrenOf(const Template& tpl)
 
 } // namespace
 
-TEST(Template, aNewTemplateIsTheLastTemplate)
+TEST(TemplateTest, aNewTemplateIsTheLastTemplate)
 {
     const Template unnamed;
     EXPECT_STREQ(unnamed.name(), "");
@@ -63,7 +63,7 @@ TEST(Template, aNewTemplateIsTheLastTemplate)
     EXPECT_EQ(named.inteProperty("last_tpl"), 1);
 }
 
-TEST(Template, theNameAttributeNamesTemplateAndObject)
+TEST(TemplateTest, theNameAttributeNamesTemplateAndObject)
 {
     Template tpl("Old");
     EXPECT_EQ(load(tpl, "<template name=\"L&#xe4;nge\"/>"), QString());
@@ -76,7 +76,7 @@ TEST(Template, theNameAttributeNamesTemplateAndObject)
     EXPECT_EQ(stored(unnamed, "echo"), "bytes:e");
 }
 
-TEST(Template, propertiesAreStoredByTheirRules)
+TEST(TemplateTest, propertiesAreStoredByTheirRules)
 {
     const struct {
         const char* content;
@@ -119,7 +119,7 @@ TEST(Template, propertiesAreStoredByTheirRules)
     }
 }
 
-TEST(Template, integerAndBooleanPropertiesReadBackAsText)
+TEST(TemplateTest, integerAndBooleanPropertiesReadBackAsText)
 {
     Template tpl;
     load(tpl, "<template><property name=\"scope\">-3</property><property name=\"echo\">off</property></template>");
@@ -131,7 +131,7 @@ TEST(Template, integerAndBooleanPropertiesReadBackAsText)
     EXPECT_STREQ(tpl.textProperty("scope"), "8");
 }
 
-TEST(Template, parametersAreReadInDocumentOrder)
+TEST(TemplateTest, parametersAreReadInDocumentOrder)
 {
     Template tpl;
     EXPECT_EQ(load(tpl, "<template name=\"Line\">\n"
@@ -148,7 +148,7 @@ TEST(Template, parametersAreReadInDocumentOrder)
     EXPECT_EQ(stored(tpl, "echo"), "bytes:e");
 }
 
-TEST(Template, theReaderStandsAfterTheTemplateOnReturn)
+TEST(TemplateTest, theReaderStandsAfterTheTemplateOnReturn)
 {
     QXmlStreamReader reader(QByteArray("<templates><template name=\"A\"><parameters><parameter luid=\"2\"/></parameters>"
                                        "</template><template name=\"B\"/></templates>"));
@@ -165,7 +165,7 @@ TEST(Template, theReaderStandsAfterTheTemplateOnReturn)
     EXPECT_STREQ(b.name(), "B");
 }
 
-TEST(Template, theFirstErrorEndsTheReadingAndKeepsWhatWasRead)
+TEST(TemplateTest, theFirstErrorEndsTheReadingAndKeepsWhatWasRead)
 {
     using Expectations = std::vector<std::pair<const char*, const char*>>;
     const struct {
@@ -203,7 +203,7 @@ TEST(Template, theFirstErrorEndsTheReadingAndKeepsWhatWasRead)
     }
 }
 
-TEST(Template, aSecondLoadAddsToTheFirst)
+TEST(TemplateTest, aSecondLoadAddsToTheFirst)
 {
     Template tpl;
     load(tpl, "<template name=\"A\"><property name=\"echo\">e</property>"
@@ -217,7 +217,7 @@ TEST(Template, aSecondLoadAddsToTheFirst)
     EXPECT_EQ(luids(tpl), (std::vector<int>{1, 2}));
 }
 
-TEST(Template, parametersAreTranslatedInTheTemplatesContext)
+TEST(TemplateTest, parametersAreTranslatedInTheTemplatesContext)
 {
     const TestTranslator translator;
     Template tpl;
@@ -229,7 +229,7 @@ TEST(Template, parametersAreTranslatedInTheTemplatesContext)
     EXPECT_EQ(translator.asked, (std::vector<std::string>{"Line|Start", "Line|First point"}));
 }
 
-TEST(Template, appendingTakesEachParameterOnce)
+TEST(TemplateTest, appendingTakesEachParameterOnce)
 {
     Template tpl;
     auto* first = new Parameter;
@@ -243,7 +243,7 @@ TEST(Template, appendingTakesEachParameterOnce)
     EXPECT_EQ(second->parent(), &tpl);
 }
 
-TEST(Template, aRemovedParameterStaysAChildAndIsDestroyedWithTheTemplate)
+TEST(TemplateTest, aRemovedParameterStaysAChildAndIsDestroyedWithTheTemplate)
 {
     QObject elsewhere;
     auto tpl = std::make_unique<Template>("Line");

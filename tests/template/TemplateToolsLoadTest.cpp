@@ -1,7 +1,7 @@
-#include "CapturedOutput.h"
-#include "FileFixture.h"
-#include "QtPrinters.h"
-#include "QtReaderText.h"
+#include "support/CapturedOutput.h"
+#include "support/FileFixture.h"
+#include "support/QtPrinters.h"
+#include "support/QtReaderText.h"
 
 #include <tarnkv/Parameter.h>
 #include <tarnkv/Template.h>

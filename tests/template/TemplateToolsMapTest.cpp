@@ -1,8 +1,8 @@
-#include "AwkwardTexts.h"
-#include "CapturedOutput.h"
-#include "FileFixture.h"
-#include "QtPrinters.h"
-#include "QtReaderText.h"
+#include "support/AwkwardTexts.h"
+#include "support/CapturedOutput.h"
+#include "support/FileFixture.h"
+#include "support/QtPrinters.h"
+#include "support/QtReaderText.h"
 
 #include <tarnkv/TemplateTools.h>
 

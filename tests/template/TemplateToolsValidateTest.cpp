@@ -1,5 +1,6 @@
-#include "CapturedOutput.h"
-#include "QtReaderText.h"
+#include "support/CapturedOutput.h"
+#include "support/FileFixture.h"
+#include "support/QtReaderText.h"
 
 #include <tarnkv/Parameter.h>
 #include <tarnkv/TemplateTools.h>
@@ -117,10 +118,7 @@ protected:
     QString write(const QString& name, const QByteArray& content)
     {
         const QString path = dir.filePath(name);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
-        file.write(content);
+        writeFile(path, content);
         return path;
     }
 
@@ -454,7 +452,8 @@ TEST_F(TemplateToolsValidateTest, eachTypeUpToPinHasItsOwnEntry)
         for (int type = 0; type < files.size(); ++type) {
             bool valid = false;
             printedBy([&] { valid = judged.validateTemplate(files.at(type)); });
-            EXPECT_EQ(valid, type != entry) << "entry " << entry << ", type " << type;
+            EXPECT_EQ(valid, type != entry) << "only the entry of " << typeNames[entry] << " rejects, a file of type "
+                                            << typeNames[type];
         }
     }
 }

@@ -1,6 +1,6 @@
-#include "CapturedOutput.h"
 #include "KvToolRun.h"
-#include "action/IconFiles.h"
+#include "support/CapturedOutput.h"
+#include "support/IconFiles.h"
 
 #include <tarnkv/ActionPool.h>
 
@@ -40,7 +40,7 @@ bool readEveryAction(const QString&)
     return false;
 }
 
-class KvToolActionsTest : public ::testing::Test
+class KvToolActionsTest : public KvToolFixture
 {
 protected:
     void TearDown() override { ActionPool::setActionFilter(nullptr); }
@@ -62,11 +62,7 @@ protected:
             .toUtf8();
     }
 
-    void write(const QString& name, const QByteArray& content) { writeFile(dir.filePath(name), content); }
-
-    KvToolRun actions(const QStringList& arguments) { return kvtool(QStringList{"actions"} + arguments, dir.path()); }
-
-    QTemporaryDir dir;
+    KvToolRun actions(const QStringList& arguments) { return run("actions", arguments); }
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "KvToolRun.h"
-#include "QtReaderText.h"
+#include "support/QtReaderText.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -15,14 +15,10 @@ namespace {
 const QByteArray Invisible = "its start tag is invisible to the map builder, which needs it on one line that begins "
                              "with \"<template \" and has the name as the line's first double-quoted value";
 
-class KvToolCheckTest : public ::testing::Test
+class KvToolCheckTest : public KvToolFixture
 {
 protected:
-    void write(const QString& name, const QByteArray& content) { writeFile(dir.filePath(name), content); }
-
-    KvToolRun check(const QStringList& arguments) { return kvtool(QStringList{"check"} + arguments, dir.path()); }
-
-    QTemporaryDir dir;
+    KvToolRun check(const QStringList& arguments) { return run("check", arguments); }
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "KvToolRun.h"
 
-#include "CapturedOutput.h"
+#include "support/CapturedOutput.h"
 
 #include <tarnkv/TemplateTools.h>
 
@@ -13,14 +13,10 @@ using Velmora::Tarn::Kv::TemplateTools;
 
 namespace {
 
-class KvToolMapTest : public ::testing::Test
+class KvToolMapTest : public KvToolFixture
 {
 protected:
-    void write(const QString& name, const QByteArray& content) { writeFile(dir.filePath(name), content); }
-
-    KvToolRun map(const QStringList& arguments) { return kvtool(QStringList{"map"} + arguments, dir.path()); }
-
-    QTemporaryDir dir;
+    KvToolRun map(const QStringList& arguments) { return run("map", arguments); }
 };
 
 } // namespace

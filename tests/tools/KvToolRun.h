@@ -1,8 +1,8 @@
 #ifndef TARNKV_TESTS_KVTOOLRUN_H
 #define TARNKV_TESTS_KVTOOLRUN_H
 
-#include "QtPrinters.h"
-#include "template/FileFixture.h"
+#include "support/FileFixture.h"
+#include "support/QtPrinters.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,20 @@ inline KvToolRun kvtool(const QStringList& arguments, const QString& workingDire
     run.err = process.readAllStandardError();
     return run;
 }
+
+// The ground of every kvtool test: a directory of its own, which kvtool runs in.
+class KvToolFixture : public ::testing::Test
+{
+protected:
+    void write(const QString& name, const QByteArray& content) { writeFile(dir.filePath(name), content); }
+
+    KvToolRun run(const char* command, const QStringList& arguments)
+    {
+        return kvtool(QStringList{QString::fromLatin1(command)} + arguments, dir.path());
+    }
+
+    QTemporaryDir dir;
+};
 
 // A template file with these templates, each start tag on its own line.
 inline QByteArray templateFile(std::initializer_list<const char*> names)

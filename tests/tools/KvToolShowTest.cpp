@@ -26,14 +26,10 @@ const QByteArray LineTemplate = "<templates>\n"
                                 "    </template>\n"
                                 "</templates>\n";
 
-class KvToolShowTest : public ::testing::Test
+class KvToolShowTest : public KvToolFixture
 {
 protected:
-    void write(const QString& name, const QByteArray& content) { writeFile(dir.filePath(name), content); }
-
-    KvToolRun show(const QStringList& arguments) { return kvtool(QStringList{"show"} + arguments, dir.path()); }
-
-    QTemporaryDir dir;
+    KvToolRun show(const QStringList& arguments) { return run("show", arguments); }
 };
 
 } // namespace

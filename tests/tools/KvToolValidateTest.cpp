@@ -1,6 +1,6 @@
-#include "CapturedOutput.h"
 #include "KvToolRun.h"
-#include "QtReaderText.h"
+#include "support/CapturedOutput.h"
+#include "support/QtReaderText.h"
 
 #include <tarnkv/TemplateTools.h>
 
@@ -34,12 +34,10 @@ bool rejectAll(const char*)
     return false;
 }
 
-class KvToolValidateTest : public ::testing::Test
+class KvToolValidateTest : public KvToolFixture
 {
 protected:
-    void write(const QString& name, const QByteArray& content) { writeFile(dir.filePath(name), content); }
-
-    KvToolRun validate(const QStringList& arguments) { return kvtool(QStringList{"validate"} + arguments, dir.path()); }
+    KvToolRun validate(const QStringList& arguments) { return run("validate", arguments); }
 
     // The violation that the library's validateTemplate() reports for the
     // file, with every options value rejected if asked.
@@ -61,8 +59,6 @@ protected:
         const TemplateTools::Violation violation = firstViolation(name, rejectOptions);
         return QStringLiteral("%1:%2:%3: error: ").arg(name).arg(violation.tokenLine).arg(violation.tokenColumn).toUtf8();
     }
-
-    QTemporaryDir dir;
 };
 
 } // namespace
