@@ -147,7 +147,8 @@ void Extraction::add(const QString& file, const QByteArray& context, const QStri
             findings.append({file, line, column, RuleId::TsUntranslatableContext,
                 QStringLiteral("the translation context %1 is not UTF-8 in the local 8-bit encoding, so no "
                                "Qt Linguist file can hold it: its texts are left out")
-                    .arg(quoted(QString::fromLocal8Bit(context)))});
+                    .arg(quoted(QString::fromLocal8Bit(context))),
+                std::nullopt});
             status = worse(status, Found);
         }
         return;
@@ -257,7 +258,8 @@ ExitStatus runTs(const QStringList& arguments)
         } else {
             extraction.findings.append({file, 0, 0, RuleId::TsNotAnInput,
                 QStringLiteral("neither an action file (%1) nor a template file (%2)")
-                    .arg(ActionFormat::FileExtension, TemplateFormat::FileExtension)});
+                    .arg(ActionFormat::FileExtension, TemplateFormat::FileExtension),
+                std::nullopt});
             extraction.status = Failure;
         }
     }
