@@ -29,4 +29,9 @@ bool standardErrorIsTerminal()
     return isatty(STDERR_FILENO);
 }
 
+bool standardOutputIsTerminal()
+{
+    return isatty(STDOUT_FILENO);
+}
+
 } // namespace Velmora::Tarn::KvTool::Portability

@@ -15,6 +15,8 @@ void restoreStandardOutput(int saved);
 
 // Whether the standard error is a terminal, where a progress line helps.
 bool standardErrorIsTerminal();
+// Whether the standard output is a terminal, where findings get colour and a caret line.
+bool standardOutputIsTerminal();
 
 } // namespace Velmora::Tarn::KvTool::Portability
 

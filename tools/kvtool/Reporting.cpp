@@ -2,12 +2,11 @@
 
 #include "CommandLine.h"
 #include "Output.h"
+#include "Portability.h"
 #include "Sarif.h"
 #include "Suggestion.h"
 
 #include <QFile>
-
-#include <unistd.h>
 
 namespace Velmora::Tarn::KvTool {
 
@@ -96,7 +95,7 @@ std::optional<ExitStatus> Reporting::readFrom(const CommandLine& commandLine)
     m_json = commandLine.isJson();
     m_sarif = commandLine.isSarif();
 
-    const bool terminal = isatty(STDOUT_FILENO);
+    const bool terminal = Portability::standardOutputIsTerminal();
     const std::optional<bool> colour =
         whenOption(commandLine, ColorOption, terminal && qEnvironmentVariableIsEmpty("NO_COLOR"));
     const std::optional<bool> caret = whenOption(commandLine, CaretOption, terminal);
