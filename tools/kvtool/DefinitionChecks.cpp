@@ -7,7 +7,6 @@
 #include "template/TemplateFormat.h"
 #include "template/TemplateLookup.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -89,19 +88,11 @@ QString whyUnfindable(const TemplateDirectory& directory, const TemplateFile& fi
     return via + QStringLiteral(", which does not define it");
 }
 
-// Where a pool over the directory alone reads name from, the path clean.
-TemplateSource sourceOf(const TemplateDirectory& directory, const QString& name)
-{
-    TemplateSource source = Kv::findTemplateFile(name, directory.freshMap, {QDir(directory.dir).absolutePath()});
-    source.file = source.file.isEmpty() ? QString() : QDir::cleanPath(source.file);
-    return source;
-}
-
 void checkDefinition(const TemplateDirectory& directory, const TemplateFile& file, const QString& name,
                      int occurrence, Findings& findings)
 {
     const TemplateTag* tag = file.tag(name, occurrence);
-    const TemplateSource target = sourceOf(directory, name);
+    const TemplateSource target = poolSource(directory.dir, directory.freshMap, name);
     const Winner winner = winnerOf(directory, name, target);
 
     if (winner.file == &file && winner.occurrence == occurrence) {

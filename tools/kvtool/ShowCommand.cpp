@@ -5,6 +5,7 @@
 #include "Output.h"
 #include "QuietLibrary.h"
 #include "StoredProperties.h"
+#include "TemplateDirectory.h"
 #include "Version.h"
 
 #include "template/MapFormat.h"
@@ -16,7 +17,6 @@
 #include <tarnkv/TemplatePool.h>
 #include <tarnkv/TemplateTools.h>
 
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -63,13 +63,6 @@ QStringList definedNames(const QString& dir)
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
-}
-
-// The file that a pool holding dir alone reads name from, clean.
-QString sourceFile(const QString& dir, const QHash<QString, QString>& templateMap, const QString& name)
-{
-    const QString file = Kv::findTemplateFile(name, templateMap, {QDir(dir).absolutePath()}).file;
-    return file.isEmpty() ? QString() : QDir::cleanPath(file);
 }
 
 QString typeText(Parameter::Type type)
@@ -181,11 +174,11 @@ ExitStatus runShow(const QStringList& arguments)
             missing.append(name);
             status = Found;
         } else if (commandLine.isJson()) {
-            shown.append(templateJson(*tpl, shownPath(dir, sourceFile(dir, templateMap, name))));
+            shown.append(templateJson(*tpl, shownPath(dir, poolSource(dir, templateMap, name).file)));
         } else {
             if (printed++ > 0)
                 printLine(QString());
-            printTemplate(*tpl, shownPath(dir, sourceFile(dir, templateMap, name)));
+            printTemplate(*tpl, shownPath(dir, poolSource(dir, templateMap, name).file));
         }
         emptyPool(pool);
     }

@@ -177,4 +177,11 @@ QList<TemplateDirectory> templateDirectories(const QList<QPair<QString, QStringL
     return directories;
 }
 
+Kv::TemplateSource poolSource(const QString& dir, const QHash<QString, QString>& templateMap, const QString& name)
+{
+    Kv::TemplateSource source = Kv::findTemplateFile(name, templateMap, {QDir(dir).absolutePath()});
+    source.file = source.file.isEmpty() ? QString() : QDir::cleanPath(source.file);
+    return source;
+}
+
 } // namespace Velmora::Tarn::KvTool

@@ -3,6 +3,8 @@
 
 #include "TemplateValidation.h"
 
+#include "template/TemplateLookup.h"
+
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -81,6 +83,10 @@ QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progre
 // with readTemplateFiles(), and its template map built afresh; the files and
 // the maps on jobs threads, in the order of dirs.
 QList<TemplateDirectory> templateDirectories(const QList<QPair<QString, QStringList>>& dirs, int jobs, Progress& progress);
+
+// Where a template pool over dir alone, with templateMap, reads name from;
+// the file's path clean.
+Kv::TemplateSource poolSource(const QString& dir, const QHash<QString, QString>& templateMap, const QString& name);
 
 } // namespace Velmora::Tarn::KvTool
 
