@@ -17,7 +17,7 @@
 
 namespace Velmora::Tarn::KvTool {
 
-// The number of threads to judge files on: the cores, or what --jobs says.
+// The threads to judge files on when --jobs does not say: one per core, at least one.
 int defaultJobs();
 
 // Judges items 0 to count - 1 on jobs threads and gives the results in the
