@@ -82,8 +82,8 @@ bool hasSuffix(const QString& file, QLatin1String extension)
     return file.endsWith(extension, Qt::CaseInsensitive);
 }
 
-// The action and template files under paths, each directory's in name order
-// ignoring case, as the library lists a directory.
+// The action and template files under paths, those of a directory and the ones
+// below it sorted by path ignoring case; hidden files and directories left out.
 QStringList sourceFiles(const QStringList& paths, Findings& errors)
 {
     const QStringList patterns{ActionFormat::FilePattern, TemplateFormat::FilePattern};
