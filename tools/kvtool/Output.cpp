@@ -45,6 +45,17 @@ QString quotedName(const QString& name)
     return QLatin1Char('\'') + name + QLatin1Char('\'');
 }
 
+QString listed(const QStringList& names, QChar quote)
+{
+    QStringList quotedNames;
+    for (const QString& name : names)
+        quotedNames.append(quote + name + quote);
+    if (quotedNames.size() < 2)
+        return quotedNames.join(QString());
+    const QString last = quotedNames.takeLast();
+    return quotedNames.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 QString quoted(const QString& text)
 {
     QString result(QLatin1Char('"'));

@@ -2,6 +2,7 @@
 #define KVTOOL_OUTPUT_H
 
 #include <QString>
+#include <QStringList>
 
 class QJsonObject;
 
@@ -22,6 +23,10 @@ QString quotedName(const QString& name);
 
 // text in double quotes, with quotes, backslashes and control characters escaped.
 QString quoted(const QString& text);
+
+// The names in quote, joined as prose: "'a'", "'a' and 'b'", "'a', 'b' and 'c'";
+// empty for none.
+QString listed(const QStringList& names, QChar quote = QLatin1Char('\''));
 
 } // namespace Velmora::Tarn::KvTool
 

@@ -51,16 +51,6 @@ const QString Description = QStringLiteral(
     "reported (exit status 1) and give the texts read before the error; when a PATH\n"
     "or a file cannot be read, FILE.ts is left as it was (exit status 2).");
 
-// "\"a\", \"b\" and \"c\"".
-QString listed(const QStringList& names)
-{
-    QStringList quotedNames;
-    for (const QString& name : names)
-        quotedNames.append(QLatin1Char('"') + name + QLatin1Char('"'));
-    const QString last = quotedNames.takeLast();
-    return quotedNames.isEmpty() ? last : quotedNames.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
-
 QString description()
 {
     QStringList actionTexts;
@@ -73,8 +63,8 @@ QString description()
         if (property.storage == TemplateFormat::Storage::Translated)
             parameterTexts.append(property.name);
     }
-    return Description.arg(ActionFormat::FileExtension, TemplateFormat::FileExtension, listed(actionTexts),
-        listed(parameterTexts));
+    return Description.arg(ActionFormat::FileExtension, TemplateFormat::FileExtension, listed(actionTexts, QLatin1Char('"')),
+        listed(parameterTexts, QLatin1Char('"')));
 }
 
 bool hasSuffix(const QString& file, QLatin1String extension)

@@ -35,18 +35,6 @@ QStringList typeNames()
 const QStringList ParameterAttributes{LuidAttribute, TypeAttribute, DescriptionAttribute, TriggerAttribute,
     CheckerAttribute};
 
-// "'a'", "'a' and 'b'", "'a', 'b' and 'c'".
-QString listed(const QStringList& names)
-{
-    QStringList quotedNames;
-    for (const QString& name : names)
-        quotedNames.append(quotedName(name));
-    if (quotedNames.size() < 2)
-        return quotedNames.join(QString());
-    const QString last = quotedNames.takeLast();
-    return quotedNames.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
-
 // The elements that may stand in parent; parent is empty for the root.
 QStringList childrenOf(const QString& parent)
 {
