@@ -14,9 +14,10 @@ namespace Velmora::Tarn::KvTool {
 namespace {
 
 const QString Description = QStringLiteral(
-    "Lists every rule of validate, check and actions --check: its name, the severity\n"
-    "of its findings, and what it finds. Rules marked \"off\" run only with\n"
-    "--enable RULE; any rule can be switched off with --disable RULE.");
+    "Lists every rule of validate, check, actions --check and ts: its name, the\n"
+    "severity of its findings, and what it finds. Rules marked \"off\" run only with\n"
+    "--enable RULE; validate, check and actions switch any rule off with --disable\n"
+    "RULE.");
 
 } // namespace
 
