@@ -32,33 +32,57 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build DIR [CMAKE ARGS...]
+# The builds are the presets of CMakePresets.json (build, build-qt6, build-asan,
+# build-tsan, build-fuzz); the test job adds warnings as errors to each.
+WERROR=()
+
+# configure_and_build PRESET [CMAKE ARGS...]: configures and builds what the
+# preset's build builds.
 configure_and_build() {
-    local dir=$1
+    local preset=$1
     shift
-    cmake -S . -B "$dir" "$@"
-    cmake --build "$dir" -j "$JOBS"
+    cmake --preset "$preset" "${WERROR[@]}" "$@"
+    cmake --build --preset "$preset" -j "$JOBS"
+}
+
+# stage NAME FUNCTION: runs one stage of the job, with its name and its time.
+stage() {
+    local name=$1 start=$SECONDS
+    shift
+    echo "==> $name"
+    "$@"
+    local took=$((SECONDS - start))
+    STAGE_TIMES+=("$(printf '%-34s %3d min %02d s' "$name" $((took / 60)) $((took % 60)))")
+    echo "==> $name: done in $((took / 60)) min $((took % 60)) s"
+}
+STAGE_TIMES=()
+
+print_stage_times() {
+    echo "==> Stages of ./build.sh $1:"
+    printf '    %s\n' "${STAGE_TIMES[@]}"
 }
 
 run_tests() {
-    configure_and_build build
-    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
+    configure_and_build default
+    ctest --preset default -j "$JOBS"
 }
 
 # The same suite built against Qt 6.
 run_qt6_tests() {
-    configure_and_build build-qt6 -DTARNKV_QT_VERSION=6
-    (cd build-qt6 && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
+    configure_and_build qt6
+    ctest --preset qt6 -j "$JOBS"
 }
 
-# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, then the
-# tests labelled "thread" under ThreadSanitizer (only their programs are built).
-run_sanitizer_tests() {
-    configure_and_build build-asan -DTARNKV_SANITIZE=address,undefined
-    (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
-    cmake -S . -B build-tsan -DTARNKV_SANITIZE=thread
-    cmake --build build-tsan -j "$JOBS" --target tarnkv_thread_tests
-    (cd build-tsan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS" -L thread)
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+run_asan_tests() {
+    configure_and_build asan
+    ctest --preset asan -j "$JOBS"
+}
+
+# The tests labelled "thread" under ThreadSanitizer (only their programs are built).
+run_tsan_tests() {
+    configure_and_build tsan
+    ctest --preset tsan -j "$JOBS"
 }
 
 # The API reference: every public class and member documented, or a warning
@@ -75,9 +99,7 @@ run_memcheck() {
 # The fuzzers of the file readers, built with clang, each for 60 seconds. They
 # run for a fixed time, so all five run at once, whatever the processors.
 run_fuzz_tests() {
-    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTARNKV_BUILD_FUZZERS=ON -DBUILD_TESTING=OFF \
-        -DTARNKV_FUZZ_SECONDS=60
-    cmake --build build-fuzz -j "$JOBS" --target tarnkv_fuzzers
+    configure_and_build fuzz -DTARNKV_FUZZ_SECONDS=60
     (cd build-fuzz/fuzz && ctest --output-on-failure -j 5 -L fuzz)
 }
 
@@ -93,7 +115,7 @@ DEMO_SAMPLES=build/demo-samples
 DEMO_SCREENSHOT=build/demo-host.png
 
 run_demo() {
-    configure_and_build build
+    configure_and_build default
     rm -rf "$DEMO_SAMPLES"
     mkdir -p "$DEMO_SAMPLES"
     cp -R examples/actions examples/templates "$DEMO_SAMPLES"/
@@ -104,8 +126,18 @@ run_demo() {
 }
 
 case "${1:-}" in
-    test) install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-          run_tests; run_qt6_tests; run_doxygen; run_memcheck; run_sanitizer_tests; run_fuzz_tests ;;
-    demo) install_missing "${PACKAGES[@]}"; run_demo ;;
+    test) WERROR=(-DTARNKV_WERROR=ON)
+          stage "Installing what is missing" install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+          stage "Qt 5: build and tests" run_tests
+          stage "Qt 6: build and tests" run_qt6_tests
+          stage "API reference" run_doxygen
+          stage "Valgrind memcheck" run_memcheck
+          stage "AddressSanitizer, UBSan: tests" run_asan_tests
+          stage "ThreadSanitizer: thread tests" run_tsan_tests
+          stage "Fuzzers" run_fuzz_tests
+          print_stage_times test ;;
+    demo) stage "Installing what is missing" install_missing "${PACKAGES[@]}"
+          stage "Demo host" run_demo
+          print_stage_times demo ;;
     *) echo "usage: $0 demo|test" >&2; exit 2 ;;
 esac
