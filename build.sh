@@ -45,7 +45,7 @@ configure_and_build() {
     cmake --build --preset "$preset" -j "$JOBS"
 }
 
-# stage NAME FUNCTION: runs one stage of the job, with its name and its time.
+# stage NAME COMMAND...: runs one stage of the job, with its name and its time.
 stage() {
     local name=$1 start=$SECONDS
     shift
@@ -62,27 +62,11 @@ print_stage_times() {
     printf '    %s\n' "${STAGE_TIMES[@]}"
 }
 
-run_tests() {
-    configure_and_build default
-    ctest --preset default -j "$JOBS"
-}
-
-# The same suite built against Qt 6.
-run_qt6_tests() {
-    configure_and_build qt6
-    ctest --preset qt6 -j "$JOBS"
-}
-
-# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
-run_asan_tests() {
-    configure_and_build asan
-    ctest --preset asan -j "$JOBS"
-}
-
-# The tests labelled "thread" under ThreadSanitizer (only their programs are built).
-run_tsan_tests() {
-    configure_and_build tsan
-    ctest --preset tsan -j "$JOBS"
+# run_suite PRESET: builds a preset and runs its tests (the tsan preset builds
+# and runs only the tests labelled "thread").
+run_suite() {
+    configure_and_build "$1"
+    ctest --preset "$1" -j "$JOBS"
 }
 
 # The API reference: every public class and member documented, or a warning
@@ -128,12 +112,12 @@ run_demo() {
 case "${1:-}" in
     test) WERROR=(-DTARNKV_WERROR=ON)
           stage "Installing what is missing" install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-          stage "Qt 5: build and tests" run_tests
-          stage "Qt 6: build and tests" run_qt6_tests
+          stage "Qt 5: build and tests" run_suite default
+          stage "Qt 6: build and tests" run_suite qt6
           stage "API reference" run_doxygen
           stage "Valgrind memcheck" run_memcheck
-          stage "AddressSanitizer, UBSan: tests" run_asan_tests
-          stage "ThreadSanitizer: thread tests" run_tsan_tests
+          stage "AddressSanitizer, UBSan: tests" run_suite asan
+          stage "ThreadSanitizer: thread tests" run_suite tsan
           stage "Fuzzers" run_fuzz_tests
           print_stage_times test ;;
     demo) stage "Installing what is missing" install_missing "${PACKAGES[@]}"
