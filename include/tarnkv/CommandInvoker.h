@@ -80,7 +80,11 @@ public:
     /// The result of the last invoke().
     bool isInvokeSucceed() const;
 
-    /// Processes the pipes in id order until one reports success.
+    /**
+     * Processes the pipes in id order until one reports success. When an escaper, the host's
+     * error scope or a command destroys the invoker meanwhile, the call returns false at once
+     * and touches nothing of it.
+     */
     virtual bool invoke();
 
 public Q_SLOTS:
