@@ -21,10 +21,9 @@
 #include <gtest/gtest.h>
 
 #ifdef Q_OS_UNIX
-#include <sys/resource.h>
-#include <sys/stat.h>
+#include "support/FileSizeLimit.h"
 
-#include <csignal>
+#include <sys/stat.h>
 #endif
 
 #include <memory>
@@ -130,33 +129,6 @@ public:
 
     mutable QStringList calls;
 };
-
-#ifdef Q_OS_UNIX
-// Files of this process cannot grow beyond the limit while it lives; writing
-// beyond it fails, also for root.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-        : previousHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limit = previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous {};
-    void (*const previousHandler)(int);
-};
-#endif
 
 QString& hostDirectory()
 {

@@ -1,6 +1,7 @@
 #include "support/AwkwardTexts.h"
 #include "support/CapturedOutput.h"
 #include "support/FileFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/QtPrinters.h"
 #include "support/QtReaderText.h"
 
@@ -12,9 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -43,32 +42,6 @@ QByteArray templateFile(std::initializer_list<const char*> names)
         content += QByteArray("    <template name=\"") + name + "\">\n    </template>\n";
     return content + "</templates>\n";
 }
-
-// Keeps the files this process writes below limit bytes while it lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = limit;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved;
-    void (*m_savedHandler)(int);
-};
 
 // Enough template lines for several read blocks.
 constexpr int ManyLines = 10000;
