@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <linux/capability.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 // Writes content to path, making the directories on the way.
@@ -27,6 +29,37 @@ inline QByteArray contentOf(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
+
+// A local socket bound at a path while it lives: a file that no open() takes.
+class BoundSocket
+{
+public:
+    explicit BoundSocket(const QString& path)
+        : m_fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (m_fd < 0 || name.size() >= static_cast<int>(sizeof address.sun_path))
+            return;
+        qstrcpy(address.sun_path, name.constData());
+        m_bound = bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~BoundSocket()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+
+    BoundSocket(const BoundSocket&) = delete;
+    BoundSocket& operator=(const BoundSocket&) = delete;
+
+    bool isBound() const { return m_bound; }
+
+private:
+    const int m_fd;
+    bool m_bound = false;
+};
 
 // Makes dir the working directory while it lives.
 class CurrentDirectory

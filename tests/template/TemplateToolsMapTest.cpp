@@ -1,5 +1,6 @@
 #include "support/AwkwardTexts.h"
 #include "support/CapturedOutput.h"
+#include "support/ChildProcess.h"
 #include "support/FileFixture.h"
 #include "support/FileSizeLimit.h"
 #include "support/QtPrinters.h"
@@ -490,15 +491,35 @@ TEST_F(TemplateToolsMapTest, aNameThatIsNoValidTextIsNotSavedAndThePreviousMapSt
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".map"});
 }
 
-// A save never waits on a device or a pipe, nor replaces one.
-TEST_F(TemplateToolsMapTest, aDeviceIsRefusedAndNotReplaced)
+// What is no regular file is written as it is, never replaced; a pipe that
+// nobody reads fails at once instead of waiting for a reader.
+TEST_F(TemplateToolsMapTest, targetsThatAreNoRegularFilesAreWrittenAsTheyAre)
 {
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo")).constData(), 0666), 0);
+    const BoundSocket socket(path("socket"));
+    ASSERT_TRUE(socket.isBound());
     for (int i = 0; i < 2000; ++i)
         map.insert(QStringLiteral("Template%1").arg(i), path("many.tcmd"));
-    EXPECT_EQ(save("/dev/full", false), "Can not write to file full: Not a regular file\n");
-    struct stat status;
-    ASSERT_EQ(stat("/dev/full", &status), 0);
-    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    const struct
+    {
+        QString target;
+        bool saved;
+        QByteArray printed;
+    } cases[] = {
+        {"/dev/null", true, ""},
+        {"/dev/full", false, "Can not write to file full: No space left on device\n"},
+        {path("fifo"), false, "Can not write to file fifo: No process reads from the pipe\n"},
+        {path("socket"), false, "Can not write to file socket: No such device or address\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.target.toStdString());
+        struct stat before;
+        ASSERT_EQ(stat(QFile::encodeName(test.target).constData(), &before), 0);
+        expectPassInChild([&] { EXPECT_EQ(save(test.target, test.saved), test.printed); }, 10);
+        struct stat after;
+        ASSERT_EQ(stat(QFile::encodeName(test.target).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    }
 }
 
 // The reader stops at an entry with an empty key or value, so the writer
