@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <linux/capability.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -108,5 +110,36 @@ private:
     __user_cap_data_struct m_saved[2] = {};
     bool m_lowered = false;
 };
+
+// The two ways an existing file is saved in place, whoever runs the test:
+// it has a second name, or its directory takes no new file.
+enum class InPlaceWay { SecondName, ClosedDirectory };
+
+// Runs call while file is one that a save writes in place, the given way.
+// False, without the call, when file permissions do not apply to this
+// process, so that no directory is closed to it.
+inline bool whileSavedInPlace(InPlaceWay way, const QString& file, const std::function<void()>& call)
+{
+    if (way == InPlaceWay::SecondName) {
+        const QString otherName = file + QStringLiteral(".other");
+        EXPECT_EQ(link(QFile::encodeName(file).constData(), QFile::encodeName(otherName).constData()), 0)
+            << file.toStdString();
+        call();
+        QFile::remove(otherName);
+        return true;
+    }
+    const QString dir = QFileInfo(file).absolutePath();
+    const QFileDevice::Permissions writable = QFile::permissions(dir);
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    bool applied = false;
+    {
+        const FilePermissionsApply permissions;
+        applied = !QFile(dir + QStringLiteral("/probe")).open(QIODevice::WriteOnly);
+        if (applied)
+            call();
+    }
+    QFile::setPermissions(dir, writable);
+    return applied;
+}
 
 #endif

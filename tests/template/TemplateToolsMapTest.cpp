@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <iostream>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -388,18 +390,24 @@ TEST_F(TemplateToolsMapTest, anUnreadableMapIsLogged)
     EXPECT_TRUE(map.isEmpty());
 }
 
+// Each with the reason that opening the file gives.
 TEST_F(TemplateToolsMapTest, anUnwritableTargetIsReportedAndLeftAsItWas)
 {
     writeFile(path("plain"), "x");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     map.insert("A", path("a.tcmd"));
-    for (const QString& target : {path("plain/.map"), path("missing/.map"), path("folder")}) {
-        SCOPED_TRACE(target.toStdString());
-        const QByteArray printed = save(target, false);
-        EXPECT_TRUE(printed.startsWith("Can not write to file " + QFileInfo(target).fileName().toLocal8Bit() + ": "))
-            << printed.toStdString();
-        EXPECT_TRUE(printed.endsWith("\n"));
-        EXPECT_GT(printed.size(), QByteArray("Can not write to file .map: \n").size());
+    const struct
+    {
+        QString target;
+        QByteArray printed;
+    } cases[] = {
+        {path("plain/.map"), "Can not write to file .map: Not a directory\n"},
+        {path("missing/.map"), "Can not write to file .map: No such file or directory\n"},
+        {path("folder"), "Can not write to file folder: Is a directory\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.target.toStdString());
+        EXPECT_EQ(save(test.target, false), test.printed);
     }
     EXPECT_EQ(contentOf(path("plain")), "x");
     EXPECT_TRUE(QFileInfo(path("folder")).isDir());
@@ -489,6 +497,54 @@ TEST_F(TemplateToolsMapTest, aNameThatIsNoValidTextIsNotSavedAndThePreviousMapSt
               "Can not write to file .map: The content has characters that cannot be encoded\n");
     EXPECT_EQ(contentOf(path(".map")), previous);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".map"});
+}
+
+// Where the map is written in place, a failed save leaves it byte for byte
+// as it was: the whole document is made before the file is touched, and a
+// write that fails half way is undone.
+TEST_F(TemplateToolsMapTest, aFailedSaveInPlaceLeavesTheMapAsItWas)
+{
+    map.insert("A", path("a.tcmd"));
+    ASSERT_EQ(save(path(".map"), true), "");
+    const QByteArray previous = contentOf(path(".map"));
+    for (int i = 0; i < 4000; ++i)
+        map.insert(QStringLiteral("Template%1").arg(i), path("many.tcmd"));
+    const QByteArray unencodable = "Can not write to file .map: The content has characters that cannot be encoded\n";
+    const struct
+    {
+        const char* what;
+        QString key;
+        rlim_t sizeLimit; // none when 0
+        QByteArray printed;
+    } cases[] = {
+        {"a key holding a control character", QStringLiteral("Template2000") + QChar(1), 0, unencodable},
+        {"a key that is no valid text", QStringLiteral("Template2000") + QChar(0xDC00), 0, unencodable},
+        {"a file-size limit", QString(), 10240, "Can not write to file .map: File too large\n"},
+    };
+    for (const InPlaceWay way : {InPlaceWay::SecondName, InPlaceWay::ClosedDirectory}) {
+        for (const auto& test : cases) {
+            SCOPED_TRACE(test.what);
+            Map toSave = map;
+            if (!test.key.isNull())
+                toSave.insert(test.key, path("bad.tcmd"));
+            bool saved = true;
+            QByteArray printed;
+            const bool applied = whileSavedInPlace(way, path(".map"), [&] {
+                std::optional<FileSizeLimit> limit;
+                if (test.sizeLimit)
+                    limit.emplace(test.sizeLimit);
+                printed = printedBy([&] { saved = TemplateTools().saveMap(path(".map"), toSave); });
+            });
+            if (!applied) {
+                std::cout << "(file permissions do not apply here: no closed directory is tried)\n";
+                break;
+            }
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(printed, test.printed);
+            EXPECT_TRUE(contentOf(path(".map")) == previous) << contentOf(path(".map")).size() << " bytes";
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".map"});
+        }
+    }
 }
 
 // What is no regular file is written as it is, never replaced; a pipe that
