@@ -10,9 +10,9 @@ namespace Velmora::Tarn::Kv {
 
 // What makes a file the user's file besides its content: its owner, group,
 // mode and extended attributes (access control lists among them), and the
-// names it has. A file that replaces another takes over the first four; one
-// that the process cannot give them, or that would lose a name, is no
-// replacement at all (see AtomicFile).
+// names it has. A file that replaces another takes over the first four. A
+// file whose owner and group the process cannot give, or that would lose a
+// name, is not replaced at all but written in place (see AtomicFile).
 class FileIdentity
 {
 public:
@@ -26,7 +26,8 @@ public:
     bool hasOtherNames() const { return m_exists && m_status.st_nlink > 1; }
     // Whether the process may rename another file over this one, in the
     // directory that holds it: a sticky directory lets only the owner of the
-    // file or of the directory do that.
+    // file or of the directory do that. Root may too, but is not counted:
+    // root saving another user's file there writes it in place.
     bool mayBeReplacedIn(const FileIdentity& directory) const;
 
     // Gives the open file fd this file's owner and group; false when the
