@@ -83,6 +83,17 @@ bool AtomicFile::openInPlace()
     if (m_file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         return true;
     m_error = m_file.errorString();
+    // A file the saver may write but not read is still written, as it always
+    // was; only its old content cannot be put back. Opened without O_TRUNC,
+    // which QFile would add to a write-only open.
+    const int fd = ::open(QFile::encodeName(m_fileName).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    if (m_file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        m_error.clear();
+        return true;
+    }
+    close(fd);
     return false;
 }
 

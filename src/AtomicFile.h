@@ -33,9 +33,9 @@ namespace Velmora::Tarn::Kv {
 // the file is neither the saver's nor in a directory of the saver's. That
 // write is not atomic: readers see it happen, and a kill or a power loss half
 // way leaves a mix of old and new. A write, truncation or sync that fails puts
-// the old bytes back (kept in memory for that, which is why a file written in
-// place must be readable too) and fails the save; its error says so should the
-// putting back fail as well.
+// the old bytes back (read into memory before the write) and fails the save;
+// its error says so should the putting back fail as well. A file the saver may
+// write but not read is still written in place, but has nothing to put back.
 //
 // What is no regular file is written as it is, never replaced: a device takes
 // the content as it likes; a pipe without a reader fails at once, and one with

@@ -35,7 +35,10 @@ bool writeWhole(QFileDevice& device, const QByteArray& data, qint64& written)
 
 bool writeInPlace(QFile& file, const QByteArray& content, QString& error)
 {
-    const QByteArray previous = file.readAll();
+    // A file open for writing only keeps nothing to put back.
+    const bool keepsPrevious = file.isReadable();
+    const qint64 previousSize = file.size();
+    const QByteArray previous = keepsPrevious ? file.readAll() : QByteArray();
     if (file.error() != QFileDevice::NoError) {
         error = file.errorString();
         return false;
@@ -45,7 +48,7 @@ bool writeInPlace(QFile& file, const QByteArray& content, QString& error)
     qint64 written = 0;
     bool cut = false;
     bool saved = file.seek(0) && writeWhole(file, content, written);
-    if (saved && content.size() < previous.size())
+    if (saved && content.size() < previousSize)
         saved = cut = file.resize(content.size());
     if (!saved)
         error = file.errorString();
@@ -53,6 +56,10 @@ bool writeInPlace(QFile& file, const QByteArray& content, QString& error)
         saved = syncSavedFileToDisk(file.handle(), error);
     if (saved)
         return true;
+    if (!keepsPrevious) {
+        error += QStringLiteral("; the file may not be read, so its previous content could not be put back");
+        return false;
+    }
     QString putBackError;
     if (!putBack(file, previous, cut ? previous.size() : qMin<qint64>(written, previous.size()), putBackError))
         error += QStringLiteral("; the previous content could not be put back either: ") + putBackError;

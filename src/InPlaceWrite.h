@@ -14,10 +14,11 @@ namespace Velmora::Tarn::Kv {
 bool writeWhole(QFileDevice& device, const QByteArray& data, qint64& written);
 
 // Makes content the whole content of file, open for reading and writing at
-// its start, and syncs it to disk. The old content is read first; when a
-// write, the truncation or the sync fails, it is put back and synced, and
-// error says why the save failed (and, should that fail too, why the old
-// content could not be put back). Not atomic: a reader sees the change as it
+// its start, and syncs it to disk. The old content is read first (when the
+// file is open for reading too); when a write, the truncation or the sync
+// fails, it is put back and synced, and error says why the save failed (and
+// why the old content could not be put back, should that fail too or the file
+// be open for writing only). Not atomic: a reader sees the change as it
 // happens, and a kill or a power loss half way leaves a mix of both.
 bool writeInPlace(QFile& file, const QByteArray& content, QString& error);
 

@@ -439,12 +439,16 @@ TEST_F(AtomicFileTest, filesThatARenameWouldNotKeepAreWrittenInPlace)
         Fault fault;
         bool saved;
         QByteArray content;
+        QByteArray previous = "previous\n";
     } cases[] = {
         {"the user's file, in a directory that takes no new file", 0755, nobody->id, nobody->group, 0644, {}, true,
          "new\n"},
         {"the same, whose sync fails", 0755, nobody->id, nobody->group, 0644, {Call::FileSync, EIO}, false,
          "previous\n"},
         {"a file the user may not write", 0755, 0, 0, 0644, {}, false, "previous\n"},
+        {"another user's file that the user may write but not read", 0755, 0, 0, 0622, {}, true, "new\n"},
+        {"another user's longer file that the user may write but not read", 0755, 0, 0, 0622, {}, true, "new\n",
+         "a much longer previous content\n"},
         {"another user's file, in a directory open to all", 0777, 0, 0, 0666, {}, true, "new\n"},
         {"another user's file, in a sticky directory", 01777, 0, 0, 0666, {}, true, "new\n"},
     };
@@ -453,7 +457,7 @@ TEST_F(AtomicFileTest, filesThatARenameWouldNotKeepAreWrittenInPlace)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
         ASSERT_TRUE(QDir(path("d")).removeRecursively());
-        writeFile(path("d/a.map"), "previous\n");
+        writeFile(path("d/a.map"), test.previous);
         ASSERT_EQ(chmod(directory.constData(), test.directoryMode), 0);
         ASSERT_EQ(chown(file.constData(), test.owner, test.group), 0);
         ASSERT_EQ(chmod(file.constData(), test.mode), 0);
