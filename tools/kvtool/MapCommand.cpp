@@ -50,7 +50,7 @@ const QString ShowDescription = QStringLiteral(
 
 ExitStatus notADirectory(const QString& dir)
 {
-    printErrorLine(QStringLiteral("kvtool: %1: no such directory").arg(dir));
+    printErrorLine(QStringLiteral("kvtool: %1: no such directory").arg(visible(dir)));
     return Failure;
 }
 
@@ -70,7 +70,7 @@ void printMap(const CommandLine& commandLine, const QString& command, const QStr
         return;
     }
     for (const QString& name : qAsConst(names))
-        printLine(name + QLatin1Char('\t') + shownPath(dir, templateMap.value(name)));
+        printLine(visible(name) + QLatin1Char('\t') + visible(shownPath(dir, templateMap.value(name))));
 }
 
 ExitStatus runMapBuild(const QStringList& arguments)
@@ -94,7 +94,7 @@ ExitStatus runMapBuild(const QStringList& arguments)
     }
     if (!built) {
         printErrorLine(QStringLiteral("kvtool: %1: a template file cannot be read; \"kvtool check %1\" names it")
-                           .arg(dir));
+                           .arg(visible(dir)));
         return Failure;
     }
     printMap(commandLine, QStringLiteral("map build"), dir, templateMap);
@@ -112,12 +112,13 @@ ExitStatus runMapBuild(const QStringList& arguments)
         printed = quiet.printed();
     }
     if (!saved) {
-        printErrorLine(QStringLiteral("kvtool: %1: %2").arg(shownMapFile, QString::fromLocal8Bit(printed.trimmed())));
+        printErrorLine(visible(
+            QStringLiteral("kvtool: %1: %2").arg(shownMapFile, QString::fromLocal8Bit(printed.trimmed()))));
         return Failure;
     }
     printErrorLine(QStringLiteral("%1 written to %2")
                        .arg(counted(templateMap.size(), QStringLiteral("entry"), QStringLiteral("entries")),
-                           shownMapFile));
+                           visible(shownMapFile)));
     return Clean;
 }
 
@@ -133,7 +134,7 @@ ExitStatus runMapShow(const QStringList& arguments)
     if (!QFileInfo(dir).isDir())
         return notADirectory(dir);
     if (!Kv::TemplateTools::isMapExist(dir)) {
-        printErrorLine(QStringLiteral("kvtool: %1: no saved map (%2)").arg(dir, Kv::MapFormat::MapFileName));
+        printErrorLine(QStringLiteral("kvtool: %1: no saved map (%2)").arg(visible(dir), Kv::MapFormat::MapFileName));
         return Failure;
     }
 
@@ -149,7 +150,7 @@ ExitStatus runMapShow(const QStringList& arguments)
     if (loaded)
         return Clean;
     for (const QString& message : qAsConst(messages))
-        printErrorLine(QStringLiteral("kvtool: ") + message);
+        printErrorLine(QStringLiteral("kvtool: ") + visible(message));
     return Failure;
 }
 

@@ -183,7 +183,7 @@ void Reporting::printText(const Findings& findings) const
             const bool error = finding.severity() == Severity::Error;
             printLine(coloured(place + QLatin1Char(':'), Bold) + QLatin1Char(' ')
                       + coloured(severityName(finding.severity()) + QLatin1Char(':'), error ? Red : Magenta)
-                      + QLatin1Char(' ') + coloured(finding.message, Bold) + QStringLiteral(" [")
+                      + QLatin1Char(' ') + coloured(visible(finding.message), Bold) + QStringLiteral(" [")
                       + rule(finding.rule).name + QLatin1Char(']'));
         }
         if (!m_caret || finding.line <= 0 || finding.column <= 0)

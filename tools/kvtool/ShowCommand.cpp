@@ -87,7 +87,7 @@ void printProperties(const QList<StoredProperty>& properties, const QString& ind
 void printTemplate(const Template& tpl, const QString& file)
 {
     printLine(QStringLiteral("template ") + quoted(QString::fromUtf8(tpl.name())));
-    printLine(QStringLiteral("  file: ") + file);
+    printLine(QStringLiteral("  file: ") + visible(file));
     printLine(QStringLiteral("  properties:"));
     printProperties(storedProperties(tpl), QStringLiteral("    "));
     const std::vector<Parameter*>& parameters = tpl.parameters();
@@ -141,7 +141,7 @@ ExitStatus runShow(const QStringList& arguments)
         return *status;
     const QString dir = commandLine.positionalArguments().first();
     if (!QFileInfo(dir).isDir()) {
-        printErrorLine(QStringLiteral("kvtool: %1: no such directory").arg(dir));
+        printErrorLine(QStringLiteral("kvtool: %1: no such directory").arg(visible(dir)));
         return Failure;
     }
     QStringList names = commandLine.positionalArguments().mid(1);
@@ -170,7 +170,7 @@ ExitStatus runShow(const QStringList& arguments)
             tpl = pool.getTemplate(name);
         }
         if (!tpl) {
-            printErrorLine(QStringLiteral("kvtool: %1: no template %2 is found").arg(dir, quoted(name)));
+            printErrorLine(QStringLiteral("kvtool: %1: no template %2 is found").arg(visible(dir), quoted(name)));
             missing.append(name);
             status = Found;
         } else if (commandLine.isJson()) {

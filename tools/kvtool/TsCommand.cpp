@@ -289,7 +289,7 @@ ExitStatus runTs(const QStringList& arguments)
     } else {
         for (const Finding& finding : qAsConst(extraction.findings))
             printLine(compilerForm(finding));
-        printErrorLine(summary);
+        printErrorLine(visible(summary));
     }
     return extraction.status;
 }
