@@ -1,6 +1,14 @@
 #include "KvToolRun.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,8 +29,47 @@ const QByteArray OneAction = "<Actions name=\"Tarn\" version=\"1700\">\n"
 const QByteArray Hostile = "\x1b[31m\n";
 const QByteArray HostileShown = "\\x1b[31m\\n";
 
+// A name with a valid "\u00e9" and a byte that is valid in no UTF-8 text, and how kvtool names it.
+const QByteArray BadName = "bad\xc3\xa9\xff";
+const QByteArray BadNameShown = "bad\xc3\xa9\\xff";
+const QByteArray NotInTheLocale = ": error: cannot be read: its name is not valid in the locale's encoding "
+                                  "[input-unreadable]\n";
+
 class KvToolInputTest : public KvToolFixture
 {
+protected:
+    // A QString cannot name a file whose name is no text in the locale's
+    // encoding: these are made, and removed, by their bytes.
+    void writeNamedByBytes(const QByteArray& name, const QByteArray& content)
+    {
+        const QByteArray path = byteNamed(name);
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0) << path.toStdString();
+        EXPECT_EQ(::write(fd, content.constData(), static_cast<size_t>(content.size())), content.size());
+        ::close(fd);
+    }
+
+    void makeDirectoryNamedByBytes(const QByteArray& name) { ASSERT_EQ(::mkdir(byteNamed(name).constData(), 0755), 0); }
+
+    // What QTemporaryDir cannot remove: a directory that a test locked, entries named by bytes.
+    void TearDown() override
+    {
+        if (QFileInfo::exists(dir.filePath(Locked)))
+            QFile::setPermissions(dir.filePath(Locked), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        for (const QByteArray& path : qAsConst(m_byteNamed))
+            std::remove(path.constData());
+    }
+
+    const QString Locked = QStringLiteral("tpl/locked");
+
+private:
+    QByteArray byteNamed(const QByteArray& name)
+    {
+        m_byteNamed.append(QFile::encodeName(dir.path()) + '/' + name);
+        return m_byteNamed.last();
+    }
+
+    QList<QByteArray> m_byteNamed;
 };
 
 } // namespace
@@ -82,4 +129,76 @@ TEST_F(KvToolInputTest, aLoneSurrogateIsWrittenToJsonAsTheReplacementCharacter)
             << run.out.toStdString();
         EXPECT_FALSE(run.out.contains("\\ud")) << run.out.toStdString();
     }
+}
+
+TEST_F(KvToolInputTest, aDirectoryThatCannotBeListedIsAnInputError)
+{
+    write("tpl/a.tcmd", templateFile({"a"}));
+    write("tpl/a.tqrb", OneAction);
+    write("tpl/locked/b.tcmd", templateFile({"b"}));
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath(Locked), QFileDevice::Permissions()));
+    // Kept out of the directory, kvtool cannot find the file in it.
+    if (kvtool({"validate", "tpl/locked/b.tcmd"}, dir.path(), FilePermissions::Applied).exitCode == 0)
+        GTEST_SKIP() << "file permissions do not apply here";
+    const QByteArray said = "tpl/locked: error: cannot be read: Permission denied [input-unreadable]\n";
+    const QStringList cases[] = {
+        {"validate", "tpl"},
+        {"validate", "tpl/locked"},
+        {"check", "tpl"},
+        {"actions", "tpl"},
+        {"ts", "tpl", "-o", "out.ts"},
+        {"map", "build", "tpl/locked"},
+        {"map", "show", "tpl/locked"},
+        {"show", "tpl/locked"},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const KvToolRun run = kvtool(arguments, dir.path(), FilePermissions::Applied);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE((run.out + run.err).contains(said)) << (run.out + run.err).toStdString();
+    }
+}
+
+TEST_F(KvToolInputTest, aNameThatIsNotValidInTheLocalesEncodingIsAnInputError)
+{
+    if (QFile::encodeName(QFile::decodeName(BadName)) == BadName)
+        GTEST_SKIP() << "the locale's encoding reads every byte";
+    write("tpl/a.tcmd", templateFile({"a"}));
+    writeNamedByBytes("tpl/" + BadName + ".tcmd", templateFile({"b"}));
+    write("act/a.tqrb", OneAction);
+    writeNamedByBytes("act/" + BadName + ".tqrb", OneAction);
+    makeDirectoryNamedByBytes(BadName);
+    const QByteArray inTpl = "tpl/" + BadNameShown + ".tcmd" + NotInTheLocale;
+    const struct {
+        QList<QByteArray> arguments;
+        QByteArray said;
+    } cases[] = {
+        // Met in a directory.
+        {{"validate", "tpl"}, inTpl},
+        {{"validate", "--format=json", "tpl"}, "\"file\": \"tpl/bad\xc3\xa9\\\\xff.tcmd\""},
+        {{"check", "tpl"}, inTpl},
+        {{"check", "."}, "./" + BadNameShown + NotInTheLocale},
+        {{"actions", "act"}, "act/" + BadNameShown + ".tqrb" + NotInTheLocale},
+        {{"ts", "tpl", "-o", "out.ts"}, inTpl},
+        {{"map", "build", "tpl"}, inTpl},
+        {{"map", "show", "tpl"}, inTpl},
+        {{"show", "tpl"}, inTpl},
+        // Given.
+        {{"validate", "tpl/" + BadName + ".tcmd"}, inTpl},
+        {{"actions", "act/" + BadName + ".tqrb"}, "act/" + BadNameShown + ".tqrb" + NotInTheLocale},
+        {{"check", BadName}, BadNameShown + NotInTheLocale},
+        {{"ts", "tpl/" + BadName + ".tcmd", "-o", "out.ts"}, inTpl},
+        {{"map", "build", BadName}, BadNameShown + NotInTheLocale},
+        {{"show", BadName}, BadNameShown + NotInTheLocale},
+        {{"ts", "tpl/a.tcmd", "-o", BadName + ".ts"},
+         BadNameShown + ".ts: error: cannot be written: its name is not valid in the locale's encoding "
+                        "[ts-unwritable]\n"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.arguments.join(' ').toPercentEncoding(" /-=.").toStdString());
+        const KvToolRun run = kvtoolWithBytes(expected.arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE((run.out + run.err).contains(expected.said)) << (run.out + run.err).toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }

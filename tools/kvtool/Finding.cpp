@@ -28,6 +28,12 @@ QString compilerForm(const Finding& finding)
            + visible(finding.message) + QStringLiteral(" [") + rule(finding.rule).name + QLatin1Char(']');
 }
 
+void printErrors(const Findings& findings)
+{
+    for (const Finding& finding : findings)
+        printErrorLine(compilerForm(finding));
+}
+
 QJsonObject toJson(const Finding& finding)
 {
     QJsonObject object{{QStringLiteral("file"), finding.file},

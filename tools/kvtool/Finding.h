@@ -50,6 +50,10 @@ QString placeOf(const Finding& finding);
 // finding stays one line of plain text.
 QString compilerForm(const Finding& finding);
 
+// Each finding in compiler form on the standard error, for a command whose
+// standard output holds something else.
+void printErrors(const Findings& findings);
+
 // {"file", "line", "column", "severity", "rule", "message"}, and "library"
 // for a violation; no line and column without a place.
 QJsonObject toJson(const Finding& finding);

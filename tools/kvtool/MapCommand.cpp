@@ -8,6 +8,7 @@
 #include "Version.h"
 
 #include "template/MapFormat.h"
+#include "template/TemplateFormat.h"
 
 #include <tarnkv/TemplateTools.h>
 
@@ -48,12 +49,6 @@ const QString ShowDescription = QStringLiteral(
     "fresh scan.")
         .arg(Kv::MapFormat::MapFileName);
 
-ExitStatus notADirectory(const QString& dir)
-{
-    printErrorLine(QStringLiteral("kvtool: %1: no such directory").arg(visible(dir)));
-    return Failure;
-}
-
 void printMap(const CommandLine& commandLine, const QString& command, const QString& dir,
               const QHash<QString, QString>& templateMap)
 {
@@ -83,8 +78,8 @@ ExitStatus runMapBuild(const QStringList& arguments)
     if (commandLine.positionalArguments().size() > 1)
         return commandLine.usageError(QStringLiteral("one directory only"));
     const QString dir = commandLine.positionalArguments().first();
-    if (!QFileInfo(dir).isDir())
-        return notADirectory(dir);
+    if (const std::optional<ExitStatus> status = unreadableDirectory(dir, {Kv::TemplateFormat::FilePattern}))
+        return *status;
 
     QHash<QString, QString> templateMap;
     bool built = false;
@@ -131,8 +126,8 @@ ExitStatus runMapShow(const QStringList& arguments)
     if (commandLine.positionalArguments().size() > 1)
         return commandLine.usageError(QStringLiteral("one directory only"));
     const QString dir = commandLine.positionalArguments().first();
-    if (!QFileInfo(dir).isDir())
-        return notADirectory(dir);
+    if (const std::optional<ExitStatus> status = unreadableDirectory(dir, {Kv::TemplateFormat::FilePattern}))
+        return *status;
     if (!Kv::TemplateTools::isMapExist(dir)) {
         printErrorLine(QStringLiteral("kvtool: %1: no saved map (%2)").arg(visible(dir), Kv::MapFormat::MapFileName));
         return Failure;

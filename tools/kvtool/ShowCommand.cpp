@@ -50,7 +50,7 @@ QStringList definedNames(const QString& dir)
 {
     QStringList names;
     Kv::TemplateTools tools;
-    for (const QString& file : filesOf(dir, Kv::TemplateFormat::FilePattern)) {
+    for (const QString& file : filesOf(dir, {Kv::TemplateFormat::FilePattern})) {
         QList<Template*> templates;
         {
             const QuietLibrary quiet;
@@ -140,10 +140,8 @@ ExitStatus runShow(const QStringList& arguments)
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
         return *status;
     const QString dir = commandLine.positionalArguments().first();
-    if (!QFileInfo(dir).isDir()) {
-        printErrorLine(QStringLiteral("kvtool: %1: no such directory").arg(visible(dir)));
-        return Failure;
-    }
+    if (const std::optional<ExitStatus> status = unreadableDirectory(dir, {Kv::TemplateFormat::FilePattern}))
+        return *status;
     QStringList names = commandLine.positionalArguments().mid(1);
     if (names.isEmpty())
         names = definedNames(dir);
