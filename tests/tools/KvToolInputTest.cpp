@@ -55,7 +55,8 @@ protected:
     void TearDown() override
     {
         if (QFileInfo::exists(dir.filePath(Locked)))
-            QFile::setPermissions(dir.filePath(Locked), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(
+                dir.filePath(Locked), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         for (const QByteArray& path : qAsConst(m_byteNamed))
             std::remove(path.constData());
     }

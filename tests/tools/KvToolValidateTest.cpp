@@ -316,6 +316,13 @@ TEST_F(KvToolValidateTest, aFileWithSeveralMistakesIsFixedFromOneRun)
 
 TEST_F(KvToolValidateTest, theCaretLineOfALongLineShowsTheTokenAndWhatIsAroundIt)
 {
+    // Characters beyond the BMP: two UTF-16 code units each.
+    const auto smiles = [](int count) {
+        QByteArray text;
+        for (int i = 0; i < count; ++i)
+            text += "\xf0\x9f\x98\x80";
+        return text;
+    };
     const QByteArray property = "<property name=\"levl\">1</property>";
     const QByteArray start = "<templates><template name=\"T\">";
     const QByteArray end = "</template></templates>\n";
@@ -335,12 +342,16 @@ TEST_F(KvToolValidateTest, theCaretLineOfALongLineShowsTheTokenAndWhatIsAroundIt
          QByteArray(start.size(), ' ')},
         {"tabs kept", QByteArray(300, '\t'), "", "..." + QByteArray(103, '\t') + property + end.chopped(1),
          "   " + QByteArray(103, '\t')},
+        // The window would start in the second half of a surrogate pair.
+        {"characters whole", smiles(50) + "x", QByteArray(5000, ' '),
+         "..." + smiles(30) + "x" + property + QByteArray(66, ' ') + "...", QByteArray(64, ' ')},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.title);
         write("long.tcmd", start + expected.before + property + expected.after + end);
         const KvToolRun run = validate({"--caret=always", "long.tcmd"});
-        const QByteArray column = QByteArray::number(start.size() + expected.before.size() + 1);
+        // In UTF-16 code units.
+        const QByteArray column = QByteArray::number(start.size() + QString::fromUtf8(expected.before).size() + 1);
         EXPECT_EQ(run.out, "long.tcmd:1:" + column + ": error: unknown template property 'levl' of template 'T', "
                            "did you mean 'level'? [tcmd-unknown-property]\n"
                            "     1 | " + expected.shown + "\n"

@@ -151,7 +151,10 @@ bool isAlwaysShown(const QString& text)
 
 QString placeOf(const ScannedAction* definition)
 {
-    return definition ? QStringLiteral("%1:%2:%3").arg(visible(definition->file)).arg(definition->place.line).arg(definition->place.column)
+    return definition ? QStringLiteral("%1:%2:%3")
+                            .arg(visible(definition->file))
+                            .arg(definition->place.line)
+                            .arg(definition->place.column)
                       : QString();
 }
 

@@ -26,6 +26,7 @@ bool standardOutputIsTerminal();
 // be listed.
 bool listDirectory(const QByteArray& dir, QList<QByteArray>& names, int& error);
 
+// What an entry of a directory is, by its path in the system's bytes.
 enum class EntryKind {
     Directory, // not through a symbolic link
     File,      // a regular file, also through a symbolic link
