@@ -10,7 +10,8 @@ namespace {
 // No character of an encoding Qt reads is longer.
 constexpr int LongestCharacter = 4;
 
-QList<QByteArray>& keptArguments()
+// The arguments that are no readable names, the only ones asked about.
+QList<QByteArray>& unreadableArguments()
 {
     static QList<QByteArray> arguments;
     return arguments;
@@ -30,8 +31,11 @@ int characterLength(const QByteArray& name, int at)
 
 void keepArguments(int argc, const char* const* argv)
 {
-    for (int i = 0; i < argc; ++i)
-        keptArguments().append(QByteArray(argv[i]));
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (!isReadableName(argument))
+            unreadableArguments().append(argument);
+    }
 }
 
 bool isReadableName(const QByteArray& name)
@@ -57,8 +61,8 @@ QString shownName(const QByteArray& name)
 
 QByteArray unreadableArgument(const QString& argument)
 {
-    for (const QByteArray& given : keptArguments()) {
-        if (!isReadableName(given) && QFile::decodeName(given) == argument)
+    for (const QByteArray& given : unreadableArguments()) {
+        if (QFile::decodeName(given) == argument)
             return given;
     }
     return QByteArray();

@@ -10,7 +10,8 @@ namespace Velmora::Tarn::KvTool {
 // encoding. A name that is not valid in it reads as text that names another
 // file (U+FFFD for its bad bytes), so Qt can neither open nor list it.
 
-// Keeps the program's arguments as the system gave them, for unreadableArgument().
+// Keeps those of the program's arguments that are no readable names, as the
+// system gave them, for unreadableArgument().
 void keepArguments(int argc, const char* const* argv);
 
 // Whether Qt reads name back as the same bytes, so that it can open the file.
