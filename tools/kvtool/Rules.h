@@ -83,7 +83,8 @@ struct Rule
 
 inline constexpr Rule Rules[] = {
     KVTOOL_RULE(InputNotFound, "input-not-found", Error, true, "a path given on the command line does not exist"),
-    KVTOOL_RULE(InputUnreadable, "input-unreadable", Error, true, "a file cannot be opened for reading"),
+    KVTOOL_RULE(InputUnreadable, "input-unreadable", Error, true,
+        "a file or directory cannot be read, or its name is not valid in the locale's encoding"),
     KVTOOL_RULE(TcmdMalformed, "tcmd-malformed", Error, true, "a template file is not well-formed XML"),
     KVTOOL_RULE(TcmdUnexpectedElement, "tcmd-unexpected-element", Error, true,
         "an element stands where the template format allows none of that name"),
