@@ -261,6 +261,31 @@ TEST_F(TemplatePoolTest, aMapFileIsTrustedAsItIs)
     EXPECT_EQ(loggedBy([&] { EXPECT_FALSE(pool.load(path("bad"))); }), QStringList());
 }
 
+// A map is written by the owner of its directory: its values may point to
+// template files kept elsewhere, such as a folder shared by several.
+TEST_F(TemplatePoolTest, aMapValueLeadsWhereverItsOwnerPointsIt)
+{
+    writeFile(path("common/Up.tcmd"), templateFile({{"Up", "shared"}, {"Down", "shared"}}));
+    writeFile(path("site/templates/Abs.tcmd"), templateFile({{"Abs", "absolute"}, {"Other", "absolute"}}));
+    const struct {
+        const char* what;
+        QByteArray value;
+        const char* name;
+        const char* mark;
+    } cases[] = {
+        {"relative, climbing to a sibling folder", "../common/Up.tcmd", "Up", "shared"},
+        {"absolute", path("site/templates/Abs.tcmd").toUtf8(), "Abs", "absolute"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(path("templates/.map"),
+            "<maps>\n    <map key=\"" + QByteArray(c.name) + "\" value=\"" + c.value + "\"/>\n</maps>\n");
+        TemplatePool own;
+        EXPECT_TRUE(own.load(path("templates")));
+        EXPECT_EQ(markOf(own.getTemplate(QString::fromUtf8(c.name))), c.mark);
+    }
+}
+
 TEST_F(TemplatePoolTest, aNameDefinedTwiceInAFileKeepsTheLaterDefinition)
 {
     write("Twice.tcmd", {{"Twice", "1"}, {"Twice", "2"}});
@@ -499,11 +524,6 @@ TEST_F(TemplatePoolTest, aNameThatLeadsOutOfTheDirectoriesFindsNoFile)
     writeFile(path("templates/Line.tcmd"), templateFile({{"Line", "real"}}));
     // A planted file outside the directories, defining a Line of its own.
     writeFile(path("outside/Planted.tcmd"), templateFile({{"Planted", "planted"}, {"Line", "planted"}}));
-    writeFile(path("templates/.map"),
-        "<maps>\n"
-        "    <map key=\"ByDots\" value=\"../outside/Planted.tcmd\"/>\n"
-        "    <map key=\"ByPath\" value=\"" + path("outside/Planted.tcmd").toUtf8() + "\"/>\n"
-        "</maps>\n");
     pool.appendDirectory(path("templates"));
     Template* const line = get("Line");
     ASSERT_EQ(markOf(line), "real");
@@ -516,8 +536,6 @@ TEST_F(TemplatePoolTest, aNameThatLeadsOutOfTheDirectoriesFindsNoFile)
         path("outside/Planted"),
         QStringLiteral(".."),
         QStringLiteral("Line") + QChar() + QStringLiteral("/../../outside/Planted"),
-        QStringLiteral("ByDots"),
-        QStringLiteral("ByPath"),
     };
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
