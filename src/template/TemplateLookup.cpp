@@ -36,8 +36,8 @@ bool fitsIn(const QString& dir, qint64 fileNameBytes)
 bool tooLongForEvery(const QStringList& directories, const QString& fileName)
 {
     const qint64 bytes = QFile::encodeName(fileName).size();
-    return !directories.isEmpty()
-        && std::none_of(directories.cbegin(), directories.cend(), [bytes](const QString& dir) { return fitsIn(dir, bytes); });
+    const auto fits = [bytes](const QString& dir) { return fitsIn(dir, bytes); };
+    return !directories.isEmpty() && std::none_of(directories.cbegin(), directories.cend(), fits);
 }
 
 } // namespace

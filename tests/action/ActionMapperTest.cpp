@@ -141,8 +141,8 @@ TEST_F(ActionMapperIconTest, theIconIsSearchedThroughTheDirectoriesThenTakenAsIt
         {"absolute", {path(QStringLiteral("B"))}, path(QStringLiteral("C/save.png")), Qt::green},
         {"found nowhere", {path(QStringLiteral("B"))}, QStringLiteral("missing.png"), QColor()},
         // A directory named like the icon ends the search; it has no pixmap.
-        {"a directory before the file", {path(QStringLiteral("D")), path(QStringLiteral("C"))}, QStringLiteral("save.png"),
-         QColor()},
+        {"a directory before the file", {path(QStringLiteral("D")), path(QStringLiteral("C"))},
+         QStringLiteral("save.png"), QColor()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -83,7 +83,8 @@ TEST(TemplateLineScanTest, aLongLineIsScannedOnceAndNotKept)
         {"blanks after the start of a template tag", "  <template ", ' ', after, {"After"}},
         {"text before the name", "<template ", 'a', "\"Far\"/>" + after, {"Far", "After"}},
         {"attributes after the name", "<template name=\"Near\" ", 'a', "/>" + after, {"Near", "After"}},
-        {"CR-only line ends", "\r<template name=\"Before\"/>\r", 'x', "\r<template name=\"After\"/>", {"Before", "After"}},
+        {"CR-only line ends", "\r<template name=\"Before\"/>\r", 'x', "\r<template name=\"After\"/>",
+         {"Before", "After"}},
     };
     expectPassInChild(
         [&] {
@@ -121,7 +122,8 @@ TEST(TemplateLineScanTest, aLineReadsAlikeWhereverABlockEnds)
             SCOPED_TRACE(offset);
             for (const QByteArray& lineEnd : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
                 // The filler's own line ends where the line begins, at offset.
-                MadeUpFile file("", 'x', offset - lineEnd.size(), lineEnd + c.line + lineEnd + "<template name=\"Next\"/>");
+                const QByteArray rest = lineEnd + c.line + lineEnd + "<template name=\"Next\"/>";
+                MadeUpFile file("", 'x', offset - lineEnd.size(), rest);
                 QByteArray buffer;
                 const LineScan scan = scanTemplateLines(file, buffer);
                 EXPECT_EQ(scan.names, c.names);
