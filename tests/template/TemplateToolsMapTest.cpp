@@ -333,15 +333,16 @@ TEST_F(TemplateToolsMapTest, loadingAddsEntriesAndTakesValuesAgainstTheMapsDirec
         "<maps whatever=\"ignored\">\n"
         "    <map value=\"sub/../b.tcmd\" key=\"B\"/>\n"
         "    <map key=\"Abs\" value=\"/abs/a.tcmd\"></map>\n"
+        "    <map key=\"Up\" value=\"../common/Up.tcmd\"/>\n"
         "    <map key=\"Old\" value=\"new.tcmd\">ignored text</map>\n"
         "</maps>\n");
     map.insert("Old", "/old.tcmd");
     map.insert("Kept", "/kept.tcmd");
 
     EXPECT_EQ(load(path("maps/.map"), true), QStringList());
-    // A value that leads out of the map's directory names no template file.
-    EXPECT_EQ(entries(map), (QStringList{"B=" + path("maps/sub/../b.tcmd"), "Kept=/kept.tcmd",
-                                "Old=" + path("maps/new.tcmd")}));
+    // An absolute value stays as it is; a relative one may climb out of the directory.
+    EXPECT_EQ(entries(map), (QStringList{"Abs=/abs/a.tcmd", "B=" + path("maps/sub/../b.tcmd"), "Kept=/kept.tcmd",
+                                "Old=" + path("maps/new.tcmd"), "Up=" + path("maps/../common/Up.tcmd")}));
 }
 
 TEST_F(TemplateToolsMapTest, anEntryWithoutKeyOrValueEndsTheMapQuietly)
@@ -485,9 +486,14 @@ TEST_F(TemplateToolsMapTest, aNameThatIsNoValidTextIsNotSavedAndThePreviousMapSt
     ASSERT_EQ(save(path(".map"), true), "");
     const QByteArray previous = contentOf(path(".map"));
     // The file also ends early; the entries before the end stay. Its name that
-    // is no valid text maps to a path out of the directory, which the reading
-    // leaves out, so such a name is put in by hand as well.
+    // is no valid text maps to a path without a file name, which the save
+    // would leave out: it is given a file here, and such a name is put in by
+    // hand as well.
     load(QStringLiteral(TARNKV_TEST_DATA "/utf7-lone-surrogate.map"), false);
+    for (auto entry = map.begin(); entry != map.end(); ++entry) {
+        if (!entry.key().isValidUtf16())
+            *entry = path("a.tcmd");
+    }
     map.insert(QString(QChar(0xDC00)) + QStringLiteral("Circle"), path("a.tcmd"));
     const QStringList names = map.keys();
     ASSERT_TRUE(std::any_of(names.cbegin(), names.cend(), [](const QString& name) { return !name.isValidUtf16(); }))
