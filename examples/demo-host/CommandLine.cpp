@@ -21,13 +21,18 @@ CommandLine::CommandLine(const QStringList& names, Issue issue, Interaction& int
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     setCompleter(completer);
     connect(this, &QLineEdit::returnPressed, this, &CommandLine::enter);
-    // A completion picked with Return reaches the line after the Return has
-    // issued the name: the line stays empty, for the command's first answer.
-    connect(completer, QOverload<const QString&>::of(&QCompleter::activated), this, [this](const QString& text) {
-        if (!m_issued.isEmpty() && text.compare(m_issued, Qt::CaseInsensitive) == 0)
-            clear();
-        m_issued.clear();
-    });
+    // A completion picked with Return puts the name back after the Return has
+    // issued it: the line is emptied again, for the command's first answer.
+    // Later, since the line edit connects to the completer anew on each focus
+    // in, after this connection.
+    connect(
+        completer, QOverload<const QString&>::of(&QCompleter::activated), this,
+        [this] {
+            if (!m_issued.isEmpty() && text().compare(m_issued, Qt::CaseInsensitive) == 0)
+                clear();
+            m_issued.clear();
+        },
+        Qt::QueuedConnection);
     connect(this, &QLineEdit::textEdited, this, [this] { m_issued.clear(); });
     // Later: the completer may still be at work on the Return that changed what is asked.
     connect(&interaction, &Interaction::changed, this, &CommandLine::follow, Qt::QueuedConnection);

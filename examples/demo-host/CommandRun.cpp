@@ -38,6 +38,7 @@ CommandRun::CommandRun(
     : m_template(tpl)
     , m_handler(std::move(handler))
     , m_hostValue(hostValue)
+
     , m_context(context)
 {
 }
@@ -58,9 +59,9 @@ bool CommandRun::isOver() const
     return m_index < 0;
 }
 
-bool CommandRun::isUntouched() const
+bool CommandRun::didWork() const
 {
-    return !m_acceptedAny;
+    return m_made;
 }
 
 bool CommandRun::repeats() const
@@ -213,19 +214,25 @@ void CommandRun::ask()
 
 void CommandRun::finish()
 {
-    m_index = -1;
     QString problem;
     if (!m_made && m_askedAny && !m_handler->make(m_answers, m_context.drawing, problem))
         write(QStringLiteral("  ! %1: %2").arg(name(), problem));
+    end();
+}
+
+void CommandRun::end()
+{
+    m_index = -1;
     write(QStringLiteral("  . %1 done").arg(name()));
 }
 
 bool CommandRun::enterEmpty(const Parameter& parameter)
 {
-    if (parameter.type() == Parameter::ContinueType) {
+    // The walk ends, with no more work: at a continue, after the work, or at
+    // the first question of a command that starts again after each work.
+    if (parameter.type() == Parameter::ContinueType || (repeats() && !m_acceptedAny)) {
         write(QStringLiteral("  = %1: (finished)").arg(label(m_template, parameter)));
-        m_made = true;
-        finish();
+        end();
         return true;
     }
     if (ParameterText::appends(parameter) && m_answers.contains(parameter.luid())) {
@@ -234,6 +241,13 @@ bool CommandRun::enterEmpty(const Parameter& parameter)
     }
     if (const std::optional<QString> given = ParameterText::defaultAnswer(parameter))
         return enter(*given);
+    if (parameter.type() == Parameter::FormType) {
+        // The form as it stands.
+        Answer shown;
+        QString problem;
+        completeForm(shown, problem);
+        return accept(parameter, shown);
+    }
     if (mayBeLeftOut(parameter)) {
         write(QStringLiteral("  = %1: (left out)").arg(label(m_template, parameter)));
         advanceFrom(m_index);

@@ -50,8 +50,8 @@ public:
     // Walks to the first parameter to ask; a template without one is over at once.
     void start();
     bool isOver() const;
-    // Whether nothing has been given yet.
-    bool isUntouched() const;
+    // Whether the handler did the command's work in this run.
+    bool didWork() const;
     // Whether the command starts again when it is over ("auto_repeat" on).
     bool repeats() const;
 
@@ -79,7 +79,9 @@ private:
     void advanceFrom(int index);
     void settle();
     void ask();
+    // Does the work if the walk has not, and ends.
     void finish();
+    void end();
     bool enterEmpty(const Kv::Parameter& parameter);
     bool accept(const Kv::Parameter& parameter, Answer answer);
     bool refuse(const QString& problem);
@@ -90,6 +92,7 @@ private:
     const Kv::Template& m_template;
     const std::unique_ptr<CommandHandler> m_handler;
     const QString m_hostValue;
+
     RunContext& m_context;
     Answers m_answers;
     int m_index = -1;

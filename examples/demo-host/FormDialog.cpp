@@ -15,6 +15,8 @@ FormDialog::FormDialog(QWidget* parent)
     , m_fields(new QFormLayout)
 {
     setObjectName(QStringLiteral("formDialog"));
+    // The command line keeps the focus, to answer the form there as well.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(m_fields);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -30,7 +30,7 @@ void Interaction::setPickTolerance(double tolerance)
 
 void Interaction::run(const Kv::Template& tpl, const QString& hostValue)
 {
-    m_waiting.append({&tpl, hostValue, false});
+    m_waiting.append({&tpl, hostValue});
     if (m_current) {
         m_context.log.write(
             QStringLiteral("  %1 waits for %2 to end").arg(QString::fromUtf8(tpl.name()), m_current->name()));
@@ -59,10 +59,7 @@ bool Interaction::enter(const QString& text)
 {
     if (!m_current)
         return false;
-    if (text.trimmed().isEmpty() && m_currentCommand.again && m_current->isUntouched()) {
-        cancel();
-        return true;
-    }
+
     const bool accepted = m_current->enter(text);
     afterInput();
     return accepted;
@@ -108,9 +105,9 @@ void Interaction::startNext()
 void Interaction::afterInput()
 {
     if (m_current && m_current->isOver()) {
-        if (m_currentCommand.tpl && m_current->repeats() && m_waiting.isEmpty()) {
+        if (m_currentCommand.tpl && m_current->repeats() && m_current->didWork() && m_waiting.isEmpty()) {
             m_context.log.write(QStringLiteral("  %1 starts again").arg(m_current->name()));
-            m_waiting.prepend({m_currentCommand.tpl, m_currentCommand.hostValue, true});
+            m_waiting.prepend(m_currentCommand);
         }
         m_current.reset();
         startNext();

@@ -14,7 +14,7 @@ namespace Velmora::Tarn::DemoHost {
 // The commands that ask for their parameters, one at a time: a command
 // executed while another one asks waits for it to end, in order. A command
 // that starts again when it is over ("auto_repeat" on) does so only while
-// no other command waits; Enter on an empty line at its first prompt ends it.
+// no other command waits.
 class Interaction : public QObject
 {
     Q_OBJECT
@@ -47,7 +47,6 @@ private:
     {
         QPointer<const Kv::Template> tpl;
         QString hostValue;
-        bool again = false; // a command that started again
     };
 
     void startNext();

@@ -18,6 +18,7 @@ namespace Velmora::Tarn::DemoHost {
 PromptBar::PromptBar(CommandLine* commandLine, Interaction& interaction, QWidget* parent)
     : QWidget(parent)
     , m_interaction(interaction)
+    , m_commandLine(commandLine)
     , m_prompt(new QLabel)
     , m_choices(new QHBoxLayout)
     , m_waiting(new QLabel)
@@ -79,10 +80,13 @@ void PromptBar::follow()
                            ? QString()
                            : demoText(QStringLiteral("Waiting: %1")).arg(waiting.join(QStringLiteral(", "))));
     const Kv::Parameter* parameter = asking ? asking->asking() : nullptr;
-    if (parameter && parameter->type() == Kv::Parameter::FormType)
+    if (parameter && parameter->type() == Kv::Parameter::FormType) {
         m_form->showForm(ParameterText::description(*parameter), asking->formFields());
-    else
+    } else if (m_form->isVisible()) {
         m_form->hide();
+        m_commandLine->activateWindow();
+        m_commandLine->setFocus();
+    }
 }
 
 } // namespace Velmora::Tarn::DemoHost

@@ -29,6 +29,7 @@ private:
     void follow();
 
     Interaction& m_interaction;
+    CommandLine* const m_commandLine;
     QLabel* const m_prompt;
     QHBoxLayout* const m_choices;
     QLabel* const m_waiting;

@@ -42,6 +42,11 @@ bool SessionScript::play(const QString& line, QString& problem)
     const QString argument = line.section(QLatin1Char(' '), 1).trimmed();
     if (instruction == QLatin1String("!trigger"))
         return trigger(argument, problem);
+    if (instruction == QLatin1String("!type")) {
+        m_log.write(QStringLiteral("> %1 typed on the command line, without Return").arg(argument));
+        m_input.type(argument);
+        return true;
+    }
     if (instruction == QLatin1String("!click")) {
         const std::optional<QPointF> point = InputReading::readPoint(argument, std::nullopt);
         if (!point || argument.contains(QLatin1Char('@')) || argument.contains(QLatin1Char('<'))) {

@@ -16,6 +16,7 @@ class UserInput;
 // A session as a user gives it, line by line:
 //   TEXT              typed on the command line, then Return (an empty line: Return alone)
 //   # TEXT            a comment, passed over
+//   !type TEXT        TEXT typed on the command line, without Return
 //   !click X,Y        a left click in the drawing at X,Y, in drawing units
 //   !choose TEXT      a click on the choice button TEXT of the question
 //   !key NAME         a key: Return, Escape, Down, Up, Tab or Backspace

@@ -29,10 +29,15 @@ UserInput::UserInput(MainWindow& window)
 {
 }
 
-bool UserInput::typeLine(const QString& text)
+void UserInput::type(const QString& text)
 {
     for (const QChar character : text)
         press(0, QString(character));
+}
+
+bool UserInput::typeLine(const QString& text)
+{
+    type(text);
     press(Qt::Key_Return);
     return m_window.commandLine().lastEntryTaken();
 }

@@ -16,6 +16,8 @@ class UserInput
 public:
     explicit UserInput(MainWindow& window);
 
+    // Types text on the command line, without Return.
+    void type(const QString& text);
     // Types text on the command line and presses Return; whether the line was taken.
     bool typeLine(const QString& text);
     // Presses the key of that name (Return, Escape, Down, Up, Tab,
