@@ -114,9 +114,9 @@ void CommandHost::loadActions(const QString& folder)
             if (!before.contains(action))
                 kept.append(action->name());
         }
-        m_log.writeProblem(kept.isEmpty() ? QStringLiteral("%1: no action of it is loaded").arg(file)
-                                          : QStringLiteral("%1: still loaded, read before the fault: %2")
-                                                .arg(file, kept.join(QStringLiteral(", "))));
+        m_log.writeProblem(
+            kept.isEmpty() ? QStringLiteral("%1: no action of it is loaded").arg(file)
+                           : QStringLiteral("%1: still loaded from it: %2").arg(file, kept.join(QStringLiteral(", "))));
     }
     m_log.write(QStringLiteral("actions: %1 from %2 action files, debug actions left out by the filter")
                     .arg(m_actions->actions().size())

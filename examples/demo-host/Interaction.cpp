@@ -60,18 +60,24 @@ bool Interaction::enter(const QString& text)
     if (!m_current)
         return false;
 
-    const bool accepted = m_current->enter(text);
+    m_lastInputTaken = m_current->enter(text);
     afterInput();
-    return accepted;
+    return m_lastInputTaken;
 }
 
 bool Interaction::click(const QPointF& point)
 {
+    m_lastInputTaken = false;
     if (!m_current)
         return false;
-    const bool accepted = m_current->click(point);
+    m_lastInputTaken = m_current->click(point);
     afterInput();
-    return accepted;
+    return m_lastInputTaken;
+}
+
+bool Interaction::lastInputTaken() const
+{
+    return m_lastInputTaken;
 }
 
 void Interaction::cancel()

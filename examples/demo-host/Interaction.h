@@ -35,6 +35,8 @@ public:
 
     bool enter(const QString& text);
     bool click(const QPointF& point);
+    // Whether the last line or click given was taken.
+    bool lastInputTaken() const;
     // Escape: cancels the run that asks.
     void cancel();
 
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<CommandRun> m_current;
     Queued m_currentCommand;
     QList<Queued> m_waiting;
+    bool m_lastInputTaken = true;
 };
 
 } // namespace Velmora::Tarn::DemoHost

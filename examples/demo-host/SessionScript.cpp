@@ -55,13 +55,20 @@ bool SessionScript::play(const QString& line, QString& problem)
         }
         m_log.write(QStringLiteral("> click at %1 in the drawing").arg(argument));
         m_input.click(*point);
-        return true;
+        if (m_interaction.lastInputTaken())
+            return true;
+        problem = QStringLiteral("click not taken: ") + argument;
+        return false;
     }
     if (instruction == QLatin1String("!choose")) {
         m_log.write(QStringLiteral("> %1 chosen").arg(argument));
-        if (m_input.choose(argument))
+        if (!m_input.choose(argument)) {
+            problem = QStringLiteral("no choice ") + argument;
+            return false;
+        }
+        if (m_interaction.lastInputTaken())
             return true;
-        problem = QStringLiteral("no choice ") + argument;
+        problem = QStringLiteral("choice not taken: ") + argument;
         return false;
     }
     if (instruction == QLatin1String("!key")) {

@@ -14,7 +14,8 @@ class RoadLog;
 class UserInput;
 
 // A session as a user gives it, line by line:
-//   TEXT              typed on the command line, then Return (an empty line: Return alone)
+//   TEXT              typed on the command line in place of what it holds, then
+//                     Return (an empty line: Return on the empty command line)
 //   # TEXT            a comment, passed over
 //   !type TEXT        TEXT typed on the command line, without Return
 //   !click X,Y        a left click in the drawing at X,Y, in drawing units

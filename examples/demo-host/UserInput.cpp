@@ -35,8 +35,11 @@ void UserInput::type(const QString& text)
         press(0, QString(character));
 }
 
+// The line typed is the whole line: what the command line still holds (an
+// answer not taken stays there) is cleared first.
 bool UserInput::typeLine(const QString& text)
 {
+    m_window.commandLine().clear();
     type(text);
     press(Qt::Key_Return);
     return m_window.commandLine().lastEntryTaken();
