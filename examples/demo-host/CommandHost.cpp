@@ -142,14 +142,15 @@ void CommandHost::loadTemplates(const QString& folder)
     int valid = 0;
     for (const QString& file : files) {
         const QString path = QDir(folder).filePath(file);
-        m_templateNames += Kv::TemplateTools::scanTemplateNames(path);
+        const QStringList names = Kv::TemplateTools::scanTemplateNames(path);
+        m_templateNames += names;
         if (tools.validateTemplate(path)) {
             ++valid;
             continue;
         }
         const Kv::TemplateTools::Violation violation = tools.lastViolation();
-        m_log.writeProblem(fileProblem(file, violation.line, violation.column, violation.text)
-                           + loadedAllTheSame(Kv::TemplateTools::scanTemplateNames(path)));
+        m_log.writeProblem(
+            fileProblem(file, violation.line, violation.column, violation.text) + loadedAllTheSame(names));
     }
     m_log.write(QStringLiteral("templates: %1 files, %2 valid; map %3")
                     .arg(files.size())
