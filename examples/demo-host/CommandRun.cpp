@@ -116,14 +116,8 @@ bool CommandRun::enter(const QString& line)
     const QString text = line.trimmed();
     if (text.isEmpty())
         return enterEmpty(*parameter);
-    if (parameter->type() == Parameter::ContinueType) {
-        const int target = indexOf(ParameterText::next(*parameter));
-        if (target < 0)
-            return refuse(QStringLiteral("nothing to continue with"));
-        m_index = target;
-        ask();
-        return enter(text);
-    }
+    if (parameter->type() == Parameter::ContinueType)
+        return continueWalk() ? enter(text) : refuse(QStringLiteral("nothing to continue with"));
     QString problem;
     std::optional<Answer> answer = readTyped(
         *parameter, text, {m_context.drawing, m_context.lastPoint, m_context.pickTolerance}, problem);
@@ -137,18 +131,22 @@ bool CommandRun::click(const QPointF& point)
     const Parameter* parameter = asking();
     if (!parameter)
         return false;
-    if (parameter->type() == Parameter::ContinueType) {
-        const int target = indexOf(ParameterText::next(*parameter));
-        if (target < 0)
-            return refuse(QStringLiteral("nothing to continue with"));
-        m_index = target;
-        ask();
-        return click(point);
-    }
+    if (parameter->type() == Parameter::ContinueType)
+        return continueWalk() ? click(point) : refuse(QStringLiteral("nothing to continue with"));
     QString problem;
     const std::optional<Answer> answer = readClicked(
         *parameter, point, {m_context.drawing, m_context.lastPoint, m_context.pickTolerance}, problem);
     return answer ? accept(*parameter, *answer) : refuse(problem);
+}
+
+bool CommandRun::continueWalk()
+{
+    const int target = indexOf(ParameterText::next(*asking()));
+    if (target < 0)
+        return false;
+    m_index = target;
+    ask();
+    return true;
 }
 
 void CommandRun::cancel()

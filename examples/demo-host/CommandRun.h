@@ -75,6 +75,9 @@ public:
 private:
     const std::vector<Kv::Parameter*>& parameters() const;
     int indexOf(int luid) const;
+    // At a continue parameter, anything but Enter answers the parameter that
+    // its "next" names: the walk moves there; false when there is none.
+    bool continueWalk();
     // Moves to the parameter after the one at index, then on to one to ask.
     void advanceFrom(int index);
     void settle();
