@@ -87,14 +87,13 @@ run_fuzz_tests() {
     (cd build-fuzz/fuzz && ctest --output-on-failure -j 5 -L fuzz)
 }
 
-# A scripted session of the demo host: plain actions, toggles (one switched on,
-# one off), a check box, the widget action, and the busy gate, which sets
-# commands aside until it is switched off; then two names typed on the command
-# line, and a screenshot of the window. It runs on a copy of the samples with
-# one faulty file of each kind (examples/demo-host/faulty), so that the window
-# shows how a file that fails to load is told.
-DEMO_SESSION=ID_LINE,ID_ORTHO,ID_GRID,ID_SNAP,ID_BUSY,ID_CIRCLE,ID_FILLET,ID_LAYER_BOX,ID_BUSY
-DEMO_TYPED=Polygon,Hatch
+# A scripted session of the demo host (examples/demo-host/session.txt): a
+# small drawing typed and clicked through the command line, a fillet and a
+# hatch, a command held by the busy gate until it opens, a new layer, and a
+# line begun, so that the screenshot shows what it asks. It runs on a copy of
+# the samples with one faulty file of each kind (examples/demo-host/faulty),
+# so that the window shows how a file that fails to load is told.
+DEMO_SCRIPT=examples/demo-host/session.txt
 DEMO_SAMPLES=build/demo-samples
 DEMO_SCREENSHOT=build/demo-host.png
 
@@ -105,7 +104,7 @@ run_demo() {
     cp -R examples/actions examples/templates "$DEMO_SAMPLES"/
     cp -R examples/demo-host/faulty/. "$DEMO_SAMPLES"/
     QT_QPA_PLATFORM=offscreen ./build/examples/demo-host/demo-host --samples "$DEMO_SAMPLES" \
-        --trigger "$DEMO_SESSION" --type "$DEMO_TYPED" --screenshot "$DEMO_SCREENSHOT"
+        --script "$DEMO_SCRIPT" --screenshot "$DEMO_SCREENSHOT"
     echo "Screenshot of the demo host: $DEMO_SCREENSHOT"
 }
 
