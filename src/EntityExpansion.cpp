@@ -125,19 +125,19 @@ bool findDoctype(Units& units, QString& text)
 bool isNameCharacter(QChar c)
 {
     return c.unicode() >= 0x80 || c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char(':')
-        || c == QLatin1Char('.') || c == QLatin1Char('-');
+           || c == QLatin1Char('.') || c == QLatin1Char('-');
 }
 
 bool isPredefined(const QString& name)
 {
     return name == QLatin1String("amp") || name == QLatin1String("lt") || name == QLatin1String("gt")
-        || name == QLatin1String("quot") || name == QLatin1String("apos");
+           || name == QLatin1String("quot") || name == QLatin1String("apos");
 }
 
 // Calls reference(name, size) for each general entity reference "&name;" of
 // text from begin to end, size being the length of the reference as written;
 // character references ("&#...;") expand to no more than they are written as.
-template <typename Reference>
+template<typename Reference>
 void forEachReference(const QString& text, int begin, int end, Reference&& reference)
 {
     for (int at = text.indexOf(QLatin1Char('&'), begin); at >= 0 && at < end;
@@ -253,9 +253,9 @@ Subset readSubset(const QString& text)
                 ++quote;
             const int valueEnd = quote < end ? text.indexOf(text.at(quote), quote + 1) : -1;
             if (!subset.entities.contains(words.at(1)))
-                subset.entities.insert(words.at(1), external || valueEnd < 0
-                                           ? QString()
-                                           : withCharacterReferences(text.mid(quote + 1, valueEnd - quote - 1)));
+                subset.entities.insert(words.at(1),
+                    external || valueEnd < 0 ? QString()
+                                             : withCharacterReferences(text.mid(quote + 1, valueEnd - quote - 1)));
         } else if (words.constFirst() == QLatin1String("<!ATTLIST")) {
             subset.attributeLists.append({at, end});
         }
@@ -290,9 +290,8 @@ public:
     qint64 ofText(const QString& text, int begin, int end, int depth = 0)
     {
         qint64 total = end - begin;
-        forEachReference(text, begin, end, [&](const QString& name, int size) {
-            total = sum(total - size, ofReference(name, depth));
-        });
+        forEachReference(text, begin, end,
+            [&](const QString& name, int size) { total = sum(total - size, ofReference(name, depth)); });
         return total;
     }
 
@@ -338,7 +337,8 @@ qint64 expandedLength(const QString& text)
 
 QString errorText()
 {
-    return QCoreApplication::translate("QXmlStream", "Entities expand to more characters than the document's expansion limit.");
+    return QCoreApplication::translate(
+        "QXmlStream", "Entities expand to more characters than the document's expansion limit.");
 }
 
 bool isWithinBound(QIODevice& file)

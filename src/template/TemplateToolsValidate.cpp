@@ -29,8 +29,8 @@ namespace {
 // The violations of file, found in mode; one Unreadable violation when it
 // cannot be opened, and the reader's own error last when the reading ended
 // with one that the check did not see (the expansion bound, memory running out).
-QList<TemplateTools::Violation> violationsOf(TemplateToolsImpl& tools, const QString& file,
-                                             TemplateValidator::Mode mode)
+QList<TemplateTools::Violation> violationsOf(
+    TemplateToolsImpl& tools, const QString& file, TemplateValidator::Mode mode)
 {
     using Violation = TemplateTools::Violation;
     XmlInput input(file);
@@ -42,8 +42,8 @@ QList<TemplateTools::Violation> violationsOf(TemplateToolsImpl& tools, const QSt
         return {violation};
     }
     QList<Violation> found;
-    const bool clean =
-        input.read([&](QXmlStreamReader& reader) { found = TemplateValidator(reader, tools, mode).check(); });
+    const bool clean = input.read(
+        [&](QXmlStreamReader& reader) { found = TemplateValidator(reader, tools, mode).check(); });
     const QXmlStreamReader& reader = input.reader();
     if (!clean && (found.isEmpty() || found.last().text != reader.errorString())) {
         Violation violation;
@@ -71,14 +71,14 @@ bool TemplateTools::validateTemplate(const QString& file)
 
     const Violation& violation = d->lastViolation;
     if (violation.kind == Violation::Kind::Unreadable) {
-        std::printf("Can not read file %s: %s\n", file.toLocal8Bit().constData(),
-                    violation.text.toLocal8Bit().constData());
+        std::printf(
+            "Can not read file %s: %s\n", file.toLocal8Bit().constData(), violation.text.toLocal8Bit().constData());
         return false;
     }
     // The check stops at the violation, so the reader still stood where it was found.
     std::printf("An error has occurred while loading %s at line %lld, column %lld: %s\n",
-                QFileInfo(file).fileName().toLocal8Bit().constData(), static_cast<long long>(violation.line),
-                static_cast<long long>(violation.column), violation.text.toLocal8Bit().constData());
+        QFileInfo(file).fileName().toLocal8Bit().constData(), static_cast<long long>(violation.line),
+        static_cast<long long>(violation.column), violation.text.toLocal8Bit().constData());
     return false;
 }
 
