@@ -13,9 +13,10 @@ PACKAGES=(cmake make g++ pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools 
 # Only the test job needs these: the Qt 6 build (with its Linguist tools for
 # the demo host's translation, and the OpenGL headers that Qt 6 Gui asks for),
 # the fuzzers (clang and its runtime with libFuzzer), tests/memcheck.sh, the
-# API reference (doxygen) and the schema tests (xmllint).
+# API reference (doxygen), the schema tests (xmllint) and the checks of the
+# code's layout and of its functions (clang-format, clang-tidy).
 TEST_PACKAGES=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
-               clang libclang-rt-14-dev valgrind doxygen libxml2-utils)
+               clang libclang-rt-14-dev valgrind doxygen libxml2-utils clang-format clang-tidy)
 
 # install_missing PACKAGE...
 install_missing() {
@@ -69,6 +70,12 @@ run_suite() {
     ctest --preset "$1" -j "$JOBS"
 }
 
+# Every C++ file of the tree in the house layout (.clang-format). A file out of
+# it fails the stage; `clang-format -i FILE` puts it right.
+run_format_check() {
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+}
+
 # The API reference: every public class and member documented, or a warning
 # fails the stage (warnings are errors).
 run_doxygen() {
@@ -111,6 +118,7 @@ run_demo() {
 case "${1:-}" in
     test) WERROR=(-DTARNKV_WERROR=ON)
           stage "Installing what is missing" install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+          stage "Layout of the code (clang-format)" run_format_check
           stage "Qt 5: build and tests" run_suite default
           stage "Qt 6: build and tests" run_suite qt6
           stage "API reference" run_doxygen
