@@ -171,8 +171,8 @@ public:
     {
     }
 
-    void readActions(const QString& file);
-    void readTemplates(const QString& file);
+    // An action or template file by its extension; any other is an error.
+    void read(const QString& file);
 
     QList<TsContext> contexts;
     Findings findings;
@@ -182,6 +182,8 @@ private:
     void add(const QString& file, const QByteArray& context, const QString& source, qint64 line, qint64 column,
         const QString& meaning);
     void readingStopped(const QString& file, bool readable, bool hasError, Kv::XmlPlace place, const QString& error);
+    void readActions(const QString& file);
+    void readTemplates(const QString& file);
 
     QDir m_tsDirectory;
     QHash<QString, int> m_contextIndex;
@@ -276,6 +278,57 @@ void Extraction::readTemplates(const QString& file)
     readingStopped(file, scan.readable, scan.hasError, scan.errorPlace, scan.errorString);
 }
 
+void Extraction::read(const QString& file)
+{
+    if (hasSuffix(file, ActionFormat::FileExtension)) {
+        readActions(file);
+    } else if (hasSuffix(file, TemplateFormat::FileExtension)) {
+        readTemplates(file);
+    } else {
+        findings.append({file, 0, 0, RuleId::TsNotAnInput,
+            QStringLiteral("neither an action file (%1) nor a template file (%2)")
+                .arg(ActionFormat::FileExtension, TemplateFormat::FileExtension),
+            std::nullopt});
+        status = Failure;
+    }
+}
+
+// The status to exit with when tsFile cannot be written, reported; none
+// when it can. Checked before any input is read.
+std::optional<ExitStatus> unusableOutput(const CommandLine& commandLine, const QString& tsFile)
+{
+    if (!hasSuffix(tsFile, TsExtension)) {
+        return commandLine.usageError(
+            QStringLiteral("%1 is no Qt Linguist file: kvtool ts writes only \"%2\" files; convert one with Qt's "
+                           "lconvert: lconvert -i %3 -o %1")
+                .arg(visible(tsFile), TsExtension, visible(withTsExtension(tsFile))));
+    }
+    // Qt would write a file of another name.
+    const QByteArray unreadableOutput = unreadableArgument(tsFile);
+    if (!unreadableOutput.isEmpty()) {
+        printErrorLine(compilerForm({shownName(unreadableOutput), 0, 0, RuleId::TsUnwritable,
+            QStringLiteral("cannot be written: ") + unreadableNameReason(), std::nullopt}));
+        return Failure;
+    }
+    const QFileInfo output(tsFile);
+    if (!output.exists() && !QFileInfo::exists(output.absolutePath())) {
+        printErrorLine(compilerForm({tsFile, 0, 0, RuleId::TsUnwritable,
+            QStringLiteral("cannot be written: the directory %1 does not exist").arg(quotedName(output.path())),
+            std::nullopt}));
+        return Failure;
+    }
+    return std::nullopt;
+}
+
+QJsonObject summaryJson(const TsUpdate& update, const QString& text)
+{
+    return QJsonObject{{QStringLiteral("found"), update.found}, {QStringLiteral("contexts"), update.contexts},
+        {QStringLiteral("new"), update.added}, {QStringLiteral("similar"), update.similar},
+        {QStringLiteral("existing"), update.existing}, {QStringLiteral("vanished"), update.vanished},
+        {QStringLiteral("removed"), update.removed}, {QStringLiteral("otherContexts"), update.otherContexts},
+        {QStringLiteral("text"), text}};
+}
+
 // "app_de.ts: found 57 texts in 19 contexts from 6 files: 3 new (1 with the
 // translation of a similar text), 54 already there; 1 vanished, 2 removed;
 // 4 other contexts left alone".
@@ -321,29 +374,11 @@ ExitStatus runTs(const QStringList& arguments)
     if (outputs.isEmpty())
         return commandLine.usageError(QStringLiteral("missing -o FILE.ts"));
     const QString tsFile = outputs.last();
-    if (!hasSuffix(tsFile, TsExtension)) {
-        return commandLine.usageError(
-            QStringLiteral("%1 is no Qt Linguist file: kvtool ts writes only \"%2\" files; convert one with Qt's "
-                           "lconvert: lconvert -i %3 -o %1")
-                .arg(visible(tsFile), TsExtension, visible(withTsExtension(tsFile))));
-    }
-    // Qt would write a file of another name.
-    const QByteArray unreadableOutput = unreadableArgument(tsFile);
-    if (!unreadableOutput.isEmpty()) {
-        printErrorLine(compilerForm({shownName(unreadableOutput), 0, 0, RuleId::TsUnwritable,
-            QStringLiteral("cannot be written: ") + unreadableNameReason(), std::nullopt}));
-        return Failure;
-    }
+    if (const std::optional<ExitStatus> status = unusableOutput(commandLine, tsFile))
+        return *status;
 
     TsDocument document;
-    const QFileInfo output(tsFile);
-    const bool updating = output.exists();
-    if (!updating && !QFileInfo::exists(output.absolutePath())) {
-        printErrorLine(compilerForm({tsFile, 0, 0, RuleId::TsUnwritable,
-            QStringLiteral("cannot be written: the directory %1 does not exist").arg(quotedName(output.path())),
-            std::nullopt}));
-        return Failure;
-    }
+    const bool updating = QFileInfo::exists(tsFile);
     QString error;
     if (updating && !readTsFile(tsFile, document, error)) {
         printErrorLine(compilerForm(
@@ -362,19 +397,8 @@ ExitStatus runTs(const QStringList& arguments)
     extraction.findings = missing;
     if (!missing.isEmpty())
         extraction.status = Failure;
-    for (const QString& file : files) {
-        if (hasSuffix(file, ActionFormat::FileExtension)) {
-            extraction.readActions(file);
-        } else if (hasSuffix(file, TemplateFormat::FileExtension)) {
-            extraction.readTemplates(file);
-        } else {
-            extraction.findings.append({file, 0, 0, RuleId::TsNotAnInput,
-                QStringLiteral("neither an action file (%1) nor a template file (%2)")
-                    .arg(ActionFormat::FileExtension, TemplateFormat::FileExtension),
-                std::nullopt});
-            extraction.status = Failure;
-        }
-    }
+    for (const QString& file : files)
+        extraction.read(file);
 
     TsUpdate update;
     bool written = false;
@@ -399,12 +423,7 @@ ExitStatus runTs(const QStringList& arguments)
         printJson(QJsonObject{{QStringLiteral("command"), QStringLiteral("ts")}, {QStringLiteral("version"), version()},
             {QStringLiteral("output"), tsFile}, {QStringLiteral("written"), written}, {QStringLiteral("files"), read},
             {QStringLiteral("findings"), toJson(extraction.findings)},
-            {QStringLiteral("summary"),
-                QJsonObject{{QStringLiteral("found"), update.found}, {QStringLiteral("contexts"), update.contexts},
-                    {QStringLiteral("new"), update.added}, {QStringLiteral("similar"), update.similar},
-                    {QStringLiteral("existing"), update.existing}, {QStringLiteral("vanished"), update.vanished},
-                    {QStringLiteral("removed"), update.removed},
-                    {QStringLiteral("otherContexts"), update.otherContexts}, {QStringLiteral("text"), summary}}}});
+            {QStringLiteral("summary"), summaryJson(update, summary)}});
     } else {
         for (const Finding& finding : qAsConst(extraction.findings))
             printLine(compilerForm(finding));

@@ -291,6 +291,82 @@ int handOnSimilar(UpdatedContext& updated)
     return given.size();
 }
 
+// The first message of each key.
+QHash<QString, const TsMessage*> messagesByKey(const QList<TsContext>& contexts)
+{
+    QHash<QString, const TsMessage*> messages;
+    for (const TsContext& context : contexts) {
+        for (const TsMessage& message : context.messages) {
+            const QString key = keyOf(context.name, message);
+            if (!messages.contains(key))
+                messages.insert(key, &message);
+        }
+    }
+    return messages;
+}
+
+// The texts found, each as the file knew it or as new, by context.
+QMap<QString, UpdatedContext> takeFound(
+    const QList<TsContext>& found, const QHash<QString, const TsMessage*>& before, TsUpdate& update)
+{
+    QMap<QString, UpdatedContext> updated;
+    for (const TsContext& context : found) {
+        UpdatedContext& into = updated[context.name];
+        into.context.name = context.name;
+        ++update.contexts;
+        for (const TsMessage& text : context.messages) {
+            ++update.found;
+            if (const TsMessage* known = before.value(keyOf(context.name, text))) {
+                TsMessage message = *known;
+                message.locations = text.locations;
+                message.extraComment = text.extraComment;
+                message.type = stateOnReturn(known->type);
+                into.context.messages.append(message);
+                ++update.existing;
+            } else {
+                TsMessage message = text;
+                message.type = TsMessage::Unfinished;
+                into.added.append(into.context.messages.size());
+                into.context.messages.append(message);
+                ++update.added;
+            }
+        }
+    }
+    return updated;
+}
+
+// The texts of a context of this run that were not found: each hands its
+// translation on to a similar new one, stays as gone, or goes.
+void settleGone(UpdatedContext& updated, bool keepGone, TsUpdate& update)
+{
+    update.similar += handOnSimilar(updated);
+    for (const TsMessage* message : qAsConst(updated.gone)) {
+        if (!keepGone || !message->hasTranslation()) {
+            ++update.removed;
+            continue;
+        }
+        TsMessage gone = *message;
+        gone.locations.clear();
+        if (!message->isGone()) {
+            gone.type = message->type.isEmpty() ? TsMessage::Vanished : TsMessage::Obsolete;
+            ++update.vanished;
+        }
+        updated.context.messages.append(gone);
+    }
+}
+
+// Another context as it was, but for its gone texts when they are not kept.
+void keepAsItWas(const TsContext& context, bool keepGone, TsContext& kept, TsUpdate& update)
+{
+    kept.name = context.name;
+    for (const TsMessage& message : context.messages) {
+        if (!keepGone && message.isGone())
+            ++update.removed;
+        else
+            kept.messages.append(message);
+    }
+}
+
 } // namespace
 
 bool readTsFile(const QString& path, TsDocument& document, QString& error)
@@ -376,41 +452,12 @@ TsUpdate updateTsDocument(
     TsDocument& document, const QList<TsContext>& found, bool keepGone, const TsInputPlace& inputPlace)
 {
     const QList<TsContext>& contextsBefore = document.contexts;
-    QHash<QString, const TsMessage*> before;
-    for (const TsContext& context : contextsBefore) {
-        for (const TsMessage& message : context.messages) {
-            const QString key = keyOf(context.name, message);
-            if (!before.contains(key))
-                before.insert(key, &message);
-        }
-    }
-
     TsUpdate update;
-    QMap<QString, UpdatedContext> updated;
+    QMap<QString, UpdatedContext> updated = takeFound(found, messagesByKey(contextsBefore), update);
     QSet<QString> foundKeys;
-    for (const TsContext& context : found) {
-        UpdatedContext& into = updated[context.name];
-        into.context.name = context.name;
-        ++update.contexts;
-        for (const TsMessage& text : context.messages) {
-            const QString key = keyOf(context.name, text);
-            foundKeys.insert(key);
-            ++update.found;
-            if (const TsMessage* known = before.value(key)) {
-                TsMessage message = *known;
-                message.locations = text.locations;
-                message.extraComment = text.extraComment;
-                message.type = stateOnReturn(known->type);
-                into.context.messages.append(message);
-                ++update.existing;
-            } else {
-                TsMessage message = text;
-                message.type = TsMessage::Unfinished;
-                into.added.append(into.context.messages.size());
-                into.context.messages.append(message);
-                ++update.added;
-            }
-        }
+    for (const UpdatedContext& context : qAsConst(updated)) {
+        for (const TsMessage& message : context.context.messages)
+            foundKeys.insert(keyOf(context.context.name, message));
     }
 
     QSet<QString> ownNames;
@@ -418,17 +465,10 @@ TsUpdate updateTsDocument(
         if (updated.contains(context.name) || hasInputPlace(context, inputPlace))
             ownNames.insert(context.name);
     }
-    QMap<QString, TsContext> others;
+    QMap<QString, TsContext> contexts;
     for (const TsContext& context : contextsBefore) {
         if (!ownNames.contains(context.name)) {
-            TsContext& kept = others[context.name];
-            kept.name = context.name;
-            for (const TsMessage& message : context.messages) {
-                if (!keepGone && message.isGone())
-                    ++update.removed;
-                else
-                    kept.messages.append(message);
-            }
+            keepAsItWas(context, keepGone, contexts[context.name], update);
             continue;
         }
         UpdatedContext& into = updated[context.name];
@@ -438,24 +478,10 @@ TsUpdate updateTsDocument(
                 into.gone.append(&message);
         }
     }
-    update.otherContexts = others.size();
+    update.otherContexts = contexts.size();
 
-    QMap<QString, TsContext> contexts = others;
     for (UpdatedContext& into : updated) {
-        update.similar += handOnSimilar(into);
-        for (const TsMessage* message : qAsConst(into.gone)) {
-            if (!keepGone || !message->hasTranslation()) {
-                ++update.removed;
-                continue;
-            }
-            TsMessage gone = *message;
-            gone.locations.clear();
-            if (!message->isGone()) {
-                gone.type = message->type.isEmpty() ? TsMessage::Vanished : TsMessage::Obsolete;
-                ++update.vanished;
-            }
-            into.context.messages.append(gone);
-        }
+        settleGone(into, keepGone, update);
         contexts.insert(into.context.name, into.context);
     }
     QList<TsContext> written;
