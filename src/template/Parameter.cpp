@@ -209,6 +209,7 @@ void Parameter::load(QXmlStreamReader& reader)
         else if (const std::optional<LoadedProperty> property = readProperty(reader, &parameterProperty))
             d->store(*property, translate);
     });
+    noteParameterRead(*this);
 }
 
 const char* Parameter::typ2Str(Type type)

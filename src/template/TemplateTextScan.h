@@ -4,6 +4,8 @@
 #include "AutotestExport.h"
 #include "ScannedFile.h"
 
+#include <tarnkv/Parameter.h>
+
 #include <QByteArray>
 #include <QLatin1String>
 #include <QList>
@@ -26,6 +28,10 @@ struct TranslatedText
     // Where the reader stood when it asked: the line of the parameter's
     // start tag for a description, of the property's end tag for a property.
     qint64 line = 0;
+    // The parameter it belongs to: its number within its template, from 1,
+    // and its type as read.
+    int parameter = 0;
+    Parameter::Type parameterType = Parameter::NullType;
 };
 
 // A template file loaded as the loader loads it, with every text that its
@@ -39,9 +45,11 @@ struct TemplateTextScan : ScannedFile
 TARNKV_INTERNAL_EXPORT TemplateTextScan scanTemplateTexts(const QString& file);
 
 // For Parameter::load: tells a scan running on this thread what is about to
-// be translated. Nothing happens when no scan runs.
+// be translated, and then that the parameter has been read, so that its
+// texts get its number and type. Nothing happens when no scan runs.
 void noteTranslatedText(
     const QByteArray& context, const QByteArray& source, QLatin1String field, const QXmlStreamReader& reader);
+void noteParameterRead(const Parameter& parameter);
 
 } // namespace Velmora::Tarn::Kv
 

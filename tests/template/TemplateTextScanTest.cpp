@@ -47,9 +47,11 @@ struct Expected
     const char* source;
     const char* field;
     qint64 line;
+    int parameter;
+    Parameter::Type type;
 };
 
-TEST_F(TemplateTextScanTest, listsWhatTheLoaderTranslatesWithItsFieldAndLine)
+TEST_F(TemplateTextScanTest, listsWhatTheLoaderTranslatesWithItsFieldLineAndParameter)
 {
     const QString file = write("<templates>\n"
                                "<template name=\"Größe\">\n"
@@ -62,9 +64,11 @@ TEST_F(TemplateTextScanTest, listsWhatTheLoaderTranslatesWithItsFieldAndLine)
                                "      <property name=\"prompt\"></property>\n"
                                "    </parameter>\n"
                                "    <parameter description=\"\"\n"
-                               "        luid=\"2\"><property name=\"prompt\">\n"
+                               "        luid=\"2\" type=\"angle\"><property name=\"prompt\">\n"
                                "      Two lines</property></parameter>\n"
                                "  </parameters>\n"
+                               "  <parameters><parameter type=\"distance\">\n"
+                               "    <property name=\"format\">%.3f</property></parameter></parameters>\n"
                                "</template>\n"
                                "<template><parameters><parameter description=\"No name\"/></parameters></template>\n"
                                "</templates>\n");
@@ -74,12 +78,15 @@ TEST_F(TemplateTextScanTest, listsWhatTheLoaderTranslatesWithItsFieldAndLine)
 
     const QByteArray local = QStringLiteral("Größe").toLocal8Bit();
     const Expected expected[] = {
-        {local.constData(), "Start", "description", 5},
-        {local.constData(), " the start", "prompt", 6},
-        {local.constData(), "%.2f", "format", 7},
-        {local.constData(), "", "description", 12},
-        {local.constData(), "\n      Two lines", "prompt", 13},
-        {"", "No name", "description", 16},
+        {local.constData(), "Start", "description", 5, 1, Parameter::PointType},
+        {local.constData(), " the start", "prompt", 6, 1, Parameter::PointType},
+        {local.constData(), "%.2f", "format", 7, 1, Parameter::PointType},
+        // The type is written after the description.
+        {local.constData(), "", "description", 12, 2, Parameter::AngleType},
+        {local.constData(), "\n      Two lines", "prompt", 13, 2, Parameter::AngleType},
+        // The numbers go on across parameters elements.
+        {local.constData(), "%.3f", "format", 16, 3, Parameter::DistanceType},
+        {"", "No name", "description", 18, 1, Parameter::NullType},
     };
     ASSERT_EQ(scan.texts.size(), int(std::size(expected)));
     std::vector<std::string> listed;
@@ -90,6 +97,8 @@ TEST_F(TemplateTextScanTest, listsWhatTheLoaderTranslatesWithItsFieldAndLine)
         EXPECT_EQ(text.source, QByteArray(expected[i].source));
         EXPECT_EQ(text.field, QLatin1String(expected[i].field));
         EXPECT_EQ(text.line, expected[i].line);
+        EXPECT_EQ(text.parameter, expected[i].parameter);
+        EXPECT_EQ(text.parameterType, expected[i].type);
         listed.push_back((text.context + '|' + text.source).toStdString());
     }
     EXPECT_EQ(listed, askedByLoading(file));
@@ -108,6 +117,8 @@ TEST_F(TemplateTextScanTest, aFileWithAnErrorGivesTheTextsBeforeItAndWhereTheLoa
     ASSERT_EQ(scan.texts.size(), 2);
     EXPECT_EQ(scan.texts.at(0).source, QByteArray("Kept"));
     EXPECT_EQ(scan.texts.at(1).source, QByteArray("Also"));
+    // The parameter whose reading stopped still has its number.
+    EXPECT_EQ(scan.texts.at(1).parameter, 2);
     EXPECT_TRUE(scan.hasError);
     EXPECT_EQ(scan.errorString, QStringLiteral("Unexpected attribute: bad"));
     EXPECT_EQ(scan.errorPlace.line, 4);

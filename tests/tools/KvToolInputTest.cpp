@@ -99,7 +99,7 @@ TEST_F(KvToolInputTest, controlCharactersOfANameAreEscapedInTextOutput)
         {{"show", "tpl", "T"}, "\n  file: tpl/red" + HostileShown + ".tcmd\n"},
         {{"show", "no" + Hostile}, "kvtool: no" + HostileShown + ": no such directory\n"},
         {{"actions", "act"}, "  act/red" + HostileShown + ".tqrb:2:5\n"},
-        {{"ts", "tpl", "-o", "out" + Hostile + ".ts"}, "out" + HostileShown + ".ts: 0 texts in 0 contexts"},
+        {{"ts", "tpl", "-o", "out" + Hostile + ".ts"}, "out" + HostileShown + ".ts: found 0 texts in 0 contexts"},
     };
     for (const auto& expected : cases) {
         QStringList arguments;

@@ -43,14 +43,22 @@ const QString Description = QStringLiteral(
     "%3 of an action the action's name, for the\n"
     "%4 of a parameter its template's name (both in\n"
     "the local 8-bit encoding: run kvtool in the host's locale). Each text has its\n"
-    "location, relative to the Linguist file.\n"
+    "location, relative to the Linguist file, and a comment for the translator that\n"
+    "says what it is (\"Prompt of parameter 2 (point)\").\n"
     "\n"
     "An existing FILE.ts is updated as lupdate does: every translation is kept; a text\n"
     "that is no longer found is marked vanished (finished before) or obsolete, and\n"
-    "lrelease leaves it out; a new text is added as unfinished. A summary of the texts\n"
-    "found, new and vanished follows on the standard error. Files with errors are\n"
-    "reported (exit status 1) and give the texts read before the error; when a PATH\n"
-    "or a file cannot be read, FILE.ts is left as it was (exit status 2).");
+    "lrelease leaves it out; a new text is added as unfinished, with the translation of\n"
+    "a text no longer found at its place when the two are similar. Contexts that no\n"
+    "PATH of this run could give, such as lupdate's, are left as they were. A new\n"
+    "FILE.ts takes its language from its name, as with lupdate (app_de.ts: de_DE). The\n"
+    "summary on the standard error says what was found, new, already there, vanished\n"
+    "and removed. Files with errors are reported (exit status 1) and give the texts\n"
+    "read before the error; when a PATH or a file cannot be read, FILE.ts is left as\n"
+    "it was (exit status 2).\n"
+    "\n"
+    "Only Qt Linguist files are written: for another format, write FILE.ts and convert\n"
+    "it with Qt's lconvert (lconvert -i app_de.ts -o app_de.po).");
 
 QString description()
 {
@@ -68,10 +76,76 @@ QString description()
         listed(actionTexts, QLatin1Char('"')), listed(parameterTexts, QLatin1Char('"')));
 }
 
+const QLatin1String TsExtension(".ts");
+const QString ExtraCommentSeparator = QStringLiteral("\n----------\n");
+
 bool hasSuffix(const QString& file, QLatin1String extension)
 {
     return file.endsWith(extension, Qt::CaseInsensitive);
 }
+
+// The name with its extension replaced by the Linguist one.
+QString withTsExtension(const QString& file)
+{
+    const QString suffix = QFileInfo(file).suffix();
+    return suffix.isEmpty() ? file + TsExtension : file.left(file.size() - suffix.size()) + TsExtension.mid(1);
+}
+
+// What a translated text of an action is, for the translator.
+QString actionTextMeaning(ActionFormat::ActionText text)
+{
+    switch (text) {
+    case ActionFormat::ActionText::Ribbon:
+        return QStringLiteral("Ribbon text of the action");
+    case ActionFormat::ActionText::Menu:
+        return QStringLiteral("Menu text of the action");
+    case ActionFormat::ActionText::Hint:
+        return QStringLiteral("Hint of the action");
+    case ActionFormat::ActionText::Desc:
+        return QStringLiteral("Description of the action");
+    default:
+        return QString();
+    }
+}
+
+// "Prompt of parameter 2 (point)".
+QString parameterTextMeaning(const Kv::TranslatedText& text)
+{
+    QString field = text.field;
+    field[0] = field.at(0).toUpper();
+    return QStringLiteral("%1 of parameter %2 (%3)")
+        .arg(field)
+        .arg(text.parameter)
+        .arg(TemplateFormat::typeName(text.parameterType));
+}
+
+// Whether a location names a file that an input of this run could give
+// texts from: an action or template file that is a PATH or stands below one.
+class InputPlaces
+{
+public:
+    InputPlaces(const QStringList& paths, const QString& tsFile)
+        : m_tsDirectory(QFileInfo(tsFile).absoluteDir())
+    {
+        for (const QString& path : paths)
+            m_roots.append(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    }
+
+    bool operator()(const TsLocation& location) const
+    {
+        if (!hasSuffix(location.file, ActionFormat::FileExtension)
+            && !hasSuffix(location.file, TemplateFormat::FileExtension))
+            return false;
+        const QString file = QDir::cleanPath(m_tsDirectory.absoluteFilePath(location.file));
+        return std::any_of(m_roots.cbegin(), m_roots.cend(), [&file](const QString& root) {
+            return file == root || file.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+        });
+    }
+
+private:
+    QDir m_tsDirectory;
+    QStringList m_roots;
+};
 
 // The action and template files under paths, those of a directory and the ones
 // below it sorted by path ignoring case; hidden files and directories left out.
@@ -97,16 +171,19 @@ public:
     {
     }
 
-    void readActions(const QString& file);
-    void readTemplates(const QString& file);
+    // An action or template file by its extension; any other is an error.
+    void read(const QString& file);
 
     QList<TsContext> contexts;
     Findings findings;
     ExitStatus status = Clean;
 
 private:
-    void add(const QString& file, const QByteArray& context, const QString& source, qint64 line, qint64 column);
+    void add(const QString& file, const QByteArray& context, const QString& source, qint64 line, qint64 column,
+        const QString& meaning);
     void readingStopped(const QString& file, bool readable, bool hasError, Kv::XmlPlace place, const QString& error);
+    void readActions(const QString& file);
+    void readTemplates(const QString& file);
 
     QDir m_tsDirectory;
     QHash<QString, int> m_contextIndex;
@@ -114,7 +191,8 @@ private:
     QSet<QByteArray> m_unwritable;
 };
 
-void Extraction::add(const QString& file, const QByteArray& context, const QString& source, qint64 line, qint64 column)
+void Extraction::add(const QString& file, const QByteArray& context, const QString& source, qint64 line, qint64 column,
+    const QString& meaning)
 {
     if (source.isEmpty())
         return;
@@ -148,8 +226,14 @@ void Extraction::add(const QString& file, const QByteArray& context, const QStri
         message.source = source;
         messages.append(message);
     }
+    TsMessage& message = messages[messageIndex];
     const QString relative = m_tsDirectory.relativeFilePath(QFileInfo(file).absoluteFilePath());
-    messages[messageIndex].locations.append({relative, line});
+    message.locations.append({relative, line});
+    // One text in several places: each meaning once, as lupdate joins its comments.
+    if (message.extraComment.isEmpty())
+        message.extraComment = meaning;
+    else if (!message.extraComment.split(ExtraCommentSeparator).contains(meaning))
+        message.extraComment += ExtraCommentSeparator + meaning;
 }
 
 void Extraction::readingStopped(
@@ -179,7 +263,8 @@ void Extraction::readActions(const QString& file)
                 continue;
             if (format.onlyForType.size() > 0 && action.type != format.onlyForType)
                 continue;
-            add(file, context, element->text, element->place.line, element->place.column);
+            add(file, context, element->text, element->place.line, element->place.column,
+                actionTextMeaning(format.text));
         }
     }
     readingStopped(file, scan.readable, scan.hasError, scan.errorPlace, scan.errorString);
@@ -189,8 +274,83 @@ void Extraction::readTemplates(const QString& file)
 {
     const Kv::TemplateTextScan scan = Kv::scanTemplateTexts(file);
     for (const Kv::TranslatedText& text : scan.texts)
-        add(file, text.context, QString::fromUtf8(text.source), text.line, 0);
+        add(file, text.context, QString::fromUtf8(text.source), text.line, 0, parameterTextMeaning(text));
     readingStopped(file, scan.readable, scan.hasError, scan.errorPlace, scan.errorString);
+}
+
+void Extraction::read(const QString& file)
+{
+    if (hasSuffix(file, ActionFormat::FileExtension)) {
+        readActions(file);
+    } else if (hasSuffix(file, TemplateFormat::FileExtension)) {
+        readTemplates(file);
+    } else {
+        findings.append({file, 0, 0, RuleId::TsNotAnInput,
+            QStringLiteral("neither an action file (%1) nor a template file (%2)")
+                .arg(ActionFormat::FileExtension, TemplateFormat::FileExtension),
+            std::nullopt});
+        status = Failure;
+    }
+}
+
+// The status to exit with when tsFile cannot be written, reported; none
+// when it can. Checked before any input is read.
+std::optional<ExitStatus> unusableOutput(const CommandLine& commandLine, const QString& tsFile)
+{
+    if (!hasSuffix(tsFile, TsExtension)) {
+        return commandLine.usageError(
+            QStringLiteral("%1 is no Qt Linguist file: kvtool ts writes only \"%2\" files; convert one with Qt's "
+                           "lconvert: lconvert -i %3 -o %1")
+                .arg(visible(tsFile), TsExtension, visible(withTsExtension(tsFile))));
+    }
+    // Qt would write a file of another name.
+    const QByteArray unreadableOutput = unreadableArgument(tsFile);
+    if (!unreadableOutput.isEmpty()) {
+        printErrorLine(compilerForm({shownName(unreadableOutput), 0, 0, RuleId::TsUnwritable,
+            QStringLiteral("cannot be written: ") + unreadableNameReason(), std::nullopt}));
+        return Failure;
+    }
+    const QFileInfo output(tsFile);
+    if (!output.exists() && !QFileInfo::exists(output.absolutePath())) {
+        printErrorLine(compilerForm({tsFile, 0, 0, RuleId::TsUnwritable,
+            QStringLiteral("cannot be written: the directory %1 does not exist").arg(quotedName(output.path())),
+            std::nullopt}));
+        return Failure;
+    }
+    return std::nullopt;
+}
+
+QJsonObject summaryJson(const TsUpdate& update, const QString& text)
+{
+    return QJsonObject{{QStringLiteral("found"), update.found}, {QStringLiteral("contexts"), update.contexts},
+        {QStringLiteral("new"), update.added}, {QStringLiteral("similar"), update.similar},
+        {QStringLiteral("existing"), update.existing}, {QStringLiteral("vanished"), update.vanished},
+        {QStringLiteral("removed"), update.removed}, {QStringLiteral("otherContexts"), update.otherContexts},
+        {QStringLiteral("text"), text}};
+}
+
+// "app_de.ts: found 57 texts in 19 contexts from 6 files: 3 new (1 with the
+// translation of a similar text), 54 already there; 1 vanished, 2 removed;
+// 4 other contexts left alone".
+QString summaryOf(const QString& tsFile, const TsUpdate& update, int files)
+{
+    QString text = QStringLiteral("%1: found %2 in %3 from %4: %5 new")
+                       .arg(tsFile, counted(update.found, QStringLiteral("text"), QStringLiteral("texts")),
+                           counted(update.contexts, QStringLiteral("context"), QStringLiteral("contexts")),
+                           counted(files, QStringLiteral("file"), QStringLiteral("files")))
+                       .arg(update.added);
+    if (update.similar > 0)
+        text += QStringLiteral(" (%1 with the translation of a similar text)").arg(update.similar);
+    text += QStringLiteral(", %1 already there; %2 vanished, %3 removed")
+                .arg(update.existing)
+                .arg(update.vanished)
+                .arg(update.removed);
+    if (update.otherContexts > 0) {
+        text += QStringLiteral("; %1 left alone")
+                    .arg(counted(
+                        update.otherContexts, QStringLiteral("other context"), QStringLiteral("other contexts")));
+    }
+    return text;
 }
 
 } // namespace
@@ -201,10 +361,12 @@ ExitStatus runTs(const QStringList& arguments)
     commandLine.addFormatOption();
     commandLine.addOption({QStringLiteral("o"), OutputOption},
         QStringLiteral("The Qt Linguist file to write or update (required)."), QStringLiteral("FILE.ts"));
-    commandLine.addOption({NoObsoleteOption}, QStringLiteral("Drop the texts that are no longer found."));
+    commandLine.addOption({NoObsoleteOption},
+        QStringLiteral("Drop the texts that are no longer found, and the vanished and\nobsolete ones of every "
+                       "context."));
     commandLine.addOption({LanguageOption},
-        QStringLiteral("The language of the translation, such as \"de\" or \"pt_BR\"; an\nexisting file keeps its own "
-                       "without it."),
+        QStringLiteral("The language of the translation, such as \"de\" or \"pt_BR\"; without\nit a new file takes "
+                       "it from its name, an existing one keeps its own."),
         QStringLiteral("LANG"));
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
         return *status;
@@ -212,13 +374,8 @@ ExitStatus runTs(const QStringList& arguments)
     if (outputs.isEmpty())
         return commandLine.usageError(QStringLiteral("missing -o FILE.ts"));
     const QString tsFile = outputs.last();
-    // Qt would write a file of another name.
-    const QByteArray unreadableOutput = unreadableArgument(tsFile);
-    if (!unreadableOutput.isEmpty()) {
-        printErrorLine(compilerForm({shownName(unreadableOutput), 0, 0, RuleId::TsUnwritable,
-            QStringLiteral("cannot be written: ") + unreadableNameReason(), std::nullopt}));
-        return Failure;
-    }
+    if (const std::optional<ExitStatus> status = unusableOutput(commandLine, tsFile))
+        return *status;
 
     TsDocument document;
     const bool updating = QFileInfo::exists(tsFile);
@@ -230,31 +387,24 @@ ExitStatus runTs(const QStringList& arguments)
     }
     if (commandLine.isSet(LanguageOption))
         document.language = commandLine.values(LanguageOption).last();
+    else if (!updating)
+        document.language = languageOfFileName(tsFile);
 
     Findings missing;
-    const QStringList files = sourceFiles(commandLine.positionalArguments(), missing);
+    const QStringList paths = commandLine.positionalArguments();
+    const QStringList files = sourceFiles(paths, missing);
     Extraction extraction(tsFile);
     extraction.findings = missing;
     if (!missing.isEmpty())
         extraction.status = Failure;
-    for (const QString& file : files) {
-        if (hasSuffix(file, ActionFormat::FileExtension)) {
-            extraction.readActions(file);
-        } else if (hasSuffix(file, TemplateFormat::FileExtension)) {
-            extraction.readTemplates(file);
-        } else {
-            extraction.findings.append({file, 0, 0, RuleId::TsNotAnInput,
-                QStringLiteral("neither an action file (%1) nor a template file (%2)")
-                    .arg(ActionFormat::FileExtension, TemplateFormat::FileExtension),
-                std::nullopt});
-            extraction.status = Failure;
-        }
-    }
+    for (const QString& file : files)
+        extraction.read(file);
 
     TsUpdate update;
     bool written = false;
     if (extraction.status != Failure) {
-        update = updateTsDocument(document, extraction.contexts, !commandLine.isSet(NoObsoleteOption));
+        update = updateTsDocument(
+            document, extraction.contexts, !commandLine.isSet(NoObsoleteOption), InputPlaces(paths, tsFile));
         written = writeTsFile(tsFile, document, error);
         if (!written) {
             extraction.findings.append(
@@ -264,14 +414,8 @@ ExitStatus runTs(const QStringList& arguments)
     }
 
     const QString summary =
-        written ? QStringLiteral("%1: %2 in %3 from %4: %5 new, %6 vanished%7")
-                      .arg(tsFile, counted(update.found, QStringLiteral("text"), QStringLiteral("texts")),
-                          counted(update.contexts, QStringLiteral("context"), QStringLiteral("contexts")),
-                          counted(files.size(), QStringLiteral("file"), QStringLiteral("files")))
-                      .arg(update.added)
-                      .arg(update.vanished)
-                      .arg(commandLine.isSet(NoObsoleteOption) ? QStringLiteral(" (dropped)") : QString())
-                : QStringLiteral("%1 left as it was").arg(tsFile);
+        written ? summaryOf(tsFile, update, files.size())
+                : (updating ? QStringLiteral("%1 left as it was") : QStringLiteral("%1 not written")).arg(tsFile);
     if (commandLine.isJson()) {
         QJsonArray read;
         for (const QString& file : files)
@@ -279,10 +423,7 @@ ExitStatus runTs(const QStringList& arguments)
         printJson(QJsonObject{{QStringLiteral("command"), QStringLiteral("ts")}, {QStringLiteral("version"), version()},
             {QStringLiteral("output"), tsFile}, {QStringLiteral("written"), written}, {QStringLiteral("files"), read},
             {QStringLiteral("findings"), toJson(extraction.findings)},
-            {QStringLiteral("summary"),
-                QJsonObject{{QStringLiteral("found"), update.found}, {QStringLiteral("contexts"), update.contexts},
-                    {QStringLiteral("new"), update.added}, {QStringLiteral("vanished"), update.vanished},
-                    {QStringLiteral("text"), summary}}}});
+            {QStringLiteral("summary"), summaryJson(update, summary)}});
     } else {
         for (const Finding& finding : qAsConst(extraction.findings))
             printLine(compilerForm(finding));

@@ -1,20 +1,27 @@
 #include "TsFile.h"
 
+#include "TsSimilarity.h"
+
 #include "AtomicFile.h"
 #include "ReadableFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QMap>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace Velmora::Tarn::KvTool {
 
 const QString TsMessage::Unfinished = QStringLiteral("unfinished");
 const QString TsMessage::Vanished = QStringLiteral("vanished");
 const QString TsMessage::Obsolete = QStringLiteral("obsolete");
+const QChar TsMessage::LengthVariantSeparator = QChar(0x9c);
 
 bool TsMessage::hasTranslation() const
 {
@@ -40,14 +47,20 @@ QString attribute(const QXmlStreamReader& reader, const char* name)
 }
 
 // The text of the element the reader stands on, up to its end tag. Older
-// files spell a control character as <byte value="x1b"/>.
+// files spell a control character as <byte value="x1b"/>. Length variants
+// come joined by the separator.
 QString readText(QXmlStreamReader& reader)
 {
     QString text;
+    QStringList variants;
     while (reader.readNext() != QXmlStreamReader::Invalid) {
         if (reader.isCharacters()) {
             text += reader.text().toString();
         } else if (reader.isStartElement()) {
+            if (isNamed(reader, "lengthvariant")) {
+                variants.append(readText(reader));
+                continue;
+            }
             if (isNamed(reader, "byte")) {
                 const QString value = attribute(reader, "value");
                 bool ok = false;
@@ -60,37 +73,58 @@ QString readText(QXmlStreamReader& reader)
             break;
         }
     }
-    return text;
+    // Only white space between the variants.
+    return variants.isEmpty() ? text : variants.join(TsMessage::LengthVariantSeparator);
 }
 
 void readTranslation(QXmlStreamReader& reader, TsMessage& message)
 {
     message.type = attribute(reader, "type");
-    while (reader.readNext() != QXmlStreamReader::Invalid) {
-        if (reader.isCharacters()) {
-            message.translation += reader.text().toString();
-        } else if (reader.isStartElement()) {
-            if (isNamed(reader, "numerusform") || isNamed(reader, "lengthvariant"))
-                message.numerusForms.append(readText(reader));
-            else
-                reader.skipCurrentElement();
-        } else if (reader.isEndElement()) {
-            break;
-        }
+    if (!message.numerus) {
+        message.translation = readText(reader);
+        return;
     }
-    // Only white space between the forms.
-    if (message.numerus)
-        message.translation.clear();
+    while (reader.readNextStartElement()) {
+        if (isNamed(reader, "numerusform"))
+            message.numerusForms.append(readText(reader));
+        else
+            reader.skipCurrentElement();
+    }
 }
 
-// Locations are not read: a text found again gets the places of this run,
-// and one gone has none.
-TsMessage readMessage(QXmlStreamReader& reader)
+// The locations read so far. lupdate's relative form leaves out the file of
+// the location before and counts a line on from the last one of its file.
+struct LocationReading
+{
+    QString file;
+    QHash<QString, qint64> lastLines;
+};
+
+TsLocation readLocation(QXmlStreamReader& reader, LocationReading& before)
+{
+    TsLocation location;
+    location.file = attribute(reader, "filename");
+    if (location.file.isEmpty())
+        location.file = before.file;
+    const QString line = attribute(reader, "line");
+    location.line = line.toLongLong();
+    if (line.startsWith(QLatin1Char('+')) || line.startsWith(QLatin1Char('-')))
+        location.line += before.lastLines.value(location.file);
+    before.file = location.file;
+    before.lastLines.insert(location.file, location.line);
+    reader.skipCurrentElement();
+    return location;
+}
+
+TsMessage readMessage(QXmlStreamReader& reader, LocationReading& locations)
 {
     TsMessage message;
+    message.id = attribute(reader, "id");
     message.numerus = attribute(reader, "numerus") == QLatin1String("yes");
     while (reader.readNextStartElement()) {
-        if (isNamed(reader, "source"))
+        if (isNamed(reader, "location"))
+            message.locations.append(readLocation(reader, locations));
+        else if (isNamed(reader, "source"))
             message.source = readText(reader);
         else if (isNamed(reader, "comment"))
             message.comment = readText(reader);
@@ -103,28 +137,43 @@ TsMessage readMessage(QXmlStreamReader& reader)
         else if (isNamed(reader, "translation"))
             readTranslation(reader, message);
         else
-            reader.skipCurrentElement();
+            message.otherElements.append({reader.name().toString(), readText(reader)});
     }
     return message;
 }
 
-TsContext readContext(QXmlStreamReader& reader)
+TsContext readContext(QXmlStreamReader& reader, LocationReading& locations)
 {
     TsContext context;
     while (reader.readNextStartElement()) {
         if (isNamed(reader, "name"))
             context.name = readText(reader);
         else if (isNamed(reader, "message"))
-            context.messages.append(readMessage(reader));
+            context.messages.append(readMessage(reader, locations));
         else
             reader.skipCurrentElement();
     }
     return context;
 }
 
+// The text of a translation or of one of its numerus forms, after the
+// attributes of its element.
+void writeTranslationText(QXmlStreamWriter& writer, const QString& text)
+{
+    if (!text.contains(TsMessage::LengthVariantSeparator)) {
+        writer.writeCharacters(text);
+        return;
+    }
+    writer.writeAttribute(QStringLiteral("variants"), QStringLiteral("yes"));
+    for (const QString& variant : text.split(TsMessage::LengthVariantSeparator))
+        writer.writeTextElement(QStringLiteral("lengthvariant"), variant);
+}
+
 void writeMessage(QXmlStreamWriter& writer, const TsMessage& message)
 {
     writer.writeStartElement(QStringLiteral("message"));
+    if (!message.id.isEmpty())
+        writer.writeAttribute(QStringLiteral("id"), message.id);
     if (message.numerus)
         writer.writeAttribute(QStringLiteral("numerus"), QStringLiteral("yes"));
     for (const TsLocation& location : message.locations) {
@@ -144,12 +193,17 @@ void writeMessage(QXmlStreamWriter& writer, const TsMessage& message)
     if (!message.type.isEmpty())
         writer.writeAttribute(QStringLiteral("type"), message.type);
     if (message.numerus) {
-        for (const QString& form : message.numerusForms)
-            writer.writeTextElement(QStringLiteral("numerusform"), form);
+        for (const QString& form : message.numerusForms) {
+            writer.writeStartElement(QStringLiteral("numerusform"));
+            writeTranslationText(writer, form);
+            writer.writeEndElement();
+        }
     } else {
-        writer.writeCharacters(message.translation);
+        writeTranslationText(writer, message.translation);
     }
     writer.writeEndElement();
+    for (const auto& element : message.otherElements)
+        writer.writeTextElement(element.first, element.second);
     writer.writeEndElement();
 }
 
@@ -166,6 +220,151 @@ QString stateOnReturn(const QString& type)
 QString keyOf(const QString& context, const TsMessage& message)
 {
     return context + QChar(0) + message.source + QChar(0) + message.comment;
+}
+
+bool sharePlace(const TsMessage& a, const TsMessage& b)
+{
+    return std::any_of(a.locations.cbegin(), a.locations.cend(),
+        [&b](const TsLocation& location) { return b.locations.contains(location); });
+}
+
+bool hasInputPlace(const TsContext& context, const TsInputPlace& inputPlace)
+{
+    return std::any_of(context.messages.cbegin(), context.messages.cend(), [&inputPlace](const TsMessage& message) {
+        return std::any_of(message.locations.cbegin(), message.locations.cend(), inputPlace);
+    });
+}
+
+// A context of this run while it is updated: its texts so far, which of them
+// are new, and the texts of the file that were not found again.
+struct UpdatedContext
+{
+    TsContext context;
+    QList<int> added;
+    QList<const TsMessage*> gone;
+};
+
+// Hands the translation of each gone text on to a new text at its place
+// that is similar to it, the most similar pairs first, one each. What is
+// left in gone has given none. Returns how many were handed on.
+int handOnSimilar(UpdatedContext& updated)
+{
+    struct Pair
+    {
+        double similarity;
+        int added;
+        int gone;
+    };
+    QList<Pair> pairs;
+    for (const int added : qAsConst(updated.added)) {
+        const TsMessage& text = updated.context.messages.at(added);
+        for (int gone = 0; gone < updated.gone.size(); ++gone) {
+            const TsMessage& before = *updated.gone.at(gone);
+            if (before.numerus || !sharePlace(text, before))
+                continue;
+            const double similarity = textSimilarity(before.source, text.source);
+            if (similarity >= SimilarTexts)
+                pairs.append({similarity, added, gone});
+        }
+    }
+    std::stable_sort(
+        pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.similarity > b.similarity; });
+    QSet<int> taken;
+    QSet<int> given;
+    for (const Pair& pair : qAsConst(pairs)) {
+        if (taken.contains(pair.added) || given.contains(pair.gone))
+            continue;
+        taken.insert(pair.added);
+        given.insert(pair.gone);
+        TsMessage& text = updated.context.messages[pair.added];
+        const TsMessage& before = *updated.gone.at(pair.gone);
+        text.oldSource = before.source;
+        text.translation = before.translation;
+        text.translatorComment = before.translatorComment;
+    }
+    QList<const TsMessage*> left;
+    for (int gone = 0; gone < updated.gone.size(); ++gone) {
+        if (!given.contains(gone))
+            left.append(updated.gone.at(gone));
+    }
+    updated.gone = left;
+    return given.size();
+}
+
+// The first message of each key.
+QHash<QString, const TsMessage*> messagesByKey(const QList<TsContext>& contexts)
+{
+    QHash<QString, const TsMessage*> messages;
+    for (const TsContext& context : contexts) {
+        for (const TsMessage& message : context.messages) {
+            const QString key = keyOf(context.name, message);
+            if (!messages.contains(key))
+                messages.insert(key, &message);
+        }
+    }
+    return messages;
+}
+
+// The texts found, each as the file knew it or as new, by context.
+QMap<QString, UpdatedContext> takeFound(
+    const QList<TsContext>& found, const QHash<QString, const TsMessage*>& before, TsUpdate& update)
+{
+    QMap<QString, UpdatedContext> updated;
+    for (const TsContext& context : found) {
+        UpdatedContext& into = updated[context.name];
+        into.context.name = context.name;
+        ++update.contexts;
+        for (const TsMessage& text : context.messages) {
+            ++update.found;
+            if (const TsMessage* known = before.value(keyOf(context.name, text))) {
+                TsMessage message = *known;
+                message.locations = text.locations;
+                message.extraComment = text.extraComment;
+                message.type = stateOnReturn(known->type);
+                into.context.messages.append(message);
+                ++update.existing;
+            } else {
+                TsMessage message = text;
+                message.type = TsMessage::Unfinished;
+                into.added.append(into.context.messages.size());
+                into.context.messages.append(message);
+                ++update.added;
+            }
+        }
+    }
+    return updated;
+}
+
+// The texts of a context of this run that were not found: each hands its
+// translation on to a similar new one, stays as gone, or goes.
+void settleGone(UpdatedContext& updated, bool keepGone, TsUpdate& update)
+{
+    update.similar += handOnSimilar(updated);
+    for (const TsMessage* message : qAsConst(updated.gone)) {
+        if (!keepGone || !message->hasTranslation()) {
+            ++update.removed;
+            continue;
+        }
+        TsMessage gone = *message;
+        gone.locations.clear();
+        if (!message->isGone()) {
+            gone.type = message->type.isEmpty() ? TsMessage::Vanished : TsMessage::Obsolete;
+            ++update.vanished;
+        }
+        updated.context.messages.append(gone);
+    }
+}
+
+// Another context as it was, but for its gone texts when they are not kept.
+void keepAsItWas(const TsContext& context, bool keepGone, TsContext& kept, TsUpdate& update)
+{
+    kept.name = context.name;
+    for (const TsMessage& message : context.messages) {
+        if (!keepGone && message.isGone())
+            ++update.removed;
+        else
+            kept.messages.append(message);
+    }
 }
 
 } // namespace
@@ -187,9 +386,10 @@ bool readTsFile(const QString& path, TsDocument& document, QString& error)
         document.version = version;
     document.language = attribute(reader, "language");
     document.sourceLanguage = attribute(reader, "sourcelanguage");
+    LocationReading locations;
     while (reader.readNextStartElement()) {
         if (isNamed(reader, "context"))
-            document.contexts.append(readContext(reader));
+            document.contexts.append(readContext(reader, locations));
         else
             reader.skipCurrentElement();
     }
@@ -237,59 +437,59 @@ bool writeTsFile(const QString& path, const TsDocument& document, QString& error
     return true;
 }
 
-TsUpdate updateTsDocument(TsDocument& document, const QList<TsContext>& found, bool keepGone)
+QString languageOfFileName(const QString& path)
 {
-    QHash<QString, const TsMessage*> before;
-    for (const TsContext& context : document.contexts) {
-        for (const TsMessage& message : context.messages) {
-            const QString key = keyOf(context.name, message);
-            if (!before.contains(key))
-                before.insert(key, &message);
-        }
+    const QString name = QFileInfo(path).completeBaseName();
+    for (int at = name.indexOf(QLatin1Char('_')); at >= 0; at = name.indexOf(QLatin1Char('_'), at + 1)) {
+        const QLocale locale(name.mid(at + 1));
+        if (locale.language() != QLocale::C)
+            return locale.name();
+    }
+    return QString();
+}
+
+TsUpdate updateTsDocument(
+    TsDocument& document, const QList<TsContext>& found, bool keepGone, const TsInputPlace& inputPlace)
+{
+    const QList<TsContext>& contextsBefore = document.contexts;
+    TsUpdate update;
+    QMap<QString, UpdatedContext> updated = takeFound(found, messagesByKey(contextsBefore), update);
+    QSet<QString> foundKeys;
+    for (const UpdatedContext& context : qAsConst(updated)) {
+        for (const TsMessage& message : context.context.messages)
+            foundKeys.insert(keyOf(context.context.name, message));
     }
 
-    TsUpdate update;
+    QSet<QString> ownNames;
+    for (const TsContext& context : contextsBefore) {
+        if (updated.contains(context.name) || hasInputPlace(context, inputPlace))
+            ownNames.insert(context.name);
+    }
     QMap<QString, TsContext> contexts;
-    QSet<QString> foundKeys;
-    for (const TsContext& context : found) {
-        TsContext& updated = contexts[context.name];
-        updated.name = context.name;
-        ++update.contexts;
-        for (const TsMessage& text : context.messages) {
-            const QString key = keyOf(context.name, text);
-            foundKeys.insert(key);
-            ++update.found;
-            if (const TsMessage* known = before.value(key)) {
-                TsMessage message = *known;
-                message.locations = text.locations;
-                message.type = stateOnReturn(known->type);
-                updated.messages.append(message);
-            } else {
-                TsMessage message = text;
-                message.type = TsMessage::Unfinished;
-                updated.messages.append(message);
-                ++update.added;
-            }
+    for (const TsContext& context : contextsBefore) {
+        if (!ownNames.contains(context.name)) {
+            keepAsItWas(context, keepGone, contexts[context.name], update);
+            continue;
         }
-    }
-    for (const TsContext& context : qAsConst(document.contexts)) {
+        UpdatedContext& into = updated[context.name];
+        into.context.name = context.name;
         for (const TsMessage& message : context.messages) {
-            if (foundKeys.contains(keyOf(context.name, message)))
-                continue;
-            if (!message.isGone())
-                ++update.vanished;
-            if (!keepGone || !message.hasTranslation())
-                continue;
-            TsMessage gone = message;
-            gone.locations.clear();
-            if (!message.isGone())
-                gone.type = message.type.isEmpty() ? TsMessage::Vanished : TsMessage::Obsolete;
-            TsContext& updated = contexts[context.name];
-            updated.name = context.name;
-            updated.messages.append(gone);
+            if (!foundKeys.contains(keyOf(context.name, message)))
+                into.gone.append(&message);
         }
     }
-    document.contexts = contexts.values();
+    update.otherContexts = contexts.size();
+
+    for (UpdatedContext& into : updated) {
+        settleGone(into, keepGone, update);
+        contexts.insert(into.context.name, into.context);
+    }
+    QList<TsContext> written;
+    for (const TsContext& context : qAsConst(contexts)) {
+        if (!context.messages.isEmpty())
+            written.append(context);
+    }
+    document.contexts = written;
     return update;
 }
 
