@@ -42,6 +42,9 @@ DrawingView::DrawingView(Drawing& drawing, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setMinimumSize(360, 260);
+    // A click gives a point and leaves the keys on the command line, where
+    // the next answer is typed.
+    setFocusPolicy(Qt::NoFocus);
     connect(&drawing, &Drawing::shapesChanged, this, &DrawingView::redraw);
     redraw();
 }
