@@ -11,7 +11,7 @@ namespace Velmora::Tarn::DemoHost {
 // nothing for get one that only asks.
 std::unique_ptr<CommandHandler> handlerFor(const QString& templateName);
 
-// The handlers, each file of them offering its own.
+// The handlers, by the file that holds them.
 namespace Handlers {
 // DrawHandlers.cpp
 std::unique_ptr<CommandHandler> line();

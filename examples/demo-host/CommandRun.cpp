@@ -38,7 +38,6 @@ CommandRun::CommandRun(
     : m_template(tpl)
     , m_handler(std::move(handler))
     , m_hostValue(hostValue)
-
     , m_context(context)
 {
 }
@@ -171,10 +170,15 @@ int CommandRun::indexOf(int luid) const
     return -1;
 }
 
-void CommandRun::advanceFrom(int index)
+int CommandRun::indexAfter(int index) const
 {
     const int next = ParameterText::next(*parameters()[index]);
-    m_index = next != 0 ? indexOf(next) : index + 1;
+    return next != 0 ? indexOf(next) : index + 1;
+}
+
+void CommandRun::advance()
+{
+    m_index = indexAfter(m_index);
     settle();
 }
 
@@ -197,8 +201,7 @@ void CommandRun::settle()
             ask();
             return;
         }
-        const int next = ParameterText::next(parameter);
-        m_index = next != 0 ? indexOf(next) : m_index + 1;
+        m_index = indexAfter(m_index);
     }
     write(QStringLiteral("  x %1: its parameters lead round in a circle").arg(name()));
     m_index = -1;
@@ -234,7 +237,7 @@ bool CommandRun::enterEmpty(const Parameter& parameter)
         return true;
     }
     if (ParameterText::appends(parameter) && m_answers.contains(parameter.luid())) {
-        advanceFrom(m_index);
+        advance();
         return true;
     }
     if (const std::optional<QString> given = ParameterText::defaultAnswer(parameter))
@@ -248,7 +251,7 @@ bool CommandRun::enterEmpty(const Parameter& parameter)
     }
     if (mayBeLeftOut(parameter)) {
         write(QStringLiteral("  = %1: (left out)").arg(label(m_template, parameter)));
-        advanceFrom(m_index);
+        advance();
         return true;
     }
     return refuse(QStringLiteral("a value is needed"));
@@ -283,7 +286,7 @@ bool CommandRun::accept(const Parameter& parameter, Answer answer)
         ask();
         return true;
     }
-    advanceFrom(m_index);
+    advance();
     return true;
 }
 
@@ -300,11 +303,11 @@ void CommandRun::write(const QString& line) const
 
 bool CommandRun::completeForm(Answer& answer, QString& problem) const
 {
+    const QList<FormField> fields = formFields();
     QHash<QString, QString> complete;
-    for (const FormField& field : formFields())
+    for (const FormField& field : fields)
         complete.insert(field.name, field.value);
     for (auto given = answer.fields.cbegin(); given != answer.fields.cend(); ++given) {
-        const QList<FormField> fields = formFields();
         const auto field = std::find_if(
             fields.cbegin(), fields.cend(), [&given](const FormField& known) { return known.name == given.key(); });
         if (field == fields.cend()) {

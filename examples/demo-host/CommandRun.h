@@ -78,8 +78,14 @@ private:
     // At a continue parameter, anything but Enter answers the parameter that
     // its "next" names: the walk moves there; false when there is none.
     bool continueWalk();
-    // Moves to the parameter after the one at index, then on to one to ask.
-    void advanceFrom(int index);
+    // Where the walk goes from the parameter at index: where its "next"
+    // sends it, else to the one after it; -1 for a "next" that names none.
+    int indexAfter(int index) const;
+    // Moves past the parameter asked, then on to one to ask.
+    void advance();
+    // From the parameter at the walk's place on to the first one to ask:
+    // those the host supplies are answered, those the handler does not ask
+    // for passed over; past the last one the run finishes.
     void settle();
     void ask();
     // Does the work if the walk has not, and ends.

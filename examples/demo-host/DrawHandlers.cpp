@@ -7,6 +7,8 @@
 
 #include <QLineF>
 
+#include <cmath>
+
 namespace Velmora::Tarn::DemoHost::Handlers {
 
 namespace {
@@ -70,12 +72,16 @@ public:
 class Polygon : public CommandHandler
 {
 public:
+    // As many as design programs take: more only draws a circle, slowly, and
+    // a number typed by mistake (1e9) would hang the window.
+    static constexpr int maxSides = 1024;
+
     bool make(Answers& answers, Drawing& drawing, QString& problem) override
     {
         const double sides = answers.value(1).value;
         const Answer radius = answers.value(4);
-        if (sides < 3 || sides != int(sides)) {
-            problem = QStringLiteral("a polygon has a whole number of sides, 3 or more");
+        if (!(sides >= 3 && sides <= maxSides) || sides != std::floor(sides)) {
+            problem = QStringLiteral("a polygon has a whole number of sides, from 3 to %1").arg(maxSides);
             return false;
         }
         if (radius.value <= 0) {

@@ -15,6 +15,12 @@ namespace {
 const double pickPixels = 6;
 const double gridStep = 10;
 
+// The sheet: what the view shows, in drawing units (millimetres: an A5 sheet, landscape).
+QRectF sheet()
+{
+    return QRectF(0, 0, 210, 148);
+}
+
 QPointF eventPoint(const QMouseEvent* event)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -25,11 +31,6 @@ QPointF eventPoint(const QMouseEvent* event)
 }
 
 } // namespace
-
-QRectF DrawingView::sheet()
-{
-    return QRectF(0, 0, 210, 148);
-}
 
 DrawingView::DrawingView(Drawing& drawing, QWidget* parent)
     : QGraphicsView(parent)
@@ -42,6 +43,9 @@ DrawingView::DrawingView(Drawing& drawing, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setMinimumSize(360, 260);
+    // A click gives a point and leaves the keys on the command line, where
+    // the next answer is typed.
+    setFocusPolicy(Qt::NoFocus);
     connect(&drawing, &Drawing::shapesChanged, this, &DrawingView::redraw);
     redraw();
 }

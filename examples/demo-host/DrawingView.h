@@ -14,9 +14,6 @@ class DrawingView : public QGraphicsView
     Q_OBJECT
 
 public:
-    // The sheet: what the view shows, in drawing units.
-    static QRectF sheet();
-
     explicit DrawingView(Drawing& drawing, QWidget* parent = nullptr);
 
     // Where the point of the drawing shows in the viewport.

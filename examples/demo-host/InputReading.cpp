@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace Velmora::Tarn::DemoHost::InputReading {
 
 namespace {
@@ -47,7 +49,8 @@ std::optional<double> readNumber(const QString& text)
 {
     bool ok = false;
     const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    // "inf" and "nan" read as doubles, but are no coordinate or measure to draw with.
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 std::optional<int> readChoice(const QString& text, const QStringList& options)

@@ -15,6 +15,7 @@ namespace Velmora::Tarn::DemoHost::InputReading {
 // "x,y"; "@dx,dy" relative to last; "d<angle" (or "@d<angle") polar from last.
 // Without a last point the relative forms start at the origin.
 std::optional<QPointF> readPoint(const QString& text, const std::optional<QPointF>& last);
+// A finite number.
 std::optional<double> readNumber(const QString& text);
 // The index of the option that text names, ignoring case; an unambiguous
 // beginning is enough. None when no option or several match.

@@ -57,9 +57,9 @@ QStringList Interaction::waiting() const
 
 bool Interaction::enter(const QString& text)
 {
+    m_lastInputTaken = false;
     if (!m_current)
         return false;
-
     m_lastInputTaken = m_current->enter(text);
     afterInput();
     return m_lastInputTaken;

@@ -5,9 +5,22 @@
 #include "Drawing.h"
 #include "Geometry.h"
 
+#include <QPolygonF>
+
+#include <cmath>
+
 namespace Velmora::Tarn::DemoHost::Handlers {
 
 namespace {
+
+// The diagonal of the box around a circle or a polygon: how far its hatch lines reach across.
+double diagonalOf(const Shape& boundary)
+{
+    if (boundary.points.isEmpty())
+        return 2 * std::sqrt(2.0) * boundary.radius;
+    const QRectF box = QPolygonF(boundary.points).boundingRect();
+    return std::hypot(box.width(), box.height());
+}
 
 // First line (1) and second line (2), each picked on the side that stays;
 // radius (3). Both lines are trimmed or extended to the arc between them.
@@ -60,6 +73,11 @@ public:
 class Hatch : public CommandHandler
 {
 public:
+    // A spacing that asks for more lines across the boundary is a mistake
+    // (0.000001 for 0.1, or a boundary far too large): drawing them would
+    // hang the window.
+    static constexpr int maxLines = 100000;
+
     QString refusal(int, const Shape& shape, const Answers&) const override
     {
         return shape.isClosed() && shape.kind != Shape::Kind::Hatch ? QString()
@@ -75,6 +93,10 @@ public:
         }
         if (answers.value(4).value <= 0) {
             problem = QStringLiteral("the spacing is not positive");
+            return false;
+        }
+        if (diagonalOf(*boundary) / answers.value(4).value > maxLines) {
+            problem = QStringLiteral("the spacing is too small for the boundary: more than %1 lines").arg(maxLines);
             return false;
         }
         Shape hatch;

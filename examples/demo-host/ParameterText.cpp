@@ -4,10 +4,17 @@
 
 namespace Velmora::Tarn::DemoHost::ParameterText {
 
+namespace {
+
+// Text that the library keeps in the host's encoding, as a QString. The demo
+// runs on the stand-in base library, which offers no text conversion: host
+// text is in the local 8-bit encoding.
 QString fromHostText(const char* text)
 {
     return QString::fromLocal8Bit(text);
 }
+
+} // namespace
 
 QString description(const Kv::Parameter& parameter)
 {

@@ -14,11 +14,6 @@ class Parameter;
 // library stores the texts; their meaning is the host's.
 namespace Velmora::Tarn::DemoHost::ParameterText {
 
-// Text that the library keeps in the host's encoding, as a QString. The demo
-// runs on the stand-in base library, which offers no text conversion: host
-// text is in the local 8-bit encoding.
-QString fromHostText(const char* text);
-
 QString description(const Kv::Parameter& parameter);
 // The "prompt" property, translated while the template loaded.
 QString prompt(const Kv::Parameter& parameter);

@@ -21,6 +21,24 @@ bool arcCovers(const Shape& arc, const QPointF& point)
     return Geometry::normalizedAngle(direction - from) <= std::abs(arc.spanAngle);
 }
 
+// "line", "circle", "arc", "polygon", "hatch"
+QString kindName(Shape::Kind kind)
+{
+    switch (kind) {
+    case Shape::Kind::Line:
+        return QStringLiteral("line");
+    case Shape::Kind::Circle:
+        return QStringLiteral("circle");
+    case Shape::Kind::Arc:
+        return QStringLiteral("arc");
+    case Shape::Kind::Polygon:
+        return QStringLiteral("polygon");
+    case Shape::Kind::Hatch:
+        return QStringLiteral("hatch");
+    }
+    return QString();
+}
+
 double distanceToOutline(const QVector<QPointF>& corners, const QPointF& point)
 {
     double nearest = std::numeric_limits<double>::max();
@@ -89,23 +107,6 @@ QString Shape::describe() const
         break;
     }
     return fields.join(QLatin1Char(' '));
-}
-
-QString kindName(Shape::Kind kind)
-{
-    switch (kind) {
-    case Shape::Kind::Line:
-        return QStringLiteral("line");
-    case Shape::Kind::Circle:
-        return QStringLiteral("circle");
-    case Shape::Kind::Arc:
-        return QStringLiteral("arc");
-    case Shape::Kind::Polygon:
-        return QStringLiteral("polygon");
-    case Shape::Kind::Hatch:
-        return QStringLiteral("hatch");
-    }
-    return QString();
 }
 
 QString formatNumber(double value)

@@ -39,8 +39,6 @@ struct Shape
     QString describe() const;
 };
 
-// "line", "circle", "arc", "polygon", "hatch"
-QString kindName(Shape::Kind kind);
 // A coordinate or a length as the log and the command line write it: at
 // most three decimals, no trailing zeros.
 QString formatNumber(double value);

@@ -10,7 +10,9 @@ class MainWindow;
 
 // What a user does with the window, done from code the way the window
 // gets it from a user: key presses, clicks in the drawing, clicks on a
-// menu entry or a choice. Each waits for the window to take it in.
+// menu entry or a choice. Each waits for the window to take it in. The
+// events are sent to their widget, so Qt takes them for the application's
+// own and moves no keyboard focus for a click, as it does for a user's.
 class UserInput
 {
 public:

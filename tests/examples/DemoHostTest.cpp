@@ -349,6 +349,38 @@ TEST(DemoHostTest, AnswersNotTakenAreAskedAgainAndEscapeCancels)
     expectShapes(run, {QStringLiteral("polygon layer=Outline corners=0,0 10,0 10,5 0,5")});
 }
 
+// Numbers that make no sound shape are refused, where they are typed or when
+// the command would draw, and the session goes on: none of them hangs it.
+TEST(DemoHostTest, AnswersThatMakeNoSoundShapeAreRefused)
+{
+    struct Case
+    {
+        const char* what;
+        QStringList script;
+        QString refusal;
+        QStringList shapes; // as printed, without "shape ID"
+    };
+    const Case cases[] = {
+        {"an infinite radius", {"Circle", "", "0,0", "inf"}, "  ! Circle/Radius: not a number, nor a point: inf", {}},
+        {"a point of no number", {"Line", "nan,0"},
+            "  ! Line/Start point: not a point (x,y or @dx,dy or distance<angle): nan,0", {}},
+        {"a polygon of a billion sides", {"Polygon", "1e9", "50,50", "", "10"},
+            "  ! Polygon/Radius: a polygon has a whole number of sides, from 3 to 1024", {}},
+        {"a hatch of a billion lines", {"Rectangle", "0,0", "@10,10", "Hatch", "5,0", "", "", "0.00000001"},
+            "  ! Hatch/Spacing: the spacing is too small for the boundary: more than 100000 lines",
+            {"polygon layer=Outline corners=0,0 10,0 10,10 0,10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DemoRun run = runSession(c.script
+                                       + QStringList{QStringLiteral("!key Escape"), QStringLiteral("Line"),
+                                           QStringLiteral("1,1"), QStringLiteral("2,2")});
+        EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+        expectInOrder(run.lines, {c.refusal});
+        expectShapes(run, c.shapes + QStringList{QStringLiteral("line layer=Outline from=1,1 to=2,2")});
+    }
+}
+
 // A shape of the wrong kind is refused where an entity is asked for.
 TEST(DemoHostTest, EntitiesOfTheWrongKindAreRefused)
 {
