@@ -64,7 +64,12 @@ if(STEP STREQUAL "install")
         set(headers include/tarnkv${NAME_SUFFIX}/tarnkv)
     endif()
     set(schemas share/tarnkv${NAME_SUFFIX}/schemas)
-    foreach(installed ${headers}/tarnkv_version.h share/doc/tarnkv${NAME_SUFFIX}/LICENSE
+    set(doc share/doc/tarnkv${NAME_SUFFIX})
+    set(reference)
+    if(DOCS)
+        set(reference ${doc}/html/index.html ${doc}/tarnkv${NAME_SUFFIX}.qch ${doc}/tarnkv${NAME_SUFFIX}.tags)
+    endif()
+    foreach(installed ${headers}/tarnkv_version.h ${doc}/LICENSE ${reference}
                       ${schemas}/tcmd.xsd ${schemas}/map.xsd ${schemas}/tqrb.xsd ${schemas}/catalog.xml)
         if(NOT EXISTS ${prefix}/${installed})
             message(FATAL_ERROR "not installed: ${installed}")
