@@ -16,26 +16,25 @@ function(expect_output name expected)
     endif()
 endfunction()
 
+# configure_consumer(SOURCE_DIR BUILD_DIR [CMAKE ARGS...]): configures the
+# CMake project in SOURCE_DIR afresh against the moved prefix.
+function(configure_consumer source build)
+    file(REMOVE_RECURSE ${build})
+    run(${CMAKE_COMMAND} -S ${source} -B ${build} -DCMAKE_PREFIX_PATH=${prefix} ${ARGN}
+        "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}")
+endfunction()
+
 # consume(NAME SOURCE_DIR EXPECTED_OUTPUT_REGEX): builds the CMake project in
 # SOURCE_DIR, runs its executable NAME and checks what it prints.
 function(consume name source expected)
     set(build ${WORK_DIR}/${name})
-    file(REMOVE_RECURSE ${build})
-    run(${CMAKE_COMMAND} -S ${source} -B ${build} -DCMAKE_PREFIX_PATH=${prefix}
-        "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}")
+    configure_consumer(${source} ${build})
     run(${CMAKE_COMMAND} --build ${build})
     run(${build}/${name})
     expect_output(${name} "${expected}")
 endfunction()
 
 set(minimal_host_output "Line:\n  Pick the start point of the line\n")
-
-# configure(SOURCE_DIR BUILD_DIR [CMAKE ARGS...]): a consumer of the moved prefix.
-function(configure source build)
-    file(REMOVE_RECURSE ${build})
-    run(${CMAKE_COMMAND} -S ${source} -B ${build} -DCMAKE_PREFIX_PATH=${prefix} ${ARGN}
-        "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}")
-endfunction()
 
 # build_fails(BUILD_DIR EXPECTED_OUTPUT_REGEX): the build fails and says why.
 function(build_fails build expected)
@@ -99,7 +98,7 @@ elseif(STEP STREQUAL "steps")
     file(REMOVE_RECURSE ${source})
     file(COPY ${MINIMAL_HOST_DIR} ${MINIMAL_HOST_DIR}/../templates DESTINATION ${source})
     set(build ${WORK_DIR}/minimal-host)
-    configure(${source}/minimal-host ${build})
+    configure_consumer(${source}/minimal-host ${build})
     run(${CMAKE_COMMAND} --build ${build})
     run_minimal_host(${build}/minimal-host)
     # The translation that the build compiled and embedded.
@@ -113,7 +112,7 @@ elseif(STEP STREQUAL "steps")
     file(WRITE ${templates}/shapes.tcmd
         "<templates>\n    <template name=\"Box\">\n        <parameters/>\n    </template>\n</templates>\n")
     set(check ${WORK_DIR}/map-check)
-    configure(${MAP_CHECK_DIR} ${check} -DTEMPLATES=${templates})
+    configure_consumer(${MAP_CHECK_DIR} ${check} -DTEMPLATES=${templates})
     set(stale "templates/\\.map: error: the template map is not up to date[^\n]*\n")
     string(APPEND stale "  missing, from a fresh scan: Box\t[^\n]*/shapes\\.tcmd\n")
     build_fails(${check} "${stale}")
@@ -128,7 +127,7 @@ elseif(STEP STREQUAL "steps")
     file(WRITE ${templates}/shapes.tcmd
         "<templates>\n    <template name=\"Box\">\n        <property name=\"levl\">1</property>\n"
         "        <parameters/>\n    </template>\n</templates>\n")
-    build_fails(${build} "${templates}/shapes\\.tcmd:3:9: error: unknown template property 'levl'")
+    build_fails(${build} "(^|\n)/[^\n]*/templates/shapes\\.tcmd:3:9: error: unknown template property 'levl'")
 
 elseif(STEP STREQUAL "pkgconfig")
     find_program(PKG_CONFIG pkg-config REQUIRED)
