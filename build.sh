@@ -13,10 +13,12 @@ PACKAGES=(cmake make g++ pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools 
 # Only the test job needs these: the Qt 6 build (with its Linguist tools for
 # the demo host's translation, and the OpenGL headers that Qt 6 Gui asks for),
 # the fuzzers (clang and its runtime with libFuzzer), tests/memcheck.sh, the
-# API reference (doxygen), the schema tests (xmllint) and the checks of the
-# code's layout and of its functions (clang-format, clang-tidy).
+# API reference (doxygen, and the qhelpgenerator of each Qt for its Qt help
+# file), the schema tests (xmllint) and the checks of the code's layout and of
+# its functions (clang-format, clang-tidy).
 TEST_PACKAGES=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
-               clang libclang-rt-14-dev valgrind doxygen libxml2-utils clang-format clang-tidy)
+               clang libclang-rt-14-dev valgrind doxygen qhelpgenerator-qt5 qt6-documentation-tools
+               libxml2-utils clang-format clang-tidy)
 
 # install_missing PACKAGE...
 install_missing() {
@@ -77,7 +79,8 @@ run_format_check() {
 }
 
 # The API reference: every public class and member documented, or a warning
-# fails the stage (warnings are errors).
+# fails the stage (warnings are errors). The Qt 5 and Qt 6 builds make it
+# too, and their package tests check that it is installed.
 run_doxygen() {
     cmake --build build --target doxygen
 }

@@ -1,5 +1,6 @@
 // The smallest host: an action issues a command text, a command factory makes
-// the command from the template of that name, and the invoker runs it.
+// the command from the template of that name, and the invoker runs it. Its
+// prompts are German where the user's language is.
 //   minimal-host [TEMPLATE_DIR]
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
@@ -13,7 +14,9 @@
 #include <tarnkv/TemplatePool.h>
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QTextStream>
+#include <QTranslator>
 
 using namespace Velmora::Tarn::Kv;
 
@@ -62,6 +65,12 @@ int main(int argc, char** argv)
     // Actions are Qt Gui objects, on Qt 6 made only within a QGuiApplication.
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
+
+    // A template's texts are translated while it is read, so the translation
+    // is installed first. tarnkv_add_translations embeds it under :/i18n.
+    QTranslator translator;
+    if (translator.load(QLocale(), QStringLiteral("minimal-host"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&translator);
 
     TemplatePool templates;
     const QString dir = arguments.size() > 1 ? arguments.at(1) : QStringLiteral(SAMPLE_TEMPLATES);

@@ -20,8 +20,8 @@ class ActionImpl;
 class ActionPoolImpl;
 
 /**
- * One entry of the user interface: a ribbon button, a menu item, a check box
- * or an embedded widget.
+ * @brief One entry of the user interface: a ribbon button, a menu item, a
+ * check box or an embedded widget.
  *
  * Besides QAction's own states it carries named texts read from action
  * definition files. It is shown through clones (clone()) that follow its

@@ -14,8 +14,11 @@ class QAction;
 namespace Velmora::Tarn::Kv {
 
 /**
- * Applies an action's text, icon and shortcut changes to the plain clone that
- * is its parent, unless the clone was made with a text or an icon of its own.
+ * @brief Keeps a plain clone's text, icon and shortcut in step with its action.
+ *
+ * It applies the action's text, icon and shortcut changes to the plain clone
+ * that is its parent, unless the clone was made with a text or an icon of its
+ * own.
  */
 class TARNKV_EXPORT ActionMapper : public QObject
 {

@@ -14,7 +14,7 @@ class Action;
 class ActionPoolImpl;
 
 /**
- * The table of all actions of the user interface, keyed by name.
+ * @brief The table of all actions of the user interface, keyed by name.
  *
  * A triggered action makes the pool emit commandIssued() with its command
  * text, with "On" or "Off" appended for a "toggle". The pool owns the actions

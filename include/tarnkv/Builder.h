@@ -13,9 +13,10 @@ namespace Velmora::Tarn::Kv {
 class Factory;
 
 /**
- * The process-wide registry of factories. It owns the registered factories
- * and deletes those still registered when the library is unloaded, the last
- * registered first.
+ * @brief The process-wide registry of factories.
+ *
+ * It owns the registered factories and deletes those still registered when
+ * the library is unloaded, the last registered first.
  */
 class TARNKV_EXPORT Builder
 {

@@ -9,7 +9,7 @@
 namespace Velmora::Tarn::Kv {
 
 /**
- * A named unit of work, defined by the host.
+ * @brief A named unit of work, defined by the host.
  *
  * The object name is the command's identity: the key of the CommandManager,
  * the name reported by a CommandPipe and the name of the host's error scope

@@ -22,7 +22,7 @@ class EscaperPipe;
 class CommandInvokerImpl;
 
 /**
- * The record of a unit of work handed between threads.
+ * @brief The record of a unit of work handed between threads.
  *
  * The caller creates it with new; CommandInvoker::runOnMainThread() and
  * runOnWorkThread() delete it as their documentation says. While a call runs,
@@ -45,7 +45,7 @@ struct Runnable
 };
 
 /**
- * The pump of the command runtime.
+ * @brief The pump of the command runtime.
  *
  * It owns five command pipes and five escaper pipes; invoke() walks the
  * command pipes in id order under the escaper in force on escaper pipe 0

@@ -13,8 +13,10 @@ class CommandFactory;
 class CommandManagerImpl;
 
 /**
- * The directory in which commands are found by name, with factories as
- * fallback. It owns neither commands nor factories.
+ * @brief The directory in which commands are found by name, with factories as
+ * fallback.
+ *
+ * It owns neither commands nor factories.
  */
 class TARNKV_EXPORT CommandManager : public QObject
 {

@@ -13,7 +13,7 @@ class Escaper;
 class CommandPipeImpl;
 
 /**
- * One numbered channel of queued commands.
+ * @brief One numbered channel of queued commands.
  *
  * Commands are posted and later taken off one at a time by process(), which
  * asks an escaper what to do with the command at the head. Commands set aside

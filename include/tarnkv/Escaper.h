@@ -10,7 +10,7 @@ namespace Velmora::Tarn::Kv {
 class Command;
 
 /**
- * The gate in front of the command pipes, defined by the host.
+ * @brief The gate in front of the command pipes, defined by the host.
  *
  * escape() answers for the command at the head of pipe pipeId:
  * 0 drop it, 1 run it, 2 set it aside, any other value leave it for now.

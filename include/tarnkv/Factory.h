@@ -11,9 +11,11 @@ class QWidget;
 namespace Velmora::Tarn::Kv {
 
 /**
- * Makes widgets, mappers and other objects by name. Register an instance with
- * Builder::appendFactory(); the builder owns it from then on. Each operation
- * returns a new object made with parent, or null for a name it does not make.
+ * @brief Makes widgets, mappers and other objects by name.
+ *
+ * Register an instance with Builder::appendFactory(); the builder owns it from
+ * then on. Each operation returns a new object made with parent, or null for
+ * a name it does not make.
  */
 class TARNKV_EXPORT Factory : public QObject
 {

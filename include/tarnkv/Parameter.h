@@ -14,7 +14,8 @@ namespace Velmora::Tarn::Kv {
 class ParameterImpl;
 
 /**
- * One input of a command template: a point, distance, entity, option, text...
+ * @brief One input of a command template: a point, distance, entity, option,
+ * text...
  *
  * Besides its fixed fields it carries named properties, stored as dynamic
  * properties keyed by their UTF-8 name, each an integer, a boolean or a byte

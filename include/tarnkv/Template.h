@@ -15,8 +15,10 @@ class Parameter;
 class TemplateImpl;
 
 /**
- * The declarative description of one interactive command: its name, its
- * properties and the ordered list of its parameters, which are its children.
+ * @brief The declarative description of one interactive command.
+ *
+ * It holds the command's name, its properties and the ordered list of its
+ * parameters, which are its children.
  */
 class TARNKV_EXPORT Template : public QObject
 {

@@ -14,7 +14,7 @@ class Template;
 class TemplatePoolImpl;
 
 /**
- * Where the host gets the template of a command by name.
+ * @brief Where the host gets the template of a command by name.
  *
  * It holds template directories and the templates read so far, and reads a
  * template file only when one of its templates is first asked for, finding it

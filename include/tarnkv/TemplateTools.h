@@ -17,14 +17,16 @@ class TemplateToolsImpl;
 using ParseFunction = bool (*)(const char*);
 
 /**
- * Template map files, the file-level template loader and the strict
- * validator. Make one on the stack for each job.
+ * @brief Template map files, the file-level template loader and the strict
+ * validator.
+ *
+ * Make one on the stack for each job.
  */
 class TARNKV_EXPORT TemplateTools
 {
 public:
     /**
-     * Where and why a validation failed; empty when it passed.
+     * @brief Where and why a validation failed; empty when it passed.
      *
      * line and column are where Qt's reader stood when it met the violation,
      * as the library's printed message gives them: just past the token that

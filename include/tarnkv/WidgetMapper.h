@@ -11,9 +11,10 @@ class QWidget;
 namespace Velmora::Tarn::Kv {
 
 /**
- * Collects the widgets made for one "widget" action. It does not own them;
- * an entry leaves the list when its widget is destroyed. Mapper factories may
- * make classes derived from it.
+ * @brief Collects the widgets made for one "widget" action.
+ *
+ * It does not own them; an entry leaves the list when its widget is
+ * destroyed. Mapper factories may make classes derived from it.
  */
 class TARNKV_EXPORT WidgetMapper : public QObject
 {

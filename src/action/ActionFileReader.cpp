@@ -118,6 +118,7 @@ public:
     }
     void otherElement(QStringView, QLatin1String, XmlPlace) override {}
     void endAction() override;
+    int unfiltered() const { return m_unfiltered; }
 
 private:
     const QString& text(ActionText text) const { return m_texts[int(text)]; }
@@ -125,6 +126,7 @@ private:
     ActionPool& m_pool;
     Action* m_action = nullptr;
     QString m_texts[ActionTextCount];
+    int m_unfiltered = 0;
 };
 
 bool PoolFiller::startAction(const QXmlStreamReader& reader, XmlPlace)
@@ -133,7 +135,11 @@ bool PoolFiller::startAction(const QXmlStreamReader& reader, XmlPlace)
     const QString name = attributes.value(NameAttribute).toString();
     // Nothing is read without a filter. The filter is asked about the name
     // without its prefix, whatever its characters are.
-    if (!ActionPool::filter || ActionPool::filter(name.mid(NamePrefix.size())))
+    if (!ActionPool::filter) {
+        ++m_unfiltered;
+        return false;
+    }
+    if (ActionPool::filter(name.mid(NamePrefix.size())))
         return false;
     m_action = new Action(&m_pool);
     m_action->setName(name);
@@ -190,10 +196,11 @@ void readActionDocument(QXmlStreamReader& reader, ActionFileHandler& handler)
     Walk(reader, handler).readDocument();
 }
 
-void readActionDocument(QXmlStreamReader& reader, ActionPool& pool)
+int readActionDocument(QXmlStreamReader& reader, ActionPool& pool)
 {
     PoolFiller filler(pool);
     readActionDocument(reader, filler);
+    return filler.unfiltered();
 }
 
 } // namespace Velmora::Tarn::Kv

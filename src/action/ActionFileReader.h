@@ -49,8 +49,9 @@ TARNKV_INTERNAL_EXPORT QByteArray translationContext(const QString& actionName);
 TARNKV_INTERNAL_EXPORT void readActionDocument(QXmlStreamReader& reader, ActionFileHandler& handler);
 
 // Reads an action definition document into pool, creating the actions as the
-// pool's children. What was read until an error stays in the pool.
-void readActionDocument(QXmlStreamReader& reader, ActionPool& pool);
+// pool's children. What was read until an error stays in the pool. Returns
+// how many actions it passed over because no action filter is installed.
+int readActionDocument(QXmlStreamReader& reader, ActionPool& pool);
 
 } // namespace Velmora::Tarn::Kv
 

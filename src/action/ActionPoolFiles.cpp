@@ -21,7 +21,18 @@ bool ActionPool::load(const QString& fileName)
     XmlInput input(fileName);
     if (!input.openError().isEmpty())
         return false;
-    if (input.read([this](QXmlStreamReader& reader) { readActionDocument(reader, *this); }))
+    int unfiltered = 0;
+    const bool read = input.read([&](QXmlStreamReader& reader) { unfiltered = readActionDocument(reader, *this); });
+    // Reading nothing is what a pool does without a filter; the message tells
+    // a host that forgot to install one.
+    if (unfiltered > 0) {
+        const QString text = QStringLiteral("ActionPool::load: no action filter is installed, so every action of %1 "
+                                            "was skipped; install one with ActionPool::setActionFilter before "
+                                            "reading action files")
+                                 .arg(fileName);
+        qCDebug(tarnkvAction).noquote() << text;
+    }
+    if (read)
         return true;
     const QXmlStreamReader& reader = input.reader();
     qCDebug(tarnkvAction) << "An error has occurred while loading " << QFileInfo(fileName).fileName() << " at line "

@@ -47,6 +47,11 @@ bool readEverything(const QString&)
     return false;
 }
 
+bool skipEverything(const QString&)
+{
+    return true;
+}
+
 QStringList& askedIds()
 {
     static QStringList ids;
@@ -413,18 +418,50 @@ TEST_F(ActionPoolFilesTest, userTextsAreTranslatedInTheContextOfTheActionName)
     EXPECT_EQ(calls, expected);
 }
 
-TEST_F(ActionPoolFilesTest, withoutAFilterNoActionIsRead)
+// Without a filter no action is read, and one debug message says why, once a
+// file; a filter that skips every action was the host's choice and is not told.
+TEST_F(ActionPoolFilesTest, withoutAFilterNoActionIsReadAndOneMessageSaysWhy)
 {
-    ActionPool::setActionFilter(nullptr);
-    ActionPool pool;
-    bool loaded = false;
+    const QString skipped = QStringLiteral(
+        "ActionPool::load: no action filter is installed, so every action of %1 was skipped; install one with "
+        "ActionPool::setActionFilter before reading action files");
+    const QString brokenAfterAnAction = QStringLiteral(R"(An error has occurred while loading  "broken.tqrb"  at )"
+                                                       R"(line  1 , column  69 :  "Unexpected element: Oops")");
+    struct Case
+    {
+        const char* name;
+        bool (*filter)(const QString&);
+        QByteArray content;
+        bool loaded;
+        bool told;
+        QString error;
+    };
+    const Case cases[] = {
+        {"tools.tqrb", nullptr, tools, true, true, {}},
+        {"empty.tqrb", nullptr, "<Actions/>", true, false, {}},
+        {"broken.tqrb", nullptr, oneAction("ID_LINE", "Line").replace("</Actions>", "<Oops/></Actions>"), false, true,
+            brokenAfterAnAction},
+        {"tools.tqrb", &skipEverything, tools, true, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.filter ? " with a filter" : " without a filter"));
+        ActionPool::setActionFilter(c.filter);
+        const QString file = write(c.name, c.content);
+        ActionPool pool;
+        bool loaded = false;
 
-    const QStringList log = loggedBy([&] { loaded = pool.load(write("tools.tqrb", tools)); });
+        const QStringList log = loggedBy([&] { loaded = pool.load(file); });
 
-    EXPECT_TRUE(loaded);
-    EXPECT_TRUE(pool.actions().isEmpty());
-    EXPECT_TRUE(pool.children().isEmpty());
-    EXPECT_TRUE(log.isEmpty());
+        EXPECT_EQ(loaded, c.loaded);
+        EXPECT_TRUE(pool.actions().isEmpty());
+        EXPECT_TRUE(pool.children().isEmpty());
+        QStringList expected;
+        if (c.told)
+            expected.append(skipped.arg(file));
+        if (!c.error.isEmpty())
+            expected.append(c.error);
+        EXPECT_EQ(log, expected);
+    }
 }
 
 TEST_F(ActionPoolFilesTest, theFilterIsAskedWithoutTheFirstThreeCharactersAndSkipsWhatItRejects)

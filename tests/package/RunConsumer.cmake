@@ -16,19 +16,42 @@ function(expect_output name expected)
     endif()
 endfunction()
 
+# configure_consumer(SOURCE_DIR BUILD_DIR [CMAKE ARGS...]): configures the
+# CMake project in SOURCE_DIR afresh against the moved prefix.
+function(configure_consumer source build)
+    file(REMOVE_RECURSE ${build})
+    run(${CMAKE_COMMAND} -S ${source} -B ${build} -DCMAKE_PREFIX_PATH=${prefix} ${ARGN}
+        "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}")
+endfunction()
+
 # consume(NAME SOURCE_DIR EXPECTED_OUTPUT_REGEX): builds the CMake project in
 # SOURCE_DIR, runs its executable NAME and checks what it prints.
 function(consume name source expected)
     set(build ${WORK_DIR}/${name})
-    file(REMOVE_RECURSE ${build})
-    run(${CMAKE_COMMAND} -S ${source} -B ${build} -DCMAKE_PREFIX_PATH=${prefix}
-        "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}")
+    configure_consumer(${source} ${build})
     run(${CMAKE_COMMAND} --build ${build})
     run(${build}/${name})
     expect_output(${name} "${expected}")
 endfunction()
 
 set(minimal_host_output "Line:\n  Pick the start point of the line\n")
+
+# build_fails(BUILD_DIR EXPECTED_OUTPUT_REGEX): the build fails and says why.
+function(build_fails build expected)
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${build}
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(status EQUAL 0 OR NOT "${out}${err}" MATCHES "${expected}")
+        message(FATAL_ERROR "the build of ${build} was expected to fail with \"${expected}\" (${status}):\n${out}\n${err}")
+    endif()
+endfunction()
+
+# The minimal host in English: no translation is asked for.
+function(run_minimal_host host)
+    set(ENV{LC_ALL} C.UTF-8)
+    unset(ENV{LANGUAGE})
+    run(${host})
+    expect_output(minimal-host "${minimal_host_output}")
+endfunction()
 
 if(STEP STREQUAL "install")
     file(REMOVE_RECURSE ${WORK_DIR})
@@ -40,7 +63,12 @@ if(STEP STREQUAL "install")
         set(headers include/tarnkv${NAME_SUFFIX}/tarnkv)
     endif()
     set(schemas share/tarnkv${NAME_SUFFIX}/schemas)
-    foreach(installed ${headers}/tarnkv_version.h share/doc/tarnkv${NAME_SUFFIX}/LICENSE
+    set(doc share/doc/tarnkv${NAME_SUFFIX})
+    set(reference)
+    if(DOCS)
+        set(reference ${doc}/html/index.html ${doc}/tarnkv${NAME_SUFFIX}.qch ${doc}/tarnkv${NAME_SUFFIX}.tags)
+    endif()
+    foreach(installed ${headers}/tarnkv_version.h ${doc}/LICENSE ${reference}
                       ${schemas}/tcmd.xsd ${schemas}/map.xsd ${schemas}/tqrb.xsd ${schemas}/catalog.xml)
         if(NOT EXISTS ${prefix}/${installed})
             message(FATAL_ERROR "not installed: ${installed}")
@@ -49,7 +77,6 @@ if(STEP STREQUAL "install")
 
 elseif(STEP STREQUAL "cmake")
     consume(consumer ${CONSUMER_DIR} "ran Hello with TarnKv ${VERSION}\npicked Line\n")
-    consume(minimal-host ${MINIMAL_HOST_DIR} "${minimal_host_output}")
     # A consumer that asks for the other Qt does not take this package.
     if(QT_VERSION STREQUAL "5")
         set(other_qt 6)
@@ -62,6 +89,45 @@ elseif(STEP STREQUAL "cmake")
     if(status EQUAL 0 OR NOT err MATCHES "\\(Qt ${QT_VERSION}\\)")
         message(FATAL_ERROR "a consumer of Qt ${other_qt} took the Qt ${QT_VERSION} package (${status}):\n${out}\n${err}")
     endif()
+
+elseif(STEP STREQUAL "steps")
+    # The minimal host, with its three build steps, on a copy of it and of the
+    # templates, which the steps write and this test breaks.
+    set(source ${WORK_DIR}/steps-source)
+    set(templates ${source}/templates)
+    file(REMOVE_RECURSE ${source})
+    file(COPY ${MINIMAL_HOST_DIR} ${MINIMAL_HOST_DIR}/../templates DESTINATION ${source})
+    set(build ${WORK_DIR}/minimal-host)
+    configure_consumer(${source}/minimal-host ${build})
+    run(${CMAKE_COMMAND} --build ${build})
+    run_minimal_host(${build}/minimal-host)
+    # The translation that the build compiled and embedded.
+    set(ENV{LANGUAGE} de)
+    run(${build}/minimal-host)
+    expect_output(minimal-host "Line:\n  Startpunkt der Linie")
+    unset(ENV{LANGUAGE})
+
+    # A template that only the map finds: the committed map is out of date, which
+    # a build that checks it refuses, and the host's next build writes it.
+    file(WRITE ${templates}/shapes.tcmd
+        "<templates>\n    <template name=\"Box\">\n        <parameters/>\n    </template>\n</templates>\n")
+    set(check ${WORK_DIR}/map-check)
+    configure_consumer(${MAP_CHECK_DIR} ${check} -DTEMPLATES=${templates})
+    set(stale "templates/\\.map: error: the template map is not up to date[^\n]*\n")
+    string(APPEND stale "  missing, from a fresh scan: Box\t[^\n]*/shapes\\.tcmd\n")
+    build_fails(${check} "${stale}")
+    run(${CMAKE_COMMAND} --build ${build})
+    file(READ ${templates}/.map map)
+    if(NOT map MATCHES "key=\"Box\" value=\"shapes\\.tcmd\"")
+        message(FATAL_ERROR "the build did not write the map entry of Box:\n${map}")
+    endif()
+    run(${CMAKE_COMMAND} --build ${check})
+
+    # A broken template fails the host's build, with its place for the IDE.
+    file(WRITE ${templates}/shapes.tcmd
+        "<templates>\n    <template name=\"Box\">\n        <property name=\"levl\">1</property>\n"
+        "        <parameters/>\n    </template>\n</templates>\n")
+    build_fails(${build} "(^|\n)/[^\n]*/templates/shapes\\.tcmd:3:9: error: unknown template property 'levl'")
 
 elseif(STEP STREQUAL "pkgconfig")
     find_program(PKG_CONFIG pkg-config REQUIRED)
@@ -79,8 +145,7 @@ elseif(STEP STREQUAL "pkgconfig")
     run(${CXX_COMPILER} -std=c++17 ${consumer_flags}
         "-DSAMPLE_TEMPLATES=\"${MINIMAL_HOST_DIR}/../templates\""
         ${MINIMAL_HOST_DIR}/main.cpp -o ${host} ${flags} -Wl,-rpath,${libdir})
-    run(${host})
-    expect_output(minimal-host "${minimal_host_output}")
+    run_minimal_host(${host})
 
 elseif(STEP STREQUAL "version")
     # While the major version is 0, a request is met only by its own minor version.
