@@ -211,8 +211,7 @@ Findings checkActions(const QList<ActionFileScan>& scans, const QHash<QString, c
             if (kept != &action) {
                 findings.append(at(action, RuleId::TqrbRedefined,
                     QStringLiteral("action %1 is defined again at %2:%3, and the definition read last wins")
-                        .arg(quotedName(action.name), kept->file)
-                        .arg(kept->place.line)));
+                        .arg(quotedName(action.name), kept->file, QString::number(kept->place.line))));
             } else if (const Kv::Action* read = actions.value(action.name)) {
                 checkIcon(action, *read, findings);
             }

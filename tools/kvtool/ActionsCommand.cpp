@@ -151,11 +151,10 @@ bool isAlwaysShown(const QString& text)
 
 QString placeOf(const ScannedAction* definition)
 {
-    return definition ? QStringLiteral("%1:%2:%3")
-                            .arg(visible(definition->file))
-                            .arg(definition->place.line)
-                            .arg(definition->place.column)
-                      : QString();
+    if (!definition)
+        return QString();
+    return visible(definition->file) + QLatin1Char(':') + QString::number(definition->place.line) + QLatin1Char(':')
+           + QString::number(definition->place.column);
 }
 
 void printActions(const QList<ReadAction>& actions)

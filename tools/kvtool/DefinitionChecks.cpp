@@ -24,7 +24,7 @@ const QString InvisibleTag = QStringLiteral(
 
 QString placed(const QString& file, const TemplateTag* tag)
 {
-    return tag ? QStringLiteral("%1:%2").arg(file).arg(tag->line) : file;
+    return tag ? file + QLatin1Char(':') + QString::number(tag->line) : file;
 }
 
 Finding at(const TemplateFile& file, const TemplateTag* tag, RuleId rule, const QString& message)
@@ -108,8 +108,7 @@ void checkDefinition(const TemplateDirectory& directory, const TemplateFile& fil
         findings.append(at(file, tag, RuleId::TcmdRedefinedInFile,
             QStringLiteral("template %1 is defined again at line %2 of this file, and the later definition replaces "
                            "this one")
-                .arg(quotedName(name))
-                .arg(later ? later->line : 0)));
+                .arg(quotedName(name), QString::number(later ? later->line : 0))));
         return;
     }
     if (winner.file) {

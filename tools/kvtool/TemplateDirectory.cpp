@@ -43,8 +43,7 @@ void checkLuids(TemplateFile& file, const Kv::Template& read, const TemplateTag&
         file.duplicateLuids.append({file.path, tag.line, tag.column, RuleId::TcmdDuplicateLuid,
             QStringLiteral("parameters %1 and %2 of template %3 share luid %4, so the host cannot tell them apart: "
                            "give each parameter its own luid (a parameter without one has luid 1)")
-                .arg(shared.join(QStringLiteral(", ")), last, quotedName(tag.name))
-                .arg(luid),
+                .arg(shared.join(QStringLiteral(", ")), last, quotedName(tag.name), QString::number(luid)),
             std::nullopt});
     }
 }

@@ -267,10 +267,9 @@ ExitStatus runTs(const QStringList& arguments)
         written ? QStringLiteral("%1: %2 in %3 from %4: %5 new, %6 vanished%7")
                       .arg(tsFile, counted(update.found, QStringLiteral("text"), QStringLiteral("texts")),
                           counted(update.contexts, QStringLiteral("context"), QStringLiteral("contexts")),
-                          counted(files.size(), QStringLiteral("file"), QStringLiteral("files")))
-                      .arg(update.added)
-                      .arg(update.vanished)
-                      .arg(commandLine.isSet(NoObsoleteOption) ? QStringLiteral(" (dropped)") : QString())
+                          counted(files.size(), QStringLiteral("file"), QStringLiteral("files")),
+                          QString::number(update.added), QString::number(update.vanished),
+                          commandLine.isSet(NoObsoleteOption) ? QStringLiteral(" (dropped)") : QString())
                 : QStringLiteral("%1 left as it was").arg(tsFile);
     if (commandLine.isJson()) {
         QJsonArray read;
