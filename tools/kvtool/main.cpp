@@ -1,8 +1,8 @@
-#include "Commands.h"
-#include "FileNames.h"
-#include "Output.h"
-#include "Suggestion.h"
-#include "Version.h"
+#include "commands/Commands.h"
+#include "input/FileNames.h"
+#include "reporting/Output.h"
+#include "reporting/Suggestion.h"
+#include "reporting/Version.h"
 
 #include "action/ActionFileFormat.h"
 #include "template/MapFormat.h"
