@@ -20,12 +20,12 @@ using Kv::ActionFileScan;
 using Kv::ScannedAction;
 using Kv::ScannedElement;
 
-Finding at(const ScannedAction& action, RuleId rule, const QString& message)
+Finding findingAt(const ScannedAction& action, RuleId rule, const QString& message)
 {
     return {action.file, action.place.line, action.place.column, rule, message, std::nullopt};
 }
 
-Finding at(const ScannedAction& action, const ScannedElement& element, RuleId rule, const QString& message)
+Finding findingAt(const ScannedAction& action, const ScannedElement& element, RuleId rule, const QString& message)
 {
     return {action.file, element.place.line, element.place.column, rule, message, std::nullopt};
 }
@@ -60,12 +60,12 @@ QString typeText(const QString& type)
 void checkName(const ScannedAction& action, Findings& findings)
 {
     if (!action.hasName || action.name.isEmpty()) {
-        findings.append(at(action, RuleId::TqrbUnnamed,
+        findings.append(findingAt(action, RuleId::TqrbUnnamed,
             QStringLiteral("action without a name: give it name=\"%1...\"").arg(NamePrefix)));
         return;
     }
     if (!action.name.startsWith(NamePrefix)) {
-        findings.append(at(action, RuleId::TqrbNamePrefix,
+        findings.append(findingAt(action, RuleId::TqrbNamePrefix,
             QStringLiteral("action %1 does not start with \"%2\": ActionPool::action() looks such a name up as a "
                            "script, not as a name")
                 .arg(quotedName(action.name), NamePrefix)));
@@ -82,7 +82,7 @@ void checkType(const ScannedAction& action, Findings& findings)
     if (known.isEmpty())
         return;
     const bool caseOnly = known.compare(action.type, Qt::CaseInsensitive) == 0;
-    findings.append(at(action, RuleId::TqrbUnknownType,
+    findings.append(findingAt(action, RuleId::TqrbUnknownType,
         QStringLiteral("type %1 makes a plain action: %2did you mean %3?")
             .arg(quoted(action.type), caseOnly ? QStringLiteral("types are case-sensitive, ") : QString(),
                 quoted(known))));
@@ -91,7 +91,7 @@ void checkType(const ScannedAction& action, Findings& findings)
 void checkForm(const ScannedAction& action, Findings& findings)
 {
     for (const QString& attribute : action.unknownAttributes) {
-        findings.append(at(action, RuleId::TqrbUnknownAttribute,
+        findings.append(findingAt(action, RuleId::TqrbUnknownAttribute,
             QStringLiteral("attribute %1 is not part of the format and is ignored: an action takes %2 and %3%4")
                 .arg(quotedName(attribute), quotedName(NameAttribute), quotedName(TypeAttribute),
                     didYouMean(attribute, {NameAttribute, TypeAttribute}))));
@@ -106,7 +106,7 @@ void checkForm(const ScannedAction& action, Findings& findings)
                 message += QStringLiteral(": names are case-sensitive, did you mean %1?").arg(quotedName(closest));
             else if (!closest.isEmpty())
                 message += QStringLiteral(": did you mean %1?").arg(quotedName(closest));
-            findings.append(at(action, element, RuleId::TqrbUnknownElement, message));
+            findings.append(findingAt(action, element, RuleId::TqrbUnknownElement, message));
             continue;
         }
         // Text elements merge; a text given twice keeps the later one.
@@ -114,7 +114,7 @@ void checkForm(const ScannedAction& action, Findings& findings)
             continue;
         const ScannedElement* last = action.element(element.format->text);
         if (last != &element) {
-            findings.append(at(action, element, RuleId::TqrbRepeatedElement,
+            findings.append(findingAt(action, element, RuleId::TqrbRepeatedElement,
                 QStringLiteral("%1 is given again at line %2, which replaces this one")
                     .arg(quotedName(element.name))
                     .arg(last->place.line)));
@@ -130,7 +130,7 @@ void checkTypeElements(const ScannedAction& action, Findings& findings)
             continue;
         const ScannedElement* element = action.element(format.text);
         if (element && action.type != format.onlyForType) {
-            findings.append(at(action, *element, RuleId::TqrbIgnoredElement,
+            findings.append(findingAt(action, *element, RuleId::TqrbIgnoredElement,
                 QStringLiteral("%1 is ignored for %2: only type %3 reads it")
                     .arg(quotedName(format.name), typeText(action.type), quoted(format.onlyForType))));
         }
@@ -138,7 +138,7 @@ void checkTypeElements(const ScannedAction& action, Findings& findings)
     if (action.type == ToggleType) {
         const ScannedElement* checked = action.element(ActionText::Checked);
         if (checked && checked->text != TrueValue && checked->text != FalseValue) {
-            findings.append(at(action, *checked, RuleId::TqrbCheckedText,
+            findings.append(findingAt(action, *checked, RuleId::TqrbCheckedText,
                 QStringLiteral("%1 is %2, which reads as unchecked: only %3 checks")
                     .arg(quotedName(CheckedElement), quoted(checked->text), quoted(TrueValue))));
         }
@@ -146,13 +146,13 @@ void checkTypeElements(const ScannedAction& action, Findings& findings)
     if (action.type == WidgetType) {
         for (const ActionText needed : {ActionText::Widget, ActionText::Mapper}) {
             if (action.text(needed).trimmed().isEmpty()) {
-                findings.append(at(action, RuleId::TqrbWidgetIncomplete,
+                findings.append(findingAt(action, RuleId::TqrbWidgetIncomplete,
                     QStringLiteral("%1 action without %2: clone() makes no widget for it")
                         .arg(quoted(WidgetType), quotedName(textElement(needed).name))));
             }
         }
     } else if (action.text(ActionText::Script).trimmed().isEmpty()) {
-        findings.append(at(action, RuleId::TqrbEmptyScript,
+        findings.append(findingAt(action, RuleId::TqrbEmptyScript,
             QStringLiteral("empty script: triggering the action issues an empty command")));
     }
 }
@@ -169,8 +169,8 @@ void checkCommand(const ScannedAction& action, const QStringList& known, Finding
     const ScannedElement* element = action.element(ActionText::Script);
     const QString message = QStringLiteral("script %1 names no template of --templates and no --command %2%3")
                                 .arg(quoted(script), quoted(command), didYouMean(command, known, QLatin1Char('"')));
-    findings.append(element ? at(action, *element, RuleId::TqrbUnknownCommand, message)
-                            : at(action, RuleId::TqrbUnknownCommand, message));
+    findings.append(element ? findingAt(action, *element, RuleId::TqrbUnknownCommand, message)
+                            : findingAt(action, RuleId::TqrbUnknownCommand, message));
 }
 
 // Only the definition that the pool kept has an icon to look at.
@@ -180,7 +180,7 @@ void checkIcon(const ScannedAction& action, const Kv::Action& read, Findings& fi
     if (!icon || icon->text.isEmpty() || !read.iconName().isEmpty())
         return;
     const QStringList dirs = Kv::Action::iconDirList();
-    findings.append(at(action, *icon, RuleId::TqrbIconNotFound,
+    findings.append(findingAt(action, *icon, RuleId::TqrbIconNotFound,
         QStringLiteral("icon %1 is not found%2")
             .arg(quoted(icon->text), dirs.isEmpty() ? QStringLiteral(" (no icon directories given: --icons DIR)")
                                                     : QStringLiteral(" in ") + dirs.join(QStringLiteral(", ")))));
@@ -209,7 +209,7 @@ Findings checkActions(const QList<ActionFileScan>& scans, const QHash<QString, c
                 checkCommand(action, *knownCommands, findings);
             const ScannedAction* kept = definitions.value(action.name).last();
             if (kept != &action) {
-                findings.append(at(action, RuleId::TqrbRedefined,
+                findings.append(findingAt(action, RuleId::TqrbRedefined,
                     QStringLiteral("action %1 is defined again at %2:%3, and the definition read last wins")
                         .arg(quotedName(action.name), kept->file, QString::number(kept->place.line))));
             } else if (const Kv::Action* read = actions.value(action.name)) {

@@ -22,25 +22,26 @@ const QString InvisibleTag = QStringLiteral(
     "and has the name as the line's first double-quoted value")
                                  .arg(Kv::TemplateFormat::TemplateElement);
 
-QString placed(const QString& file, const TemplateTag* tag)
+QString fileAndLine(const QString& file, const TemplateTag* tag)
 {
     return tag ? file + QLatin1Char(':') + QString::number(tag->line) : file;
 }
 
-Finding at(const TemplateFile& file, const TemplateTag* tag, RuleId rule, const QString& message)
+Finding findingAt(const TemplateFile& file, const TemplateTag* tag, RuleId rule, const QString& message)
 {
     return {file.path, tag ? tag->line : 0, tag ? tag->column : 0, rule, message, std::nullopt};
 }
 
 // The definition that a request for a name gets: the last one in the file
 // that the lookup reads, if that file loads and defines the name at all.
-struct Winner
+struct RequestedDefinition
 {
     const TemplateFile* file = nullptr;
     int occurrence = -1;
 };
 
-Winner winnerOf(const TemplateDirectory& directory, const QString& name, const TemplateSource& target)
+RequestedDefinition definitionARequestGets(
+    const TemplateDirectory& directory, const QString& name, const TemplateSource& target)
 {
     const TemplateFile* file = target.route == TemplateSource::None ? nullptr : directory.file(target.file);
     if (!file || !file->loaded || !file->defined.contains(name))
@@ -49,22 +50,23 @@ Winner winnerOf(const TemplateDirectory& directory, const QString& name, const T
 }
 
 // Whether buildMap leaves file out because the file name finds its only template, name.
-bool leftToFileName(const TemplateFile& file, const QString& name)
+bool mapBuilderLeavesToFileName(const TemplateFile& file, const QString& name)
 {
     return file.scanned == QStringList{name}
            && Kv::MapFormat::isFoundByFileName(file.scanned, QFileInfo(file.path).fileName());
 }
 
-// Why a request for name reads winner's file rather than file.
-QString whyElsewhere(const TemplateFile& file, const QString& name, Route route, const TemplateFile& winner)
+// Why a request for name reads the file of the requested definition rather than file.
+QString whyRequestReadsElsewhere(
+    const TemplateFile& file, const QString& name, Route route, const TemplateFile& requested)
 {
     if (!file.scanned.contains(name))
         return QStringLiteral("this one's start tag is invisible to the map builder");
     if (route == TemplateSource::FileName)
-        return QStringLiteral("%1 is named after it").arg(winner.path);
-    if (leftToFileName(file, name))
-        return QStringLiteral("the map, which has it from %1, goes before the file name").arg(winner.path);
-    return QStringLiteral("%1 comes later in name order, ignoring case").arg(winner.path);
+        return QStringLiteral("%1 is named after it").arg(requested.path);
+    if (mapBuilderLeavesToFileName(file, name))
+        return QStringLiteral("the map, which has it from %1, goes before the file name").arg(requested.path);
+    return QStringLiteral("%1 comes later in name order, ignoring case").arg(requested.path);
 }
 
 // Why a request for name finds no definition at all.
@@ -95,31 +97,32 @@ void checkDefinition(const TemplateDirectory& directory, const TemplateFile& fil
 {
     const TemplateTag* tag = file.tag(name, occurrence);
     const TemplateSource target = poolSource(directory.dir, directory.freshMap, name);
-    const Winner winner = winnerOf(directory, name, target);
+    const RequestedDefinition requested = definitionARequestGets(directory, name, target);
 
-    if (winner.file == &file && winner.occurrence == occurrence) {
+    if (requested.file == &file && requested.occurrence == occurrence) {
         if (target.route == TemplateSource::FileName && !file.scanned.contains(name))
-            findings.append(at(file, tag, RuleId::TcmdFoundByFileNameOnly,
+            findings.append(findingAt(file, tag, RuleId::TcmdFoundByFileNameOnly,
                 QStringLiteral("template %1 is found only by its file name: %2").arg(quotedName(name), InvisibleTag)));
         return;
     }
-    if (winner.file == &file) {
-        const TemplateTag* later = file.tag(name, winner.occurrence);
-        findings.append(at(file, tag, RuleId::TcmdRedefinedInFile,
+    if (requested.file == &file) {
+        const TemplateTag* later = file.tag(name, requested.occurrence);
+        findings.append(findingAt(file, tag, RuleId::TcmdRedefinedInFile,
             QStringLiteral("template %1 is defined again at line %2 of this file, and the later definition replaces "
                            "this one")
                 .arg(quotedName(name), QString::number(later ? later->line : 0))));
         return;
     }
-    if (winner.file) {
-        findings.append(at(file, tag, RuleId::TcmdRedefinedElsewhere,
+    if (requested.file) {
+        findings.append(findingAt(file, tag, RuleId::TcmdRedefinedElsewhere,
             QStringLiteral("template %1 is also defined at %2, where the pool looks for it (%3); this definition "
                            "counts only when its file happens to be read first")
-                .arg(quotedName(name), placed(winner.file->path, winner.file->tag(name, winner.occurrence)),
-                    whyElsewhere(file, name, target.route, *winner.file))));
+                .arg(quotedName(name),
+                    fileAndLine(requested.file->path, requested.file->tag(name, requested.occurrence)),
+                    whyRequestReadsElsewhere(file, name, target.route, *requested.file))));
         return;
     }
-    findings.append(at(file, tag, RuleId::TcmdUnfindable,
+    findings.append(findingAt(file, tag, RuleId::TcmdUnfindable,
         QStringLiteral("template %1 cannot be found: %2")
             .arg(quotedName(name), whyUnfindable(directory, file, name, target))));
 }
@@ -132,7 +135,7 @@ void checkScannedNames(const TemplateFile& file, Findings& findings)
         if (file.defined.contains(name) || reported.contains(name))
             continue;
         reported.insert(name);
-        findings.append(at(file, nullptr, RuleId::TcmdMisreadName,
+        findings.append(findingAt(file, nullptr, RuleId::TcmdMisreadName,
             QStringLiteral("the map builder reads the name %1 from a template line of this file, but no template "
                            "here bears it: the name must be the line's first double-quoted value")
                 .arg(quotedName(name))));
@@ -148,14 +151,14 @@ void checkFileName(const TemplateDirectory& directory, const TemplateFile& file,
         return;
     for (const TemplateFile& other : directory.files) {
         if (&other != &file && other.loaded && other.defined.contains(named)) {
-            findings.append(at(file, nullptr, RuleId::TcmdFileNameMismatch,
+            findings.append(findingAt(file, nullptr, RuleId::TcmdFileNameMismatch,
                 QStringLiteral("the file is named after template %1, which it does not define: %1 is in %2")
                     .arg(quotedName(named), other.path)));
             return;
         }
     }
     if (file.defined.size() == 1 && file.defined.first().compare(named, Qt::CaseInsensitive) == 0) {
-        findings.append(at(file, file.tag(file.defined.first(), 0), RuleId::TcmdFileNameCase,
+        findings.append(findingAt(file, file.tag(file.defined.first(), 0), RuleId::TcmdFileNameCase,
             QStringLiteral("template %1 differs from the file name only in letter case, so the file name does not "
                            "find it, only the map does")
                 .arg(quotedName(file.defined.first()))));
@@ -171,7 +174,7 @@ Findings checkDefinitions(const TemplateDirectory& directory)
         if (!file.validation.readable)
             continue;
         if (!file.loaded) {
-            findings.append(at(file, nullptr, RuleId::TcmdLoaderRejects,
+            findings.append(findingAt(file, nullptr, RuleId::TcmdLoaderRejects,
                 QStringLiteral("the loader rejects this file, so a pool takes none of its templates")));
             continue;
         }

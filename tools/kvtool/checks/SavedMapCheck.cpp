@@ -2,7 +2,7 @@
 
 #include "checks/TemplateDirectory.h"
 #include "input/InputFiles.h"
-#include "process/QuietLibrary.h"
+#include "process/CapturedLibraryOutput.h"
 #include "reporting/Output.h"
 
 #include "template/PlacedLoading.h"
@@ -79,7 +79,7 @@ Finding staleEntry(const TemplateDirectory& directory, const QString& name, cons
 
 } // namespace
 
-Findings checkSavedMap(const TemplateDirectory& directory, const QuietLibrary& quiet)
+Findings checkSavedMap(const TemplateDirectory& directory, const CapturedLibraryOutput& captured)
 {
     Findings findings;
     if (!Kv::TemplateTools::isMapExist(directory.dir))
@@ -89,9 +89,9 @@ Findings checkSavedMap(const TemplateDirectory& directory, const QuietLibrary& q
 
     QHash<QString, QString> saved;
     QHash<QString, Kv::XmlPlace> places;
-    const QStringList before = quiet.messages();
+    const QStringList before = captured.messages();
     const bool loaded = Kv::loadMapFile(mapFile, saved, places);
-    const QStringList messages = quiet.messages().mid(before.size());
+    const QStringList messages = captured.messages().mid(before.size());
     if (!loaded) {
         findings.append({shownMap, 0, 0, RuleId::MapUnreadable,
             QStringLiteral("a pool cannot read this map, and takes only the entries before the error: ")

@@ -1,9 +1,9 @@
 #include "checks/TemplateDirectory.h"
 
-#include "checks/RegexParseFunctions.h"
+#include "checks/OptionsPatterns.h"
 #include "input/InputFiles.h"
-#include "process/ParallelJudging.h"
-#include "process/QuietLibrary.h"
+#include "process/CapturedLibraryOutput.h"
+#include "process/OrderedParallelMap.h"
 #include "reporting/Output.h"
 #include "template/PlacedLoading.h"
 #include "template/TemplateFormat.h"
@@ -82,7 +82,7 @@ namespace {
 std::unique_ptr<Kv::TemplateTools> toolsWithParseFunctions()
 {
     auto tools = std::make_unique<Kv::TemplateTools>();
-    RegexParseFunctions::install(*tools);
+    OptionsPatterns::install(*tools);
     return tools;
 }
 
@@ -100,8 +100,8 @@ QHash<QString, QString> freshMap(Kv::TemplateTools& tools, const QString& dir)
 
 QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progress& progress)
 {
-    const QuietLibrary quiet;
-    return judgeInParallel(
+    const CapturedLibraryOutput captured;
+    return orderedParallelMap(
         paths.size(), jobs, progress, &toolsWithParseFunctions,
         [&](std::unique_ptr<Kv::TemplateTools>& tools, int index) { return readTemplateFile(*tools, paths.at(index)); },
         [](int) { return true; });
@@ -151,8 +151,8 @@ QList<TemplateDirectory> templateDirectories(
     };
     QList<Read> read;
     {
-        const QuietLibrary quiet;
-        read = judgeInParallel(
+        const CapturedLibraryOutput captured;
+        read = orderedParallelMap(
             mapCount + paths.size(), jobs, progress, &toolsWithParseFunctions,
             [&](std::unique_ptr<Kv::TemplateTools>& tools, int index) {
                 if (index < mapCount)

@@ -71,12 +71,12 @@ struct TemplateDirectory
 
 // Reads one template file, named as the user names it, with the validator
 // (the parse functions of tools), the loader and the line scan. Safe on
-// several threads at once, each with its own tools, while a QuietLibrary
-// quiets the library for all of them.
+// several threads at once, each with its own tools, while a
+// CapturedLibraryOutput keeps the library's output for all of them.
 TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path);
 
 // Each of paths read on one of jobs threads, each with its own tools and
-// the parse functions of --options, in the order of paths; the library quiet.
+// the parse functions of --options, in the order of paths; the library's output captured.
 QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progress& progress);
 
 // Each directory with its template files (as filesOf() lists them), read

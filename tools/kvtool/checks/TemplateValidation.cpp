@@ -9,7 +9,7 @@ namespace Velmora::Tarn::KvTool {
 Validation validateTemplateFile(Kv::TemplateTools& tools, const QString& file)
 {
     Validation validation;
-    // Prints nothing, so the library needs no quieting.
+    // Prints nothing, so nothing of the library's output needs capturing.
     const QList<Kv::TemplateTools::Violation> violations = tools.violations(file);
     for (const Kv::TemplateTools::Violation& violation : violations) {
         if (violation.kind == Kv::TemplateTools::Violation::Kind::Unreadable)

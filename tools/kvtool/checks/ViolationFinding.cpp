@@ -1,6 +1,6 @@
 #include "checks/ViolationFinding.h"
 
-#include "checks/RegexParseFunctions.h"
+#include "checks/OptionsPatterns.h"
 #include "reporting/Output.h"
 #include "reporting/Suggestion.h"
 
@@ -202,7 +202,7 @@ QString optionsRejected(const Violation& violation)
     QString text = QStringLiteral("property %1%2 (type %3) has the value %4, which the type's parse function rejects")
                        .arg(
                            quotedName(violation.subject), of(violation), quotedName(type), quotedName(violation.value));
-    const QString pattern = RegexParseFunctions::expression(violation.parameterType);
+    const QString pattern = OptionsPatterns::patternOf(violation.parameterType);
     if (!pattern.isNull())
         text += QStringLiteral(": it must match %1 as a whole (--options %2=...)").arg(quoted(pattern), type);
     return text;

@@ -1,6 +1,6 @@
 #include "cli/CommandLine.h"
 
-#include "process/ParallelJudging.h"
+#include "process/OrderedParallelMap.h"
 #include "reporting/Output.h"
 #include "reporting/Suggestion.h"
 #include "reporting/Version.h"

@@ -1,9 +1,9 @@
-#include "commands/Commands.h"
+#include "commands/SubCommands.h"
 
 #include "checks/ActionChecks.h"
 #include "cli/CommandLine.h"
 #include "input/InputFiles.h"
-#include "process/QuietLibrary.h"
+#include "process/CapturedLibraryOutput.h"
 #include "reporting/Finding.h"
 #include "reporting/Output.h"
 #include "reporting/Reporting.h"
@@ -73,7 +73,7 @@ const QString Description = QStringLiteral(
 QStringList templateNames(const QStringList& dirs)
 {
     QStringList names;
-    const QuietLibrary quiet;
+    const CapturedLibraryOutput captured;
     for (const QString& dir : dirs) {
         QHash<QString, QString> map;
         Kv::TemplateTools().buildMap(dir, map);
@@ -104,26 +104,26 @@ bool readEveryAction(const QString&)
 }
 
 // What the pool kept under each name, and which definition that is.
-struct ReadAction
+struct KeptAction
 {
     const Action* action;
     const ScannedAction* definition;
 };
 
-QList<ReadAction> readActions(const Kv::ActionPool& pool, const QList<ActionFileScan>& scans)
+QList<KeptAction> keptActions(const Kv::ActionPool& pool, const QList<ActionFileScan>& scans)
 {
     QHash<QString, const ScannedAction*> last;
     for (const ActionFileScan& scan : scans) {
         for (const ScannedAction& action : scan.actions)
             last.insert(action.name, &action);
     }
-    QList<ReadAction> read;
+    QList<KeptAction> read;
     for (const Action* action : pool.actions())
         read.append({action, last.value(action->name())});
     return read;
 }
 
-QString iconState(const ReadAction& read)
+QString iconState(const KeptAction& read)
 {
     const QString written = read.definition ? read.definition->text(Kv::ActionFileFormat::ActionText::Icon) : QString();
     if (written.isEmpty())
@@ -157,9 +157,9 @@ QString placeOf(const ScannedAction* definition)
            + QString::number(definition->place.column);
 }
 
-void printActions(const QList<ReadAction>& actions)
+void printActions(const QList<KeptAction>& actions)
 {
-    for (const ReadAction& read : actions) {
+    for (const KeptAction& read : actions) {
         const Action& action = *read.action;
         QString heading = quoted(action.name()) + QStringLiteral("  type ") + quoted(action.type());
         if (action.isCheckable())
@@ -173,10 +173,10 @@ void printActions(const QList<ReadAction>& actions)
     }
 }
 
-QJsonArray actionsJson(const QList<ReadAction>& actions)
+QJsonArray actionsJson(const QList<KeptAction>& actions)
 {
     QJsonArray array;
-    for (const ReadAction& read : actions) {
+    for (const KeptAction& read : actions) {
         const Action& action = *read.action;
         QJsonObject object{{QStringLiteral("name"), action.name()}, {QStringLiteral("type"), action.type()},
             {QStringLiteral("checkable"), action.isCheckable()}, {QStringLiteral("checked"), action.isChecked()}};
@@ -245,9 +245,9 @@ ExitStatus runActions(const QStringList& arguments)
         bool loaded = false;
         QStringList messages;
         {
-            const QuietLibrary quiet;
+            const CapturedLibraryOutput captured;
             loaded = pool.load(file);
-            messages = quiet.messages();
+            messages = captured.messages();
         }
         scans.append(Kv::scanActionFile(file));
         const ActionFileScan& scan = scans.last();
@@ -267,10 +267,10 @@ ExitStatus runActions(const QStringList& arguments)
         status = worse(status, scan.readable ? Found : Failure);
     }
 
-    const QList<ReadAction> actions = readActions(pool, scans);
+    const QList<KeptAction> actions = keptActions(pool, scans);
     if (commandLine.isSet(CheckOption) || reporting.isSarif()) {
         QHash<QString, const Action*> byName;
-        for (const ReadAction& read : actions)
+        for (const KeptAction& read : actions)
             byName.insert(read.action->name(), read.action);
         std::optional<QStringList> knownCommands;
         if (reporting.isEnabled(RuleId::TqrbUnknownCommand))

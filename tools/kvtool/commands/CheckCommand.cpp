@@ -1,14 +1,14 @@
-#include "commands/Commands.h"
+#include "commands/SubCommands.h"
 
 #include "checks/DefinitionChecks.h"
-#include "checks/RegexParseFunctions.h"
+#include "checks/OptionsPatterns.h"
 #include "checks/SavedMapCheck.h"
 #include "checks/TemplateDirectory.h"
 #include "cli/CommandLine.h"
 #include "input/InputFiles.h"
-#include "process/ParallelJudging.h"
+#include "process/CapturedLibraryOutput.h"
+#include "process/OrderedParallelMap.h"
 #include "process/Progress.h"
-#include "process/QuietLibrary.h"
 #include "reporting/Finding.h"
 #include "reporting/Output.h"
 #include "reporting/Reporting.h"
@@ -55,7 +55,7 @@ ExitStatus runCheck(const QStringList& arguments)
     CommandLine commandLine(QStringLiteral("check"), QStringLiteral("[options] DIR..."), Description);
     Reporting::addOptions(commandLine);
     commandLine.addInputOptions();
-    RegexParseFunctions::addOption(
+    OptionsPatterns::addOption(
         commandLine, QStringLiteral("As for \"kvtool validate\": options and switch values of\n"
                                     "parameters of TYPE must match REGEX as a whole. Repeatable."));
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
@@ -63,7 +63,7 @@ ExitStatus runCheck(const QStringList& arguments)
     Reporting reporting;
     if (const std::optional<ExitStatus> status = reporting.readFrom(commandLine))
         return *status;
-    if (const std::optional<ExitStatus> status = RegexParseFunctions::defineFrom(commandLine))
+    if (const std::optional<ExitStatus> status = OptionsPatterns::defineFrom(commandLine))
         return *status;
 
     ExitStatus status = Clean;
@@ -115,10 +115,10 @@ ExitStatus runCheck(const QStringList& arguments)
     QList<Findings> judged;
     {
         Progress silent(QString(), 0);
-        const QuietLibrary quiet;
-        judged = judgeInParallel(
+        const CapturedLibraryOutput captured;
+        judged = orderedParallelMap(
             read.size(), commandLine.jobs(), silent, [] { return 0; },
-            [&](int&, int index) { return checkDefinitions(read.at(index)) + checkSavedMap(read.at(index), quiet); },
+            [&](int&, int index) { return checkDefinitions(read.at(index)) + checkSavedMap(read.at(index), captured); },
             [](int) { return false; });
     }
 

@@ -1,8 +1,8 @@
-#include "commands/Commands.h"
+#include "commands/SubCommands.h"
 
 #include "cli/CommandLine.h"
 #include "input/InputFiles.h"
-#include "process/QuietLibrary.h"
+#include "process/CapturedLibraryOutput.h"
 #include "reporting/Output.h"
 #include "reporting/Suggestion.h"
 #include "reporting/Version.h"
@@ -84,7 +84,7 @@ ExitStatus runMapBuild(const QStringList& arguments)
     QHash<QString, QString> templateMap;
     bool built = false;
     {
-        const QuietLibrary quiet;
+        const CapturedLibraryOutput captured;
         built = Kv::TemplateTools().buildMap(dir, templateMap);
     }
     if (!built) {
@@ -102,9 +102,9 @@ ExitStatus runMapBuild(const QStringList& arguments)
     QByteArray printed;
     {
         // The library's message tells why a save failed.
-        const QuietLibrary quiet(QuietLibrary::KeepPrinted);
+        const CapturedLibraryOutput captured(CapturedLibraryOutput::KeepPrinted);
         saved = Kv::TemplateTools().saveMap(mapFile, templateMap);
-        printed = quiet.printed();
+        printed = captured.printed();
     }
     if (!saved) {
         printErrorLine(
@@ -137,9 +137,9 @@ ExitStatus runMapShow(const QStringList& arguments)
     bool loaded = false;
     QStringList messages;
     {
-        const QuietLibrary quiet;
+        const CapturedLibraryOutput captured;
         loaded = Kv::TemplateTools().loadMap(Kv::TemplateTools::mapFile(dir), templateMap);
-        messages = quiet.messages();
+        messages = captured.messages();
     }
     printMap(commandLine, QStringLiteral("map show"), dir, templateMap);
     if (loaded)

@@ -1,4 +1,4 @@
-#include "commands/Commands.h"
+#include "commands/SubCommands.h"
 
 #include "cli/CommandLine.h"
 #include "reporting/Finding.h"

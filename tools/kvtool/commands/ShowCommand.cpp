@@ -1,10 +1,10 @@
-#include "commands/Commands.h"
+#include "commands/SubCommands.h"
 
 #include "checks/TemplateDirectory.h"
 #include "cli/CommandLine.h"
 #include "commands/StoredProperties.h"
 #include "input/InputFiles.h"
-#include "process/QuietLibrary.h"
+#include "process/CapturedLibraryOutput.h"
 #include "reporting/Output.h"
 #include "reporting/Version.h"
 
@@ -53,7 +53,7 @@ QStringList definedNames(const QString& dir)
     for (const QString& file : filesOf(dir, {Kv::TemplateFormat::FilePattern})) {
         QList<Template*> templates;
         {
-            const QuietLibrary quiet;
+            const CapturedLibraryOutput captured;
             tools.loadTemplate(file, templates);
         }
         for (const Template* tpl : qAsConst(templates))
@@ -148,13 +148,13 @@ ExitStatus runShow(const QStringList& arguments)
 
     Kv::TemplatePool pool;
     {
-        const QuietLibrary quiet;
+        const CapturedLibraryOutput captured;
         pool.load(dir);
     }
     // The map that the pool holds, so that the file a template comes from can be told.
     QHash<QString, QString> templateMap;
     {
-        const QuietLibrary quiet;
+        const CapturedLibraryOutput captured;
         Kv::loadDirectoryMap(dir, templateMap);
     }
     ExitStatus status = Clean;
@@ -164,7 +164,7 @@ ExitStatus runShow(const QStringList& arguments)
     for (const QString& name : qAsConst(names)) {
         Template* tpl = nullptr;
         {
-            const QuietLibrary quiet;
+            const CapturedLibraryOutput captured;
             tpl = pool.getTemplate(name);
         }
         if (!tpl) {

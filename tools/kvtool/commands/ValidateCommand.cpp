@@ -1,6 +1,6 @@
-#include "commands/Commands.h"
+#include "commands/SubCommands.h"
 
-#include "checks/RegexParseFunctions.h"
+#include "checks/OptionsPatterns.h"
 #include "checks/TemplateDirectory.h"
 #include "cli/CommandLine.h"
 #include "input/InputFiles.h"
@@ -44,7 +44,7 @@ ExitStatus runValidate(const QStringList& arguments)
     CommandLine commandLine(QStringLiteral("validate"), QStringLiteral("[options] PATH..."), Description);
     Reporting::addOptions(commandLine);
     commandLine.addInputOptions();
-    RegexParseFunctions::addOption(
+    OptionsPatterns::addOption(
         commandLine, QStringLiteral("Options and switch values of parameters of TYPE (a type name\n"
                                     "such as \"option\", or a number from 0 to 12) must match REGEX\n"
                                     "as a whole. Repeatable; a later one for a type replaces an\n"
@@ -54,7 +54,7 @@ ExitStatus runValidate(const QStringList& arguments)
     Reporting reporting;
     if (const std::optional<ExitStatus> status = reporting.readFrom(commandLine))
         return *status;
-    if (const std::optional<ExitStatus> status = RegexParseFunctions::defineFrom(commandLine))
+    if (const std::optional<ExitStatus> status = OptionsPatterns::defineFrom(commandLine))
         return *status;
 
     const InputFiles input = inputFiles(

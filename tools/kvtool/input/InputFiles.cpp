@@ -1,7 +1,7 @@
 #include "input/InputFiles.h"
 
 #include "input/FileNames.h"
-#include "process/Portability.h"
+#include "input/NativeDirectory.h"
 #include "reporting/Output.h"
 
 #include <QDir>
@@ -73,17 +73,18 @@ Findings unlistedEntries(const QString& dir, const QStringList& patterns, bool r
     const QByteArray native = QFile::encodeName(dir);
     QList<QByteArray> names;
     int error = 0;
-    if (!Portability::listDirectory(native, names, error))
+    if (!NativeDirectory::list(native, names, error))
         return {unreadable(dir, qt_error_string(error))};
     std::sort(names.begin(), names.end());
     Findings unlisted;
     for (const QByteArray& name : qAsConst(names)) {
         if (name.startsWith('.') || isReadableName(name))
             continue;
-        const Portability::EntryKind kind = Portability::entryKind(native + '/' + name);
-        const bool read = kind == Portability::EntryKind::Directory
+        const NativeDirectory::EntryKind kind = NativeDirectory::kindOf(native + '/' + name);
+        const bool read = kind == NativeDirectory::EntryKind::Directory
                               ? recurse
-                              : kind == Portability::EntryKind::File && QDir::match(patterns, QFile::decodeName(name));
+                              : kind == NativeDirectory::EntryKind::File
+                                    && QDir::match(patterns, QFile::decodeName(name));
         if (read)
             unlisted.append(unreadable(joinPath(dir, shownName(name)), unreadableNameReason()));
     }

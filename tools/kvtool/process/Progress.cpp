@@ -1,5 +1,5 @@
 #include "process/Progress.h"
-#include "process/Portability.h"
+#include "process/StandardStreams.h"
 
 #include <cstdio>
 
@@ -16,7 +16,7 @@ constexpr int StepsPerUpdate = 50;
 Progress::Progress(const QString& verb, int total)
     : m_verb(verb)
     , m_total(total)
-    , m_shown(total >= LongJob && Portability::standardErrorIsTerminal())
+    , m_shown(total >= LongJob && StandardStreams::errorIsTerminal())
 {
 }
 

@@ -1,7 +1,7 @@
 #include "reporting/Reporting.h"
 
 #include "cli/CommandLine.h"
-#include "process/Portability.h"
+#include "process/StandardStreams.h"
 #include "reporting/Output.h"
 #include "reporting/Sarif.h"
 #include "reporting/Suggestion.h"
@@ -130,7 +130,7 @@ std::optional<ExitStatus> Reporting::readFrom(const CommandLine& commandLine)
     m_json = commandLine.isJson();
     m_sarif = commandLine.isSarif();
 
-    const bool terminal = Portability::standardOutputIsTerminal();
+    const bool terminal = StandardStreams::outputIsTerminal();
     const std::optional<bool> colour = whenOption(
         commandLine, ColorOption, terminal && qEnvironmentVariableIsEmpty("NO_COLOR"));
     const std::optional<bool> caret = whenOption(commandLine, CaretOption, terminal);

@@ -1,5 +1,5 @@
-#ifndef KVTOOL_REGEXPARSEFUNCTIONS_H
-#define KVTOOL_REGEXPARSEFUNCTIONS_H
+#ifndef KVTOOL_OPTIONSPATTERNS_H
+#define KVTOOL_OPTIONSPATTERNS_H
 
 #include "reporting/ExitStatus.h"
 
@@ -19,7 +19,7 @@ namespace Velmora::Tarn::KvTool {
 // They serve the whole process, as the library takes plain function pointers.
 class CommandLine;
 
-namespace RegexParseFunctions {
+namespace OptionsPatterns {
 
 // The repeatable option --options TYPE=REGEX, described by help; TYPE is a
 // type name ("option") or number (0 to 12), and a later one for a type
@@ -29,13 +29,13 @@ void addOption(CommandLine& commandLine, const QString& help);
 // with after a usage error, none when they are sound.
 std::optional<ExitStatus> defineFrom(const CommandLine& commandLine);
 
-// The expression given for type, as written; null when it has none.
-QString expression(int type);
+// The pattern given for type, as written; null when it has none.
+QString patternOf(int type);
 
 // Registers a parse function on tools for every type that has an expression.
 void install(Kv::TemplateTools& tools);
 
-} // namespace RegexParseFunctions
+} // namespace OptionsPatterns
 
 } // namespace Velmora::Tarn::KvTool
 

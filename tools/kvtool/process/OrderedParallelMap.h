@@ -1,5 +1,5 @@
-#ifndef KVTOOL_PARALLELJUDGING_H
-#define KVTOOL_PARALLELJUDGING_H
+#ifndef KVTOOL_ORDEREDPARALLELMAP_H
+#define KVTOOL_ORDEREDPARALLELMAP_H
 
 #include "process/Progress.h"
 
@@ -17,37 +17,37 @@
 
 namespace Velmora::Tarn::KvTool {
 
-// The threads to judge files on when --jobs does not say: one per core, at least one.
+// The threads to map on when --jobs does not say: one per core, at least one.
 int defaultJobs();
 
-// Judges items 0 to count - 1 on jobs threads and gives the results in the
+// Maps items 0 to count - 1 on jobs threads and gives the results in the
 // items' order, so that what is printed from them is the same, byte for
 // byte, whatever the number of threads. Each thread makes its own state with
 // makeState() (a TemplateTools with its parse functions, say) and calls
-// judge(state, index); the items are taken in order, so the longest should
+// map(state, index); the items are taken in order, so the longest should
 // come first. The progress steps on the calling thread, once for each item
 // for which countsAsStep(index) holds.
-template<typename MakeState, typename Judge, typename CountsAsStep>
-auto judgeInParallel(
-    int count, int jobs, Progress& progress, MakeState makeState, Judge judge, CountsAsStep countsAsStep)
+template<typename MakeState, typename Map, typename CountsAsStep>
+auto orderedParallelMap(
+    int count, int jobs, Progress& progress, MakeState makeState, Map map, CountsAsStep countsAsStep)
 {
     using State = decltype(makeState());
-    using Result = decltype(judge(std::declval<State&>(), 0));
+    using Result = decltype(map(std::declval<State&>(), 0));
     std::vector<std::optional<Result>> results(static_cast<std::size_t>(count));
     std::atomic<int> next{0};
     std::mutex mutex;
-    std::condition_variable judged;
-    // The items judged, in the order they were done, for the progress.
+    std::condition_variable mapped;
+    // The items mapped, in the order they were done, for the progress.
     std::vector<int> done;
 
     const auto work = [&] {
         State state = makeState();
         for (int index; (index = next++) < count;) {
-            Result result = judge(state, index);
+            Result result = map(state, index);
             const std::lock_guard<std::mutex> lock(mutex);
             results[static_cast<std::size_t>(index)] = std::move(result);
             done.push_back(index);
-            judged.notify_one();
+            mapped.notify_one();
         }
     };
     const int threads = std::max(1, std::min(jobs, count));
@@ -57,7 +57,7 @@ auto judgeInParallel(
     {
         std::unique_lock<std::mutex> lock(mutex);
         for (std::size_t seen = 0; seen < static_cast<std::size_t>(count);) {
-            judged.wait(lock, [&] { return done.size() > seen; });
+            mapped.wait(lock, [&] { return done.size() > seen; });
             for (; seen < done.size(); ++seen) {
                 if (countsAsStep(done[seen]))
                     progress.step();

@@ -1,6 +1,6 @@
-#include "process/QuietLibrary.h"
+#include "process/CapturedLibraryOutput.h"
 
-#include "process/Portability.h"
+#include "process/StandardStreams.h"
 #include <QThread>
 
 #include <cstdio>
@@ -9,38 +9,38 @@
 
 namespace Velmora::Tarn::KvTool {
 
-QuietLibrary* QuietLibrary::s_current = nullptr;
+CapturedLibraryOutput* CapturedLibraryOutput::s_current = nullptr;
 
-QuietLibrary::QuietLibrary(Printing printing)
+CapturedLibraryOutput::CapturedLibraryOutput(Printing printing)
 {
     // What the tool wrote before goes out first, not into the void.
     std::fflush(stdout);
     m_kept = printing == KeepPrinted ? std::tmpfile() : nullptr;
-    m_savedStdout = Portability::redirectStandardOutput(m_kept);
+    m_savedStdout = StandardStreams::redirectOutput(m_kept);
     s_current = this;
-    m_previousHandler = qInstallMessageHandler(&QuietLibrary::keepMessage);
-    m_previousFilter = QLoggingCategory::installFilter(&QuietLibrary::keepLibraryCategoriesOn);
+    m_previousHandler = qInstallMessageHandler(&CapturedLibraryOutput::keepMessage);
+    m_previousFilter = QLoggingCategory::installFilter(&CapturedLibraryOutput::keepLibraryCategoriesOn);
 }
 
-QuietLibrary::~QuietLibrary()
+CapturedLibraryOutput::~CapturedLibraryOutput()
 {
     // Reinstalling the previous filter applies it to every category again.
     QLoggingCategory::installFilter(m_previousFilter);
     qInstallMessageHandler(m_previousHandler);
     s_current = nullptr;
     std::fflush(stdout);
-    Portability::restoreStandardOutput(m_savedStdout);
+    StandardStreams::restoreOutput(m_savedStdout);
     if (m_kept)
         std::fclose(m_kept);
 }
 
-QStringList QuietLibrary::messages() const
+QStringList CapturedLibraryOutput::messages() const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     return m_messages.value(QThread::currentThreadId());
 }
 
-QByteArray QuietLibrary::printed() const
+QByteArray CapturedLibraryOutput::printed() const
 {
     if (!m_kept)
         return QByteArray();
@@ -53,7 +53,7 @@ QByteArray QuietLibrary::printed() const
     return bytes;
 }
 
-void QuietLibrary::keepMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void CapturedLibraryOutput::keepMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (s_current && isLibraryCategory(context.category)) {
         // Files judged in parallel send theirs from several threads.
@@ -65,7 +65,7 @@ void QuietLibrary::keepMessage(QtMsgType type, const QMessageLogContext& context
         s_current->m_previousHandler(type, context, message);
 }
 
-void QuietLibrary::keepLibraryCategoriesOn(QLoggingCategory* category)
+void CapturedLibraryOutput::keepLibraryCategoriesOn(QLoggingCategory* category)
 {
     if (s_current && s_current->m_previousFilter)
         s_current->m_previousFilter(category);
@@ -75,7 +75,7 @@ void QuietLibrary::keepLibraryCategoriesOn(QLoggingCategory* category)
     }
 }
 
-bool QuietLibrary::isLibraryCategory(const char* name)
+bool CapturedLibraryOutput::isLibraryCategory(const char* name)
 {
     return name && std::strncmp(name, "tarnkv.", 7) == 0;
 }

@@ -1,5 +1,5 @@
-#ifndef KVTOOL_COMMANDS_H
-#define KVTOOL_COMMANDS_H
+#ifndef KVTOOL_SUBCOMMANDS_H
+#define KVTOOL_SUBCOMMANDS_H
 
 #include "reporting/ExitStatus.h"
 

@@ -1,5 +1,5 @@
-#ifndef KVTOOL_QUIETLIBRARY_H
-#define KVTOOL_QUIETLIBRARY_H
+#ifndef KVTOOL_CAPTUREDLIBRARYOUTPUT_H
+#define KVTOOL_CAPTUREDLIBRARYOUTPUT_H
 
 #include <QByteArray>
 #include <QHash>
@@ -21,7 +21,7 @@ namespace Velmora::Tarn::KvTool {
 // on the standard output goes nowhere, or is kept. One at a time, made on
 // the main thread; the library may speak on any thread while it lives, and
 // each thread finds its own messages.
-class QuietLibrary
+class CapturedLibraryOutput
 {
 public:
     enum Printing {
@@ -29,11 +29,11 @@ public:
         KeepPrinted
     };
 
-    explicit QuietLibrary(Printing printing = DropPrinted);
-    ~QuietLibrary();
+    explicit CapturedLibraryOutput(Printing printing = DropPrinted);
+    ~CapturedLibraryOutput();
 
-    QuietLibrary(const QuietLibrary&) = delete;
-    QuietLibrary& operator=(const QuietLibrary&) = delete;
+    CapturedLibraryOutput(const CapturedLibraryOutput&) = delete;
+    CapturedLibraryOutput& operator=(const CapturedLibraryOutput&) = delete;
 
     // The library's messages sent so far on the calling thread, in order.
     QStringList messages() const;
@@ -45,7 +45,7 @@ private:
     static void keepLibraryCategoriesOn(QLoggingCategory* category);
     static bool isLibraryCategory(const char* name);
 
-    static QuietLibrary* s_current;
+    static CapturedLibraryOutput* s_current;
     int m_savedStdout = -1;
     std::FILE* m_kept = nullptr;
     QtMessageHandler m_previousHandler = nullptr;

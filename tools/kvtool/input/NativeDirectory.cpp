@@ -1,44 +1,13 @@
-#include "process/Portability.h"
+#include "input/NativeDirectory.h"
 
 #include <cerrno>
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-namespace Velmora::Tarn::KvTool::Portability {
+namespace Velmora::Tarn::KvTool::NativeDirectory {
 
-int redirectStandardOutput(std::FILE* file)
-{
-    const int saved = dup(STDOUT_FILENO);
-    const int sink = file ? dup(fileno(file)) : open("/dev/null", O_WRONLY);
-    if (sink >= 0) {
-        dup2(sink, STDOUT_FILENO);
-        close(sink);
-    }
-    return saved;
-}
-
-void restoreStandardOutput(int saved)
-{
-    if (saved < 0)
-        return;
-    dup2(saved, STDOUT_FILENO);
-    close(saved);
-}
-
-bool standardErrorIsTerminal()
-{
-    return isatty(STDERR_FILENO);
-}
-
-bool standardOutputIsTerminal()
-{
-    return isatty(STDOUT_FILENO);
-}
-
-bool listDirectory(const QByteArray& dir, QList<QByteArray>& names, int& error)
+bool list(const QByteArray& dir, QList<QByteArray>& names, int& error)
 {
     DIR* const listing = opendir(dir.constData());
     if (!listing) {
@@ -60,7 +29,7 @@ bool listDirectory(const QByteArray& dir, QList<QByteArray>& names, int& error)
     return error == 0;
 }
 
-EntryKind entryKind(const QByteArray& path)
+EntryKind kindOf(const QByteArray& path)
 {
     struct stat status;
     if (lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode))
@@ -70,4 +39,4 @@ EntryKind entryKind(const QByteArray& path)
     return EntryKind::Other;
 }
 
-} // namespace Velmora::Tarn::KvTool::Portability
+} // namespace Velmora::Tarn::KvTool::NativeDirectory

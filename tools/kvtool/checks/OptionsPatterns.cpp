@@ -1,4 +1,4 @@
-#include "checks/RegexParseFunctions.h"
+#include "checks/OptionsPatterns.h"
 
 #include "cli/CommandLine.h"
 
@@ -13,7 +13,7 @@
 
 namespace Velmora::Tarn::KvTool {
 
-namespace RegexParseFunctions {
+namespace OptionsPatterns {
 
 namespace {
 
@@ -98,7 +98,7 @@ QString define(const QStringList& options)
 
 } // namespace
 
-QString expression(int type)
+QString patternOf(int type)
 {
     return type >= 0 && type < TypeCount && expressions()[type] ? givenPatterns()[type] : QString();
 }
@@ -124,6 +124,6 @@ std::optional<ExitStatus> defineFrom(const CommandLine& commandLine)
     return commandLine.usageError(error);
 }
 
-} // namespace RegexParseFunctions
+} // namespace OptionsPatterns
 
 } // namespace Velmora::Tarn::KvTool

@@ -1,4 +1,4 @@
-#include "process/ParallelJudging.h"
+#include "process/OrderedParallelMap.h"
 
 #include <QThread>
 
