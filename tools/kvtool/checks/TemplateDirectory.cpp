@@ -107,6 +107,11 @@ QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progre
         [](int) { return true; });
 }
 
+Findings TemplateFile::findings() const
+{
+    return validation.violations + duplicateLuids;
+}
+
 const TemplateTag* TemplateFile::tag(const QString& name, int occurrence) const
 {
     for (const TemplateTag& candidate : tags) {
@@ -169,10 +174,10 @@ QList<TemplateDirectory> templateDirectories(
         directory.dir = dirs.at(d).first;
         directory.freshMap = std::move(read[d].map);
         for (int i = 0; i < dirs.at(d).second.size(); ++i) {
-            directory.files.append(std::move(*read[next++].file));
+            directory.files.append(*read[next++].file);
             directory.fileIndex.insert(directory.files.last().absolutePath, i);
         }
-        directories.append(std::move(directory));
+        directories.append(directory);
     }
     return directories;
 }

@@ -46,6 +46,9 @@ struct TemplateFile
     // Parameters of one template that share a luid, among what the loader reads.
     Findings duplicateLuids;
 
+    // Its violations in document order, the first the one that
+    // validateTemplate() reports, then the luids its templates share.
+    Findings findings() const;
     // Where the occurrence-th definition (from 0) of name begins; none if not found.
     const TemplateTag* tag(const QString& name, int occurrence) const;
     // The name that the pool's file name rule finds in it ("line" for

@@ -187,6 +187,12 @@ ExitStatus CommandLine::usageError(const QString& message) const
     return Failure;
 }
 
+ExitStatus CommandLine::nothingToDo(const QString& inputs, const QString& verb) const
+{
+    return usageError(QStringLiteral("no %1 in %2: nothing to %3")
+                          .arg(inputs, positionalArguments().join(QStringLiteral(", ")), verb));
+}
+
 QString CommandLine::helpText() const
 {
     int width = 0;

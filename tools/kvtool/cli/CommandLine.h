@@ -46,6 +46,9 @@ public:
 
     // Reports a usage error found by the command itself; the status to exit with.
     ExitStatus usageError(const QString& message) const;
+    // The usage error of arguments that name no input at all: "no INPUTS in
+    // ARGUMENTS: nothing to VERB".
+    ExitStatus nothingToDo(const QString& inputs, const QString& verb) const;
 
     QString helpText() const;
 

@@ -2,13 +2,14 @@
 
 #include "checks/ActionChecks.h"
 #include "cli/CommandLine.h"
+#include "cli/ReportOptions.h"
 #include "input/InputFiles.h"
 #include "process/CapturedLibraryOutput.h"
-#include "reporting/Finding.h"
+#include "reporting/JsonEmitter.h"
 #include "reporting/Output.h"
-#include "reporting/Reporting.h"
+#include "reporting/Report.h"
 #include "reporting/Suggestion.h"
-#include "reporting/Version.h"
+#include "reporting/TextEmitter.h"
 
 #include "action/ActionFileFormat.h"
 #include "action/ActionFileScan.h"
@@ -21,6 +22,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <memory>
 
 namespace Velmora::Tarn::KvTool {
 
@@ -196,12 +199,114 @@ QJsonArray actionsJson(const QList<KeptAction>& actions)
     return array;
 }
 
+// Each of the files read into one pool, in the order given, and scanned as the pool reads it.
+struct ActionReading
+{
+    std::unique_ptr<Kv::ActionPool> pool = std::make_unique<Kv::ActionPool>();
+    QList<ActionFileScan> scans;
+    // {"file", "loaded"} for each.
+    QJsonArray files;
+    // The paths that name no file, and where the pool stopped reading one.
+    Findings errors;
+    ExitStatus status = Clean;
+};
+
+// Where and why the pool stopped reading file: the scan reads as the pool
+// does, so it knows; else the pool's messages.
+Finding stoppedReading(const QString& file, const ActionFileScan& scan, const QStringList& messages)
+{
+    if (!scan.readable)
+        return {
+            file, 0, 0, RuleId::InputUnreadable, QStringLiteral("cannot be read: ") + scan.errorString, std::nullopt};
+    if (scan.hasError)
+        return {file, scan.errorPlace.line, scan.errorPlace.column, RuleId::TqrbMalformed,
+            scan.errorString + misplacedElementHint(scan.errorString), std::nullopt};
+    return {file, 0, 0, RuleId::TqrbMalformed, messages.join(QStringLiteral("; ")), std::nullopt};
+}
+
+ActionReading readActionFiles(const InputFiles& input)
+{
+    ActionReading reading;
+    reading.status = input.isComplete() ? Clean : Failure;
+    reading.errors = input.missing + input.unreadable;
+    for (const QString& file : input.files) {
+        bool loaded = false;
+        QStringList messages;
+        {
+            const CapturedLibraryOutput captured;
+            loaded = reading.pool->load(file);
+            messages = captured.messages();
+        }
+        reading.scans.append(Kv::scanActionFile(file));
+        reading.files.append(QJsonObject{{QStringLiteral("file"), file}, {QStringLiteral("loaded"), loaded}});
+        if (loaded)
+            continue;
+        const ActionFileScan& scan = reading.scans.last();
+        reading.errors.append(stoppedReading(file, scan, messages));
+        reading.status = worse(reading.status, scan.readable ? Found : Failure);
+    }
+    return reading;
+}
+
+// What the pool silently skips or loses, by file and place.
+Report checkReport(const ActionReading& reading, const QList<KeptAction>& actions, const CommandLine& commandLine,
+    const ReportOptions& options)
+{
+    QHash<QString, const Action*> byName;
+    for (const KeptAction& kept : actions)
+        byName.insert(kept.action->name(), kept.action);
+    std::optional<QStringList> knownCommands;
+    if (options.isEnabled(RuleId::TqrbUnknownCommand))
+        knownCommands = templateNames(commandLine.values(TemplatesOption)) + commandLine.values(CommandOption);
+
+    Report report;
+    report.command = QStringLiteral("actions");
+    report.readStatus = reading.status;
+    report.findings = options.enabledOf(reading.errors + checkActions(reading.scans, byName, knownCommands));
+    sortByPlace(report.findings);
+    report.document = {{QStringLiteral("files"), reading.files}};
+    QJsonObject counts = severityCounts(report.findings);
+    counts.insert(QStringLiteral("files"), reading.files.size());
+    counts.insert(QStringLiteral("actions"), actions.size());
+    report.summary = {
+        checkedSummary(counted(actions.size(), QStringLiteral("action"), QStringLiteral("actions"))
+                           + QStringLiteral(" in ")
+                           + counted(reading.files.size(), QStringLiteral("file"), QStringLiteral("files")),
+            report.findings),
+        counts};
+    return report;
+}
+
+// The actions on the standard output, what kept the pool from reading a file on the standard error.
+ExitStatus listActions(const ActionReading& reading, const QList<KeptAction>& actions, const CommandLine& commandLine)
+{
+    if (commandLine.isJson()) {
+        printJsonDocument(QStringLiteral("actions"),
+            {{QStringLiteral("files"), reading.files}, {QStringLiteral("actions"), actionsJson(actions)},
+                {QStringLiteral("errors"), toJson(reading.errors)}});
+    } else {
+        printActions(actions);
+        printErrors(reading.errors);
+    }
+    return reading.status;
+}
+
+// A directory that an option names, or the usage error when one is none.
+std::optional<ExitStatus> missingDirectory(const CommandLine& commandLine, const QString& option)
+{
+    for (const QString& dir : commandLine.values(option)) {
+        if (!QFileInfo(dir).isDir())
+            return commandLine.usageError(QStringLiteral("--%1 %2: no such directory").arg(option, dir));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 ExitStatus runActions(const QStringList& arguments)
 {
     CommandLine commandLine(QStringLiteral("actions"), QStringLiteral("[options] PATH..."), Description);
-    Reporting::addOptions(commandLine);
+    ReportOptions::addTo(commandLine);
     commandLine.addInputOptions(false);
     commandLine.addOption({TemplatesOption},
         QStringLiteral("A template directory whose templates scripts may name, for\ntqrb-unknown-command. Repeatable."),
@@ -213,103 +318,24 @@ ExitStatus runActions(const QStringList& arguments)
     commandLine.addOption({IconsOption},
         QStringLiteral("A directory to search icons in. Repeatable, searched in order."), QStringLiteral("DIR"));
     commandLine.addOption({CheckOption}, QStringLiteral("Report what the pool skips or loses, not the actions."));
-    if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
+    ReportOptions options;
+    if (const std::optional<ExitStatus> status = options.parse(commandLine, arguments, 1))
         return *status;
-    Reporting reporting;
-    if (const std::optional<ExitStatus> status = reporting.readFrom(commandLine))
-        return *status;
-    for (const QString& dir : commandLine.values(TemplatesOption)) {
-        if (!QFileInfo(dir).isDir())
-            return commandLine.usageError(QStringLiteral("--templates %1: no such directory").arg(dir));
-    }
-    const QStringList iconDirs = commandLine.values(IconsOption);
-    for (const QString& dir : iconDirs) {
-        if (!QFileInfo(dir).isDir())
-            return commandLine.usageError(QStringLiteral("--icons %1: no such directory").arg(dir));
+    for (const QString& option : {TemplatesOption, IconsOption}) {
+        if (const std::optional<ExitStatus> status = missingDirectory(commandLine, option))
+            return *status;
     }
 
     const InputFiles input = inputFiles(commandLine.positionalArguments(), {FilePattern}, commandLine.recurse());
-    if (input.files.isEmpty() && input.missing.isEmpty() && input.unreadable.isEmpty()) {
-        return commandLine.usageError(
-            QStringLiteral("no action file (%1) in %2: nothing to read")
-                .arg(FilePattern, commandLine.positionalArguments().join(QStringLiteral(", "))));
-    }
-    ExitStatus status = input.missing.isEmpty() && input.unreadable.isEmpty() ? Clean : Failure;
-    Findings errors = input.missing + input.unreadable;
-    Action::setIconDirList(iconDirs);
+    if (input.isEmpty())
+        return commandLine.nothingToDo(QStringLiteral("action file (%1)").arg(FilePattern), QStringLiteral("read"));
+    Action::setIconDirList(commandLine.values(IconsOption));
     Kv::ActionPool::setActionFilter(&readEveryAction);
-    Kv::ActionPool pool;
-    QList<ActionFileScan> scans;
-    QJsonArray files;
-    for (const QString& file : input.files) {
-        bool loaded = false;
-        QStringList messages;
-        {
-            const CapturedLibraryOutput captured;
-            loaded = pool.load(file);
-            messages = captured.messages();
-        }
-        scans.append(Kv::scanActionFile(file));
-        const ActionFileScan& scan = scans.last();
-        files.append(QJsonObject{{QStringLiteral("file"), file}, {QStringLiteral("loaded"), loaded}});
-        if (loaded)
-            continue;
-        // The scan reads as the pool does, so it knows where the reading stopped.
-        if (!scan.readable) {
-            errors.append({file, 0, 0, RuleId::InputUnreadable, QStringLiteral("cannot be read: ") + scan.errorString,
-                std::nullopt});
-        } else if (scan.hasError) {
-            errors.append({file, scan.errorPlace.line, scan.errorPlace.column, RuleId::TqrbMalformed,
-                scan.errorString + misplacedElementHint(scan.errorString), std::nullopt});
-        } else {
-            errors.append({file, 0, 0, RuleId::TqrbMalformed, messages.join(QStringLiteral("; ")), std::nullopt});
-        }
-        status = worse(status, scan.readable ? Found : Failure);
-    }
-
-    const QList<KeptAction> actions = keptActions(pool, scans);
-    if (commandLine.isSet(CheckOption) || reporting.isSarif()) {
-        QHash<QString, const Action*> byName;
-        for (const KeptAction& read : actions)
-            byName.insert(read.action->name(), read.action);
-        std::optional<QStringList> knownCommands;
-        if (reporting.isEnabled(RuleId::TqrbUnknownCommand))
-            knownCommands = templateNames(commandLine.values(TemplatesOption)) + commandLine.values(CommandOption);
-        Findings findings = reporting.enabledOf(errors + checkActions(scans, byName, knownCommands));
-        sortByPlace(findings);
-        status = worse(status, reporting.statusOf(findings));
-        const QString summary =
-            QStringLiteral("%1 in %2 checked: %3, %4")
-                .arg(counted(actions.size(), QStringLiteral("action"), QStringLiteral("actions")),
-                    counted(input.files.size(), QStringLiteral("file"), QStringLiteral("files")),
-                    counted(errorCount(findings), QStringLiteral("error"), QStringLiteral("errors")),
-                    counted(warningCount(findings), QStringLiteral("warning"), QStringLiteral("warnings")));
-        if (reporting.isSarif()) {
-            reporting.printSarif(findings);
-        } else if (reporting.isJson()) {
-            printJson(QJsonObject{{QStringLiteral("command"), QStringLiteral("actions")},
-                {QStringLiteral("version"), version()}, {QStringLiteral("files"), files},
-                {QStringLiteral("findings"), toJson(findings)},
-                {QStringLiteral("summary"),
-                    QJsonObject{{QStringLiteral("files"), input.files.size()},
-                        {QStringLiteral("actions"), actions.size()}, {QStringLiteral("errors"), errorCount(findings)},
-                        {QStringLiteral("warnings"), warningCount(findings)}, {QStringLiteral("text"), summary}}}});
-        } else {
-            reporting.printText(findings);
-            reporting.printSummary(summary);
-        }
-        return status;
-    }
-
-    if (commandLine.isJson()) {
-        printJson(QJsonObject{{QStringLiteral("command"), QStringLiteral("actions")},
-            {QStringLiteral("version"), version()}, {QStringLiteral("files"), files},
-            {QStringLiteral("actions"), actionsJson(actions)}, {QStringLiteral("errors"), toJson(errors)}});
-    } else {
-        printActions(actions);
-        printErrors(errors);
-    }
-    return status;
+    const ActionReading reading = readActionFiles(input);
+    const QList<KeptAction> actions = keptActions(*reading.pool, reading.scans);
+    if (commandLine.isSet(CheckOption) || options.format() == Format::Sarif)
+        return options.emit(checkReport(reading, actions, commandLine, options));
+    return listActions(reading, actions, commandLine);
 }
 
 } // namespace Velmora::Tarn::KvTool

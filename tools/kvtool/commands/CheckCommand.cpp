@@ -1,18 +1,15 @@
 #include "commands/SubCommands.h"
 
 #include "checks/DefinitionChecks.h"
-#include "checks/OptionsPatterns.h"
 #include "checks/SavedMapCheck.h"
 #include "checks/TemplateDirectory.h"
-#include "cli/CommandLine.h"
+#include "commands/TemplateCommand.h"
 #include "input/InputFiles.h"
 #include "process/CapturedLibraryOutput.h"
 #include "process/OrderedParallelMap.h"
 #include "process/Progress.h"
-#include "reporting/Finding.h"
 #include "reporting/Output.h"
-#include "reporting/Reporting.h"
-#include "reporting/Version.h"
+#include "reporting/Report.h"
 
 #include "template/MapFormat.h"
 #include "template/TemplateFormat.h"
@@ -22,6 +19,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace Velmora::Tarn::KvTool {
 
@@ -48,125 +47,127 @@ const QString Description = QStringLiteral(
     "--warnings-as-errors. \"kvtool rules\" lists the rules.")
                                 .arg(Kv::MapFormat::MapFileName);
 
+const QString OptionsHelp = QStringLiteral("As for \"kvtool validate\": options and switch values of\n"
+                                           "parameters of TYPE must match REGEX as a whole. Repeatable.");
+
+// The template directories to check: each one given, and each below it that
+// holds what a pool reads, with its template files.
+struct CheckedDirectories
+{
+    QList<QPair<QString, QStringList>> directories;
+    // The paths that name no directory, and the names that cannot be read, in the order met.
+    Findings unread;
+
+    int fileCount() const { return m_fileCount; }
+    // No template file, no saved map, and every path read: nothing to check.
+    bool isEmpty() const;
+    void add(const QString& dir, const QStringList& files);
+
+private:
+    int m_fileCount = 0;
+};
+
+void CheckedDirectories::add(const QString& dir, const QStringList& files)
+{
+    directories.append({dir, files});
+    m_fileCount += files.size();
+}
+
+bool CheckedDirectories::isEmpty() const
+{
+    return m_fileCount == 0 && unread.isEmpty()
+           && std::none_of(directories.cbegin(), directories.cend(),
+               [](const auto& directory) { return Kv::TemplateTools::isMapExist(directory.first); });
+}
+
+void addDirectoriesFrom(CheckedDirectories& checked, const QString& given, bool recurse)
+{
+    for (const QString& dir : directoriesOf(given, recurse)) {
+        checked.unread += unlistedEntries(dir, {Kv::TemplateFormat::FilePattern}, recurse);
+        const QStringList files = filesOf(dir, {Kv::TemplateFormat::FilePattern});
+        // Below a directory given, only those that hold something a pool reads.
+        if (dir != given && files.isEmpty() && !Kv::TemplateTools::isMapExist(dir))
+            continue;
+        checked.add(dir, files);
+    }
+}
+
+CheckedDirectories directoriesToCheck(const QStringList& paths, bool recurse)
+{
+    CheckedDirectories checked;
+    for (const QString& given : paths) {
+        if (const std::optional<Finding> unreadable = unreadableName(given))
+            checked.unread.append(*unreadable);
+        else if (!QFileInfo(given).isDir())
+            checked.unread.append(
+                {given, 0, 0, RuleId::InputNotFound, QStringLiteral("no such directory"), std::nullopt});
+        else
+            addDirectoriesFrom(checked, given, recurse);
+    }
+    return checked;
+}
+
+// Each directory's definitions and saved map judged on a thread of its own, in the directories' order.
+QList<Findings> judgedDirectories(const QList<TemplateDirectory>& read, int jobs)
+{
+    Progress silent(QString(), 0);
+    const CapturedLibraryOutput captured;
+    return orderedParallelMap(
+        read.size(), jobs, silent, [] { return 0; },
+        [&](int&, int index) { return checkDefinitions(read.at(index)) + checkSavedMap(read.at(index), captured); },
+        [](int) { return false; });
+}
+
+// Everything found in the directories, by file and place.
+Report checkReport(const CheckedDirectories& checked, const QList<TemplateDirectory>& read,
+    const QList<Findings>& judged, const ReportOptions& options)
+{
+    Report report;
+    report.command = QStringLiteral("check");
+    report.readStatus = checked.unread.isEmpty() ? Clean : Failure;
+    Findings findings = checked.unread;
+    QJsonArray directories;
+    for (int index = 0; index < read.size(); ++index) {
+        const TemplateDirectory& directory = read.at(index);
+        int templateCount = 0;
+        for (const TemplateFile& file : directory.files) {
+            templateCount += file.defined.size();
+            findings += file.findings();
+            if (!file.validation.readable)
+                report.readStatus = Failure;
+        }
+        findings += judged.at(index);
+        directories.append(QJsonObject{{QStringLiteral("directory"), directory.dir},
+            {QStringLiteral("files"), directory.files.size()}, {QStringLiteral("templates"), templateCount},
+            {QStringLiteral("savedMap"), Kv::TemplateTools::isMapExist(directory.dir)}});
+    }
+    report.findings = options.enabledOf(findings);
+    sortByPlace(report.findings);
+    report.document = {{QStringLiteral("directories"), directories}};
+    QJsonObject counts = severityCounts(report.findings);
+    counts.insert(QStringLiteral("directories"), checked.directories.size());
+    counts.insert(QStringLiteral("files"), checked.fileCount());
+    report.summary = {
+        checkedSummary(
+            counted(checked.fileCount(), QStringLiteral("file"), QStringLiteral("files")) + QStringLiteral(" in ")
+                + counted(checked.directories.size(), QStringLiteral("directory"), QStringLiteral("directories")),
+            report.findings),
+        counts};
+    return report;
+}
+
 } // namespace
 
 ExitStatus runCheck(const QStringList& arguments)
 {
-    CommandLine commandLine(QStringLiteral("check"), QStringLiteral("[options] DIR..."), Description);
-    Reporting::addOptions(commandLine);
-    commandLine.addInputOptions();
-    OptionsPatterns::addOption(
-        commandLine, QStringLiteral("As for \"kvtool validate\": options and switch values of\n"
-                                    "parameters of TYPE must match REGEX as a whole. Repeatable."));
-    if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
-        return *status;
-    Reporting reporting;
-    if (const std::optional<ExitStatus> status = reporting.readFrom(commandLine))
-        return *status;
-    if (const std::optional<ExitStatus> status = OptionsPatterns::defineFrom(commandLine))
-        return *status;
-
-    ExitStatus status = Clean;
-    Findings findings;
-    QList<QPair<QString, QStringList>> directories;
-    QStringList allFiles;
-    for (const QString& given : commandLine.positionalArguments()) {
-        if (const std::optional<Finding> unreadable = unreadableName(given)) {
-            findings.append(*unreadable);
-            status = Failure;
-            continue;
-        }
-        if (!QFileInfo(given).isDir()) {
-            findings.append({given, 0, 0, RuleId::InputNotFound, QStringLiteral("no such directory"), std::nullopt});
-            status = Failure;
-            continue;
-        }
-        for (const QString& dir : directoriesOf(given, commandLine.recurse())) {
-            const Findings unlisted = unlistedEntries(dir, {Kv::TemplateFormat::FilePattern}, commandLine.recurse());
-            if (!unlisted.isEmpty())
-                status = Failure;
-            findings += unlisted;
-            const QStringList files = filesOf(dir, {Kv::TemplateFormat::FilePattern});
-            // Below a directory given, only those that hold something a pool reads.
-            if (dir != given && files.isEmpty() && !Kv::TemplateTools::isMapExist(dir))
-                continue;
-            directories.append({dir, files});
-            allFiles += files;
-        }
-    }
-    if (allFiles.isEmpty() && status == Clean) {
-        bool anyMap = false;
-        for (const auto& entry : qAsConst(directories))
-            anyMap = anyMap || Kv::TemplateTools::isMapExist(entry.first);
-        if (!anyMap) {
-            return commandLine.usageError(QStringLiteral("no template file (%1) in %2: nothing to check")
-                                              .arg(Kv::TemplateFormat::FilePattern,
-                                                  commandLine.positionalArguments().join(QStringLiteral(", "))));
-        }
-    }
-
-    QList<TemplateDirectory> read;
-    {
-        Progress progress(QStringLiteral("checking"), reporting.isQuiet() ? 0 : allFiles.size());
-        read = templateDirectories(directories, commandLine.jobs(), progress);
-    }
-
-    // Each directory's definitions and saved map judged on a thread of its own.
-    QList<Findings> judged;
-    {
-        Progress silent(QString(), 0);
-        const CapturedLibraryOutput captured;
-        judged = orderedParallelMap(
-            read.size(), commandLine.jobs(), silent, [] { return 0; },
-            [&](int&, int index) { return checkDefinitions(read.at(index)) + checkSavedMap(read.at(index), captured); },
-            [](int) { return false; });
-    }
-
-    QJsonArray checked;
-    int fileCount = 0;
-    for (int index = 0; index < read.size(); ++index) {
-        const TemplateDirectory& directory = read.at(index);
-        fileCount += directory.files.size();
-        int templateCount = 0;
-        for (const TemplateFile& file : directory.files) {
-            templateCount += file.defined.size();
-            findings += file.validation.violations;
-            findings += file.duplicateLuids;
-            if (!file.validation.readable)
-                status = Failure;
-        }
-        findings += judged.at(index);
-        checked.append(QJsonObject{{QStringLiteral("directory"), directory.dir},
-            {QStringLiteral("files"), directory.files.size()}, {QStringLiteral("templates"), templateCount},
-            {QStringLiteral("savedMap"), Kv::TemplateTools::isMapExist(directory.dir)}});
-    }
-    findings = reporting.enabledOf(findings);
-    sortByPlace(findings);
-    status = worse(status, reporting.statusOf(findings));
-
-    const int errors = errorCount(findings);
-    const int warnings = warningCount(findings);
-    const QString summary = QStringLiteral("%1 in %2 checked: %3, %4")
-                                .arg(counted(fileCount, QStringLiteral("file"), QStringLiteral("files")),
-                                    counted(
-                                        directories.size(), QStringLiteral("directory"), QStringLiteral("directories")),
-                                    counted(errors, QStringLiteral("error"), QStringLiteral("errors")),
-                                    counted(warnings, QStringLiteral("warning"), QStringLiteral("warnings")));
-    if (reporting.isSarif()) {
-        reporting.printSarif(findings);
-    } else if (reporting.isJson()) {
-        printJson(
-            QJsonObject{{QStringLiteral("command"), QStringLiteral("check")}, {QStringLiteral("version"), version()},
-                {QStringLiteral("directories"), checked}, {QStringLiteral("findings"), toJson(findings)},
-                {QStringLiteral("summary"),
-                    QJsonObject{{QStringLiteral("directories"), directories.size()},
-                        {QStringLiteral("files"), fileCount}, {QStringLiteral("errors"), errors},
-                        {QStringLiteral("warnings"), warnings}, {QStringLiteral("text"), summary}}}});
-    } else {
-        reporting.printText(findings);
-        reporting.printSummary(summary);
-    }
-    return status;
+    const auto judge = [](const CheckedDirectories& checked, int jobs, Progress& progress,
+                           const ReportOptions& options) {
+        const QList<TemplateDirectory> read = templateDirectories(checked.directories, jobs, progress);
+        return checkReport(checked, read, judgedDirectories(read, jobs), options);
+    };
+    return runTemplateCommand({QStringLiteral("check"), QStringLiteral("[options] DIR..."), Description, OptionsHelp,
+                                  QStringLiteral("checking")},
+        arguments, &directoriesToCheck, judge);
 }
 
 } // namespace Velmora::Tarn::KvTool

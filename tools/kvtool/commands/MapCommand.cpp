@@ -3,9 +3,9 @@
 #include "cli/CommandLine.h"
 #include "input/InputFiles.h"
 #include "process/CapturedLibraryOutput.h"
+#include "reporting/JsonEmitter.h"
 #include "reporting/Output.h"
 #include "reporting/Suggestion.h"
-#include "reporting/Version.h"
 
 #include "template/MapFormat.h"
 #include "template/TemplateFormat.h"
@@ -60,12 +60,23 @@ void printMap(const CommandLine& commandLine, const QString& command, const QStr
         for (const QString& name : qAsConst(names))
             entries.append(QJsonObject{
                 {QStringLiteral("name"), name}, {QStringLiteral("file"), shownPath(dir, templateMap.value(name))}});
-        printJson(QJsonObject{{QStringLiteral("command"), command}, {QStringLiteral("version"), version()},
-            {QStringLiteral("directory"), dir}, {QStringLiteral("entries"), entries}});
+        printJsonDocument(command, {{QStringLiteral("directory"), dir}, {QStringLiteral("entries"), entries}});
         return;
     }
     for (const QString& name : qAsConst(names))
         printLine(visible(name) + QLatin1Char('\t') + visible(shownPath(dir, templateMap.value(name))));
+}
+
+// Parses the arguments of a map command, which names one directory: the
+// status to exit with when the command is not to run or the directory cannot
+// be read, none when it is to run.
+std::optional<ExitStatus> parseOneDirectory(CommandLine& commandLine, const QStringList& arguments)
+{
+    if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
+        return status;
+    if (commandLine.positionalArguments().size() > 1)
+        return commandLine.usageError(QStringLiteral("one directory only"));
+    return unreadableDirectory(commandLine.positionalArguments().first(), {Kv::TemplateFormat::FilePattern});
 }
 
 ExitStatus runMapBuild(const QStringList& arguments)
@@ -73,13 +84,9 @@ ExitStatus runMapBuild(const QStringList& arguments)
     CommandLine commandLine(QStringLiteral("map build"), QStringLiteral("[options] DIR"), BuildDescription);
     commandLine.addFormatOption();
     commandLine.addOption({WriteOption}, QStringLiteral("Save the map as DIR/%1.").arg(Kv::MapFormat::MapFileName));
-    if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
+    if (const std::optional<ExitStatus> status = parseOneDirectory(commandLine, arguments))
         return *status;
-    if (commandLine.positionalArguments().size() > 1)
-        return commandLine.usageError(QStringLiteral("one directory only"));
     const QString dir = commandLine.positionalArguments().first();
-    if (const std::optional<ExitStatus> status = unreadableDirectory(dir, {Kv::TemplateFormat::FilePattern}))
-        return *status;
 
     QHash<QString, QString> templateMap;
     bool built = false;
@@ -121,13 +128,9 @@ ExitStatus runMapShow(const QStringList& arguments)
 {
     CommandLine commandLine(QStringLiteral("map show"), QStringLiteral("[options] DIR"), ShowDescription);
     commandLine.addFormatOption();
-    if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
+    if (const std::optional<ExitStatus> status = parseOneDirectory(commandLine, arguments))
         return *status;
-    if (commandLine.positionalArguments().size() > 1)
-        return commandLine.usageError(QStringLiteral("one directory only"));
     const QString dir = commandLine.positionalArguments().first();
-    if (const std::optional<ExitStatus> status = unreadableDirectory(dir, {Kv::TemplateFormat::FilePattern}))
-        return *status;
     if (!Kv::TemplateTools::isMapExist(dir)) {
         printErrorLine(QStringLiteral("kvtool: %1: no saved map (%2)").arg(visible(dir), Kv::MapFormat::MapFileName));
         return Failure;

@@ -2,9 +2,9 @@
 
 #include "cli/CommandLine.h"
 #include "reporting/Finding.h"
+#include "reporting/JsonEmitter.h"
 #include "reporting/Output.h"
 #include "reporting/Rules.h"
-#include "reporting/Version.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -35,8 +35,7 @@ ExitStatus runRules(const QStringList& arguments)
                 {QStringLiteral("severity"), severityName(each.severity)},
                 {QStringLiteral("enabled"), each.onByDefault}, {QStringLiteral("summary"), QString(each.summary)}});
         }
-        printJson(QJsonObject{{QStringLiteral("command"), QStringLiteral("rules")},
-            {QStringLiteral("version"), version()}, {QStringLiteral("rules"), rules}});
+        printJsonDocument(QStringLiteral("rules"), {{QStringLiteral("rules"), rules}});
         return Clean;
     }
     int width = 0;

@@ -5,8 +5,8 @@
 #include "commands/StoredProperties.h"
 #include "input/InputFiles.h"
 #include "process/CapturedLibraryOutput.h"
+#include "reporting/JsonEmitter.h"
 #include "reporting/Output.h"
-#include "reporting/Version.h"
 
 #include "template/MapFormat.h"
 #include "template/TemplateFormat.h"
@@ -181,9 +181,9 @@ ExitStatus runShow(const QStringList& arguments)
         emptyPool(pool);
     }
     if (commandLine.isJson()) {
-        printJson(QJsonObject{{QStringLiteral("command"), QStringLiteral("show")},
-            {QStringLiteral("version"), version()}, {QStringLiteral("directory"), dir},
-            {QStringLiteral("templates"), shown}, {QStringLiteral("missing"), missing}});
+        printJsonDocument(
+            QStringLiteral("show"), {{QStringLiteral("directory"), dir}, {QStringLiteral("templates"), shown},
+                                        {QStringLiteral("missing"), missing}});
     }
     return status;
 }

@@ -1,21 +1,14 @@
 #include "commands/SubCommands.h"
 
-#include "checks/OptionsPatterns.h"
 #include "checks/TemplateDirectory.h"
-#include "cli/CommandLine.h"
+#include "commands/TemplateCommand.h"
 #include "input/InputFiles.h"
-#include "process/Progress.h"
-#include "reporting/Finding.h"
 #include "reporting/Output.h"
-#include "reporting/Reporting.h"
-#include "reporting/Version.h"
+#include "reporting/Report.h"
 
 #include "template/TemplateFormat.h"
 
-#include <tarnkv/TemplateTools.h>
-
 #include <QJsonArray>
-#include <QJsonObject>
 
 namespace Velmora::Tarn::KvTool {
 
@@ -37,81 +30,55 @@ const QString Description = QStringLiteral(
     "--format=sarif, a SARIF 2.1.0 log. \"kvtool rules\" lists the rules.")
                                 .arg(Kv::TemplateFormat::FileExtension);
 
-} // namespace
+const QString OptionsHelp = QStringLiteral("Options and switch values of parameters of TYPE (a type name\n"
+                                           "such as \"option\", or a number from 0 to 12) must match REGEX\n"
+                                           "as a whole. Repeatable; a later one for a type replaces an\n"
+                                           "earlier one.");
 
-ExitStatus runValidate(const QStringList& arguments)
+// Every violation of the files read, and of the paths that name none, in the
+// order of the paths; each file's violations in document order, so that the
+// first is validateTemplate()'s.
+Report validationReport(const InputFiles& input, const QList<TemplateFile>& read, const ReportOptions& options)
 {
-    CommandLine commandLine(QStringLiteral("validate"), QStringLiteral("[options] PATH..."), Description);
-    Reporting::addOptions(commandLine);
-    commandLine.addInputOptions();
-    OptionsPatterns::addOption(
-        commandLine, QStringLiteral("Options and switch values of parameters of TYPE (a type name\n"
-                                    "such as \"option\", or a number from 0 to 12) must match REGEX\n"
-                                    "as a whole. Repeatable; a later one for a type replaces an\n"
-                                    "earlier one."));
-    if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
-        return *status;
-    Reporting reporting;
-    if (const std::optional<ExitStatus> status = reporting.readFrom(commandLine))
-        return *status;
-    if (const std::optional<ExitStatus> status = OptionsPatterns::defineFrom(commandLine))
-        return *status;
-
-    const InputFiles input = inputFiles(
-        commandLine.positionalArguments(), {Kv::TemplateFormat::FilePattern}, commandLine.recurse());
-    if (input.files.isEmpty() && input.missing.isEmpty() && input.unreadable.isEmpty()) {
-        return commandLine.usageError(
-            QStringLiteral("no template file (%1) in %2: nothing to validate")
-                .arg(Kv::TemplateFormat::FilePattern, commandLine.positionalArguments().join(QStringLiteral(", "))));
-    }
-
-    QList<TemplateFile> read;
-    {
-        Progress progress(QStringLiteral("validating"), reporting.isQuiet() ? 0 : input.files.size());
-        read = readTemplateFiles(input.files, commandLine.jobs(), progress);
-    }
-
-    ExitStatus status = input.missing.isEmpty() && input.unreadable.isEmpty() ? Clean : Failure;
-    Findings findings = reporting.enabledOf(input.missing + input.unreadable);
+    Report report;
+    report.command = QStringLiteral("validate");
+    report.findingsName = QStringLiteral("violations");
+    report.readStatus = input.isComplete() ? Clean : Failure;
+    report.findings = options.enabledOf(input.missing + input.unreadable);
     QJsonArray files;
     int filesWithErrors = 0;
-    for (const TemplateFile& file : qAsConst(read)) {
-        // The violations first, in document order, so that the first is validateTemplate()'s.
-        const Findings found = reporting.enabledOf(file.validation.violations + file.duplicateLuids);
+    for (const TemplateFile& file : read) {
+        const Findings found = options.enabledOf(file.findings());
         files.append(QJsonObject{
             {QStringLiteral("file"), file.path}, {QStringLiteral("valid"), file.validation.violations.isEmpty()}});
         if (errorCount(found) > 0)
             ++filesWithErrors;
         if (!file.validation.readable)
-            status = Failure;
-        findings += found;
+            report.readStatus = Failure;
+        report.findings += found;
     }
-    status = worse(status, reporting.statusOf(findings));
+    report.document = {{QStringLiteral("files"), files}};
+    report.summary = {
+        checkedSummary(counted(input.files.size(), QStringLiteral("file"), QStringLiteral("files")), report.findings),
+        {{QStringLiteral("files"), input.files.size()}, {QStringLiteral("filesWithErrors"), filesWithErrors},
+            {QStringLiteral("notFound"), input.missing.size()},
+            {QStringLiteral("violations"), report.findings.size()}}};
+    return report;
+}
 
-    QString summary = QStringLiteral("%1 checked, %2 with errors")
-                          .arg(counted(input.files.size(), QStringLiteral("file"), QStringLiteral("files")))
-                          .arg(filesWithErrors);
-    if (warningCount(findings) > 0)
-        summary += QStringLiteral(", ")
-                   + counted(warningCount(findings), QStringLiteral("warning"), QStringLiteral("warnings"));
-    if (!input.missing.isEmpty())
-        summary += QStringLiteral(", %1 not found").arg(input.missing.size());
-    if (reporting.isSarif()) {
-        reporting.printSarif(findings);
-    } else if (reporting.isJson()) {
-        printJson(
-            QJsonObject{{QStringLiteral("command"), QStringLiteral("validate")}, {QStringLiteral("version"), version()},
-                {QStringLiteral("files"), files}, {QStringLiteral("violations"), toJson(findings)},
-                {QStringLiteral("summary"),
-                    QJsonObject{{QStringLiteral("files"), input.files.size()},
-                        {QStringLiteral("filesWithErrors"), filesWithErrors},
-                        {QStringLiteral("notFound"), input.missing.size()},
-                        {QStringLiteral("violations"), findings.size()}, {QStringLiteral("text"), summary}}}});
-    } else {
-        reporting.printText(findings);
-        reporting.printSummary(summary);
-    }
-    return status;
+} // namespace
+
+ExitStatus runValidate(const QStringList& arguments)
+{
+    const auto gather = [](const QStringList& paths, bool recurse) {
+        return inputFiles(paths, {Kv::TemplateFormat::FilePattern}, recurse);
+    };
+    const auto judge = [](const InputFiles& input, int jobs, Progress& progress, const ReportOptions& options) {
+        return validationReport(input, readTemplateFiles(input.files, jobs, progress), options);
+    };
+    return runTemplateCommand({QStringLiteral("validate"), QStringLiteral("[options] PATH..."), Description,
+                                  OptionsHelp, QStringLiteral("validating")},
+        arguments, gather, judge);
 }
 
 } // namespace Velmora::Tarn::KvTool

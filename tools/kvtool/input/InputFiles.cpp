@@ -3,6 +3,7 @@
 #include "input/FileNames.h"
 #include "input/NativeDirectory.h"
 #include "reporting/Output.h"
+#include "reporting/TextEmitter.h"
 
 #include <QDir>
 #include <QFile>

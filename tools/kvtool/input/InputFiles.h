@@ -54,6 +54,12 @@ struct InputFiles
     QStringList files;
     Findings missing;
     Findings unreadable;
+
+    // Whether every path names something that was read.
+    bool isComplete() const { return missing.isEmpty() && unreadable.isEmpty(); }
+    // Whether the paths name nothing at all: no file, and nothing missing or unreadable.
+    bool isEmpty() const { return files.isEmpty() && isComplete(); }
+    int fileCount() const { return files.size(); }
 };
 
 InputFiles inputFiles(const QStringList& paths, const QStringList& patterns, bool recurse);

@@ -3,8 +3,6 @@
 
 #include "reporting/Rules.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -39,25 +37,6 @@ struct Finding
 using Findings = QList<Finding>;
 
 QString severityName(Severity severity);
-
-// "FILE:LINE:COLUMN", "FILE:LINE" or "FILE", as far as the finding has a
-// place; for text output, the file's control characters escaped.
-QString placeOf(const Finding& finding);
-
-// "FILE:LINE:COLUMN: error: MESSAGE [rule]", the form compilers use, so that
-// editors and CI annotate the place; "FILE: error: MESSAGE [rule]" without a
-// place. Control characters of the file and the message are escaped, so a
-// finding stays one line of plain text.
-QString compilerForm(const Finding& finding);
-
-// Each finding in compiler form on the standard error, for a command whose
-// standard output holds something else.
-void printErrors(const Findings& findings);
-
-// {"file", "line", "column", "severity", "rule", "message"}, and "library"
-// for a violation; no line and column without a place.
-QJsonObject toJson(const Finding& finding);
-QJsonArray toJson(const Findings& findings);
 
 int errorCount(const Findings& findings);
 int warningCount(const Findings& findings);

@@ -77,7 +77,7 @@ QJsonValue withoutLoneSurrogates(const QJsonValue& value)
         return withoutLoneSurrogates(value.toString());
     if (value.isArray()) {
         QJsonArray array;
-        for (const QJsonValue& each : value.toArray())
+        for (const auto& each : value.toArray())
             array.append(withoutLoneSurrogates(each));
         return array;
     }

@@ -1,11 +1,12 @@
 #include "commands/SubCommands.h"
 
 #include "cli/CommandLine.h"
+#include "cli/ReportOptions.h"
 #include "input/FileNames.h"
 #include "input/InputFiles.h"
-#include "reporting/Finding.h"
 #include "reporting/Output.h"
-#include "reporting/Version.h"
+#include "reporting/Report.h"
+#include "reporting/TextEmitter.h"
 #include "ts/TsFile.h"
 
 #include "action/ActionFileFormat.h"
@@ -211,7 +212,7 @@ ExitStatus runTs(const QStringList& arguments)
     const QStringList outputs = commandLine.values(OutputOption);
     if (outputs.isEmpty())
         return commandLine.usageError(QStringLiteral("missing -o FILE.ts"));
-    const QString tsFile = outputs.last();
+    const QString& tsFile = outputs.last();
     // Qt would write a file of another name.
     const QByteArray unreadableOutput = unreadableArgument(tsFile);
     if (!unreadableOutput.isEmpty()) {
@@ -263,31 +264,23 @@ ExitStatus runTs(const QStringList& arguments)
         }
     }
 
-    const QString summary =
-        written ? QStringLiteral("%1: %2 in %3 from %4: %5 new, %6 vanished%7")
-                      .arg(tsFile, counted(update.found, QStringLiteral("text"), QStringLiteral("texts")),
-                          counted(update.contexts, QStringLiteral("context"), QStringLiteral("contexts")),
-                          counted(files.size(), QStringLiteral("file"), QStringLiteral("files")),
-                          QString::number(update.added), QString::number(update.vanished),
-                          commandLine.isSet(NoObsoleteOption) ? QStringLiteral(" (dropped)") : QString())
-                : QStringLiteral("%1 left as it was").arg(tsFile);
-    if (commandLine.isJson()) {
-        QJsonArray read;
-        for (const QString& file : files)
-            read.append(file);
-        printJson(QJsonObject{{QStringLiteral("command"), QStringLiteral("ts")}, {QStringLiteral("version"), version()},
-            {QStringLiteral("output"), tsFile}, {QStringLiteral("written"), written}, {QStringLiteral("files"), read},
-            {QStringLiteral("findings"), toJson(extraction.findings)},
-            {QStringLiteral("summary"),
-                QJsonObject{{QStringLiteral("found"), update.found}, {QStringLiteral("contexts"), update.contexts},
-                    {QStringLiteral("new"), update.added}, {QStringLiteral("vanished"), update.vanished},
-                    {QStringLiteral("text"), summary}}}});
-    } else {
-        for (const Finding& finding : qAsConst(extraction.findings))
-            printLine(compilerForm(finding));
-        printErrorLine(visible(summary));
-    }
-    return extraction.status;
+    Report report;
+    report.command = QStringLiteral("ts");
+    report.findings = extraction.findings;
+    report.readStatus = extraction.status;
+    report.document = {{QStringLiteral("output"), tsFile}, {QStringLiteral("written"), written},
+        {QStringLiteral("files"), QJsonArray::fromStringList(files)}};
+    report.summary.text = written
+                              ? QStringLiteral("%1: %2 in %3 from %4: %5 new, %6 vanished%7")
+                                    .arg(tsFile, counted(update.found, QStringLiteral("text"), QStringLiteral("texts")),
+                                        counted(update.contexts, QStringLiteral("context"), QStringLiteral("contexts")),
+                                        counted(files.size(), QStringLiteral("file"), QStringLiteral("files")),
+                                        QString::number(update.added), QString::number(update.vanished),
+                                        commandLine.isSet(NoObsoleteOption) ? QStringLiteral(" (dropped)") : QString())
+                              : QStringLiteral("%1 left as it was").arg(tsFile);
+    report.summary.counts = {{QStringLiteral("found"), update.found}, {QStringLiteral("contexts"), update.contexts},
+        {QStringLiteral("new"), update.added}, {QStringLiteral("vanished"), update.vanished}};
+    return ReportOptions::formatOf(commandLine).emit(report);
 }
 
 } // namespace Velmora::Tarn::KvTool

@@ -1,5 +1,6 @@
-#include "reporting/Sarif.h"
+#include "reporting/SarifEmitter.h"
 
+#include "reporting/Output.h"
 #include "reporting/Version.h"
 
 #include <QDir>
@@ -12,11 +13,6 @@ namespace Velmora::Tarn::KvTool {
 
 namespace {
 
-QString level(Severity severity)
-{
-    return severity == Severity::Error ? QStringLiteral("error") : QStringLiteral("warning");
-}
-
 QString uriOf(const QString& file)
 {
     const QString path = QDir::fromNativeSeparators(file);
@@ -25,13 +21,14 @@ QString uriOf(const QString& file)
     return QString::fromLatin1(QUrl::toPercentEncoding(path, "/"));
 }
 
+// SARIF's levels "error" and "warning" are the severities' names.
 QJsonArray ruleMetadata()
 {
     QJsonArray rules;
     for (const Rule& each : Rules) {
         rules.append(QJsonObject{{QStringLiteral("id"), QString(each.name)},
             {QStringLiteral("shortDescription"), QJsonObject{{QStringLiteral("text"), QString(each.summary)}}},
-            {QStringLiteral("defaultConfiguration"), QJsonObject{{QStringLiteral("level"), level(each.severity)},
+            {QStringLiteral("defaultConfiguration"), QJsonObject{{QStringLiteral("level"), severityName(each.severity)},
                                                          {QStringLiteral("enabled"), each.onByDefault}}}});
     }
     return rules;
@@ -49,12 +46,10 @@ QJsonObject result(const Finding& finding)
     }
     return QJsonObject{{QStringLiteral("ruleId"), QString(rule(finding.rule).name)},
         {QStringLiteral("ruleIndex"), static_cast<int>(finding.rule)},
-        {QStringLiteral("level"), level(finding.severity())},
+        {QStringLiteral("level"), severityName(finding.severity())},
         {QStringLiteral("message"), QJsonObject{{QStringLiteral("text"), finding.message}}},
         {QStringLiteral("locations"), QJsonArray{QJsonObject{{QStringLiteral("physicalLocation"), location}}}}};
 }
-
-} // namespace
 
 QJsonObject sarifLog(const Findings& findings)
 {
@@ -67,6 +62,13 @@ QJsonObject sarifLog(const Findings& findings)
         {QStringLiteral("columnKind"), QStringLiteral("utf16CodeUnits")}, {QStringLiteral("results"), results}};
     return QJsonObject{{QStringLiteral("$schema"), QStringLiteral("https://json.schemastore.org/sarif-2.1.0.json")},
         {QStringLiteral("version"), QStringLiteral("2.1.0")}, {QStringLiteral("runs"), QJsonArray{run}}};
+}
+
+} // namespace
+
+void SarifEmitter::emit(const Report& report) const
+{
+    printJson(sarifLog(report.findings));
 }
 
 } // namespace Velmora::Tarn::KvTool
