@@ -69,17 +69,16 @@ void CommandLine::addOption(const QStringList& names, const QString& description
     m_help.append({optionNames(names, valueName), description});
 }
 
-void CommandLine::addFormatOption(bool withSarif)
+void CommandLine::addFormatOption()
 {
-    m_formats = QStringList{QStringLiteral("text"), QStringLiteral("json")};
-    if (withSarif)
-        m_formats.append(QStringLiteral("sarif"));
-    addOption({FormatOption},
-        withSarif ? QStringLiteral("\"text\" (the default), \"json\": one JSON document on the\n"
-                                   "standard output, or \"sarif\": a SARIF 2.1.0 log for\n"
-                                   "code-scanning dashboards.")
-                  : QStringLiteral("\"text\" (the default) or \"json\": one JSON document on the\nstandard output."),
-        QStringLiteral("FORMAT"));
+    addFormatOption({QStringLiteral("text"), QStringLiteral("json")},
+        QStringLiteral("\"text\" (the default) or \"json\": one JSON document on the\nstandard output."));
+}
+
+void CommandLine::addFormatOption(const QStringList& formats, const QString& help)
+{
+    m_formats = formats;
+    addOption({FormatOption}, help, QStringLiteral("FORMAT"));
     m_hasFormat = true;
 }
 
@@ -166,16 +165,15 @@ QStringList CommandLine::positionalArguments() const
     return m_parser.positionalArguments();
 }
 
-bool CommandLine::isJson() const
+QString CommandLine::format() const
 {
     const QStringList formats = m_hasFormat ? values(FormatOption) : QStringList();
-    return !formats.isEmpty() && formats.last() == QLatin1String("json");
+    return formats.isEmpty() ? m_formats.value(0) : formats.last();
 }
 
-bool CommandLine::isSarif() const
+bool CommandLine::isJson() const
 {
-    const QStringList formats = m_hasFormat ? values(FormatOption) : QStringList();
-    return !formats.isEmpty() && formats.last() == QLatin1String("sarif");
+    return format() == QLatin1String("json");
 }
 
 ExitStatus CommandLine::usageError(const QString& message) const

@@ -24,8 +24,10 @@ public:
     void addOption(const QStringList& names, const QString& description, const QString& valueName = QString());
     // The paragraph on the exit status that ends the help.
     void setExitStatusText(const QString& text);
-    // --format=text|json, and sarif for the commands that report findings.
-    void addFormatOption(bool withSarif = false);
+    // --format=text|json: one JSON document on the standard output.
+    void addFormatOption();
+    // --format with formats, the first the default, described by help.
+    void addFormatOption(const QStringList& formats, const QString& help);
 
     // --no-recurse, and --jobs N when files are judged in parallel, for commands that read directories of files.
     void addInputOptions(bool parallel = true);
@@ -41,8 +43,9 @@ public:
     bool isSet(const QString& name) const;
     QStringList values(const QString& name) const;
     QStringList positionalArguments() const;
+    // The format chosen: the last --format given, else the default.
+    QString format() const;
     bool isJson() const;
-    bool isSarif() const;
 
     // Reports a usage error found by the command itself; the status to exit with.
     ExitStatus usageError(const QString& message) const;

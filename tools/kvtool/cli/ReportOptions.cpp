@@ -31,7 +31,7 @@ std::optional<bool> whenOption(const CommandLine& commandLine, const QString& op
 
 Format formatChosen(const CommandLine& commandLine)
 {
-    if (commandLine.isSarif())
+    if (commandLine.format() == QLatin1String("sarif"))
         return Format::Sarif;
     return commandLine.isJson() ? Format::Json : Format::Text;
 }
@@ -40,7 +40,10 @@ Format formatChosen(const CommandLine& commandLine)
 
 void ReportOptions::addTo(CommandLine& commandLine)
 {
-    commandLine.addFormatOption(true);
+    commandLine.addFormatOption({QStringLiteral("text"), QStringLiteral("json"), QStringLiteral("sarif")},
+        QStringLiteral("\"text\" (the default), \"json\": one JSON document on the\n"
+                       "standard output, or \"sarif\": a SARIF 2.1.0 log for\n"
+                       "code-scanning dashboards."));
     commandLine.addOption({DisableOption},
         QStringLiteral("Do not report findings of RULE (see \"kvtool rules\").\nRepeatable."), QStringLiteral("RULE"));
     commandLine.addOption({EnableOption},
@@ -77,9 +80,9 @@ ReportOptions ReportOptions::formatOf(const CommandLine& commandLine)
 
 std::optional<ExitStatus> ReportOptions::readFrom(const CommandLine& commandLine)
 {
-    m_enabled.assign(std::size(Rules), false);
-    for (const Rule& each : Rules)
-        m_enabled[static_cast<std::size_t>(each.id)] = each.onByDefault;
+    m_enabled.assign(RuleCount, false);
+    for (const Rule* each : allRules())
+        m_enabled[indexOf(each->id)] = each->onByDefault;
     for (const QString& option : {DisableOption, EnableOption}) {
         for (const QString& name : commandLine.values(option)) {
             const Rule* named = ruleNamed(name);
@@ -89,7 +92,7 @@ std::optional<ExitStatus> ReportOptions::readFrom(const CommandLine& commandLine
                     QStringLiteral("--%1 %2: unknown rule").arg(option, name)
                     + (suggestion.isEmpty() ? QStringLiteral("; \"kvtool rules\" lists them") : suggestion));
             }
-            m_enabled[static_cast<std::size_t>(named->id)] = option == EnableOption;
+            m_enabled[indexOf(named->id)] = option == EnableOption;
         }
     }
     m_warningsAsErrors = commandLine.isSet(WarningsAsErrorsOption);
@@ -110,7 +113,7 @@ std::optional<ExitStatus> ReportOptions::readFrom(const CommandLine& commandLine
 
 bool ReportOptions::isEnabled(RuleId rule) const
 {
-    const auto index = static_cast<std::size_t>(rule);
+    const std::size_t index = indexOf(rule);
     return index < m_enabled.size() ? m_enabled[index] : KvTool::rule(rule).onByDefault;
 }
 

@@ -1,6 +1,7 @@
 #include "reporting/SarifEmitter.h"
 
 #include "reporting/Output.h"
+#include "reporting/RulePage.h"
 #include "reporting/Version.h"
 
 #include <QDir>
@@ -22,14 +23,19 @@ QString uriOf(const QString& file)
 }
 
 // SARIF's levels "error" and "warning" are the severities' names.
+// Its page as the rule's help, what it finds as its full description.
 QJsonArray ruleMetadata()
 {
     QJsonArray rules;
-    for (const Rule& each : Rules) {
-        rules.append(QJsonObject{{QStringLiteral("id"), QString(each.name)},
-            {QStringLiteral("shortDescription"), QJsonObject{{QStringLiteral("text"), QString(each.summary)}}},
-            {QStringLiteral("defaultConfiguration"), QJsonObject{{QStringLiteral("level"), severityName(each.severity)},
-                                                         {QStringLiteral("enabled"), each.onByDefault}}}});
+    for (const Rule* each : allRules()) {
+        rules.append(QJsonObject{{QStringLiteral("id"), QString(each->name)},
+            {QStringLiteral("shortDescription"), QJsonObject{{QStringLiteral("text"), QString(each->summary)}}},
+            {QStringLiteral("fullDescription"), QJsonObject{{QStringLiteral("text"), QString(each->description)}}},
+            {QStringLiteral("help"), QJsonObject{{QStringLiteral("text"), rulePageText(*each)},
+                                         {QStringLiteral("markdown"), rulePageMarkdown(*each)}}},
+            {QStringLiteral("defaultConfiguration"),
+                QJsonObject{{QStringLiteral("level"), severityName(each->severity)},
+                    {QStringLiteral("enabled"), each->onByDefault}}}});
     }
     return rules;
 }
