@@ -29,8 +29,8 @@ inline constexpr Rule TemplateFileRules[] = {
     </template>
 </templates>
 )"),
-        literal("Mend the XML at the place given: close each element in the order opened, and write \"&amp;\" for "
-                "\"&\" and \"&lt;\" for \"<\" in text.")},
+        literal("Mend the XML at the place given: close each element in the order opened, and escape \"&\" and \"<\" "
+                "in text, as the right example does.")},
     {RuleId::TcmdUnexpectedElement, literal("tcmd-unexpected-element"), Severity::Error, true,
         literal("an element stands where the template format allows none of that name"),
         literal("An element stands where the format allows no element of that name: a misspelt parameter, a property "
@@ -126,7 +126,7 @@ inline constexpr Rule TemplateFileRules[] = {
     </template>
 </templates>
 )"),
-        literal("Write the property's name in name=\"...\".")},
+        literal("Write the property's name in its name attribute.")},
     {RuleId::TcmdEmptyValue, literal("tcmd-empty-value"), Severity::Error, true,
         literal("a property without a value, or an empty 'string' item"),
         literal("A property whose value is empty, or a string item of dim without text. The host asks for the "

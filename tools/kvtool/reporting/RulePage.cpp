@@ -67,16 +67,27 @@ QString exampleText(const QString& title, QLatin1String example)
     return text;
 }
 
-// Prose with the characters that Markdown reads as markup escaped.
+// Prose in Markdown: what it quotes ("<template ") as code, which Markdown
+// and Doxygen show as it stands; elsewhere the characters of markup escaped.
 QString markdownText(const QString& text)
 {
-    QString escaped;
+    QString markdown;
+    bool quoted = false;
     for (const QChar c : text) {
-        if (QStringLiteral("\\`*<>&[]").contains(c))
-            escaped += QLatin1Char('\\');
-        escaped += c;
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+            markdown += QLatin1Char('`');
+        } else if (!quoted && c == QLatin1Char('&')) {
+            markdown += QLatin1String("&amp;");
+        } else if (!quoted && c == QLatin1Char('<')) {
+            markdown += QLatin1String("&lt;");
+        } else if (!quoted && QStringLiteral("\\`*[]>").contains(c)) {
+            markdown += QLatin1Char('\\') + c;
+        } else {
+            markdown += c;
+        }
     }
-    return escaped;
+    return markdown;
 }
 
 QString fence(const QString& language, const QString& text)
@@ -149,8 +160,9 @@ QString rulesPageMarkdown()
         "| Rule | Severity | Default | What it finds |\n"
         "|---|---|---|---|\n");
     for (const Rule* each : allRules()) {
-        page += QStringLiteral("| [") + each->name + QStringLiteral("](#") + each->name + QStringLiteral(") | ")
-                + severityName(each->severity) + QStringLiteral(" | ")
+        // Named with the page's file: Doxygen reads a bare "#NAME" as a reference of its own.
+        page += QStringLiteral("| [") + each->name + QStringLiteral("](kvtool-rules.md#") + each->name
+                + QStringLiteral(") | ") + severityName(each->severity) + QStringLiteral(" | ")
                 + (each->onByDefault ? QStringLiteral("on") : QStringLiteral("off")) + QStringLiteral(" | ")
                 + markdownText(each->summary) + QStringLiteral(" |\n");
     }
