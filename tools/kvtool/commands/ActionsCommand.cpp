@@ -215,12 +215,14 @@ struct ActionReading
 // does, so it knows; else the pool's messages.
 Finding stoppedReading(const QString& file, const ActionFileScan& scan, const QStringList& messages)
 {
-    if (!scan.readable)
+    if (!scan.readable) {
         return {
             file, 0, 0, RuleId::InputUnreadable, QStringLiteral("cannot be read: ") + scan.errorString, std::nullopt};
-    if (scan.hasError)
+    }
+    if (scan.hasError) {
         return {file, scan.errorPlace.line, scan.errorPlace.column, RuleId::TqrbMalformed,
             scan.errorString + misplacedElementHint(scan.errorString), std::nullopt};
+    }
     return {file, 0, 0, RuleId::TqrbMalformed, messages.join(QStringLiteral("; ")), std::nullopt};
 }
 
@@ -291,7 +293,7 @@ ExitStatus listActions(const ActionReading& reading, const QList<KeptAction>& ac
     return reading.status;
 }
 
-// A directory that an option names, or the usage error when one is none.
+// The usage error when a directory that option names is none; nothing when each one is a directory.
 std::optional<ExitStatus> missingDirectory(const CommandLine& commandLine, const QString& option)
 {
     for (const QString& dir : commandLine.values(option)) {

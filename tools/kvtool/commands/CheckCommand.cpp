@@ -96,13 +96,14 @@ CheckedDirectories directoriesToCheck(const QStringList& paths, bool recurse)
 {
     CheckedDirectories checked;
     for (const QString& given : paths) {
-        if (const std::optional<Finding> unreadable = unreadableName(given))
+        if (const std::optional<Finding> unreadable = unreadableName(given)) {
             checked.unread.append(*unreadable);
-        else if (!QFileInfo(given).isDir())
+        } else if (!QFileInfo(given).isDir()) {
             checked.unread.append(
                 {given, 0, 0, RuleId::InputNotFound, QStringLiteral("no such directory"), std::nullopt});
-        else
+        } else {
             addDirectoriesFrom(checked, given, recurse);
+        }
     }
     return checked;
 }
