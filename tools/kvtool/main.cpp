@@ -44,7 +44,7 @@ const SubCommand SubCommands[] = {
     {"map", &runMap, "build, save and show a directory's template map"},
     {"show", &runShow, "show how the library reads templates: properties, kinds, parameters"},
     {"actions", &runActions, "list action definition files, or --check what the pool skips"},
-    {"rules", &runRules, "list the rules of the checks, with what each finds"},
+    {"rules", &runRules, "list the rules of the checks; with a NAME, print that rule's page"},
     {"ts", &runTs, "write the texts the library translates to a Qt Linguist file"},
 };
 

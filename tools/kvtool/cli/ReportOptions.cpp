@@ -82,7 +82,7 @@ std::optional<ExitStatus> ReportOptions::readFrom(const CommandLine& commandLine
 {
     m_enabled.assign(RuleCount, false);
     for (const Rule* each : allRules())
-        m_enabled[indexOf(each->id)] = each->onByDefault;
+        m_enabled[ruleIndex(each->id)] = each->onByDefault;
     for (const QString& option : {DisableOption, EnableOption}) {
         for (const QString& name : commandLine.values(option)) {
             const Rule* named = ruleNamed(name);
@@ -92,7 +92,7 @@ std::optional<ExitStatus> ReportOptions::readFrom(const CommandLine& commandLine
                     QStringLiteral("--%1 %2: unknown rule").arg(option, name)
                     + (suggestion.isEmpty() ? QStringLiteral("; \"kvtool rules\" lists them") : suggestion));
             }
-            m_enabled[indexOf(named->id)] = option == EnableOption;
+            m_enabled[ruleIndex(named->id)] = option == EnableOption;
         }
     }
     m_warningsAsErrors = commandLine.isSet(WarningsAsErrorsOption);
@@ -113,7 +113,7 @@ std::optional<ExitStatus> ReportOptions::readFrom(const CommandLine& commandLine
 
 bool ReportOptions::isEnabled(RuleId rule) const
 {
-    const std::size_t index = indexOf(rule);
+    const std::size_t index = ruleIndex(rule);
     return index < m_enabled.size() ? m_enabled[index] : KvTool::rule(rule).onByDefault;
 }
 

@@ -71,7 +71,8 @@ enum class RuleId {
 
 inline constexpr std::size_t RuleCount = static_cast<std::size_t>(RuleId::TsUnwritable) + 1;
 
-constexpr std::size_t indexOf(RuleId id)
+// Where the rule stands in that order, from 0.
+constexpr std::size_t ruleIndex(RuleId id)
 {
     return static_cast<std::size_t>(id);
 }

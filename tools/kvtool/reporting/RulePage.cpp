@@ -12,6 +12,8 @@ namespace {
 
 constexpr int PageWidth = 80;
 const QString Indent = QStringLiteral("    ");
+// After the name of an example's file whose content does not matter.
+const QString EmptyFile = QStringLiteral(" (empty)");
 
 // "Error, on by default: SUMMARY."
 QString standing(const Rule& rule)
@@ -23,13 +25,13 @@ QString standing(const Rule& rule)
     return text + QStringLiteral(": ") + rule.summary + QLatin1Char('.');
 }
 
-// text in lines of at most width columns, broken between words.
-QString wrapped(const QString& text, int width = PageWidth)
+// text in lines of at most PageWidth columns, broken between words.
+QString wrapped(const QString& text)
 {
     QStringList lines;
     QString line;
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > PageWidth) {
             lines.append(line);
             line.clear();
         }
@@ -50,10 +52,10 @@ QString indented(const QString& text, const QString& indent)
     return result;
 }
 
-// What a file of an example holds; "(empty)" where its content does not matter.
+// The line that names a file of an example.
 QString fileHeading(const ExampleFile& file)
 {
-    return file.text.isEmpty() ? file.path + QStringLiteral(" (empty)") : file.path + QLatin1Char(':');
+    return file.path + (file.text.isEmpty() ? EmptyFile : QStringLiteral(":"));
 }
 
 QString exampleText(const QString& title, QLatin1String example)
@@ -114,7 +116,7 @@ QString exampleMarkdown(const QString& title, QLatin1String example)
     QString text = title + QStringLiteral(":\n\n") + fence(QStringLiteral("console"), commands);
     for (const ExampleFile& file : parsed.files) {
         text += QStringLiteral("\n`") + file.path + QLatin1Char('`');
-        text += file.text.isEmpty() ? QStringLiteral(" (empty)\n")
+        text += file.text.isEmpty() ? EmptyFile + QLatin1Char('\n')
                                     : QStringLiteral(":\n\n") + fence(languageOf(file.path), file.text);
     }
     return text;

@@ -36,7 +36,7 @@ constexpr RuleCatalog catalog()
     RuleCatalog all{};
     for (const RuleGroup& rules : Groups) {
         for (const Rule& each : rules)
-            all[indexOf(each.id)] = &each;
+            all[ruleIndex(each.id)] = &each;
     }
     return all;
 }
@@ -54,7 +54,7 @@ constexpr std::size_t descriptorCount()
 constexpr bool hasEveryRule()
 {
     for (std::size_t i = 0; i < RuleCount; ++i) {
-        if (!Catalog[i] || indexOf(Catalog[i]->id) != i)
+        if (!Catalog[i] || ruleIndex(Catalog[i]->id) != i)
             return false;
     }
     return descriptorCount() == RuleCount;
@@ -97,7 +97,7 @@ const RuleCatalog& allRules()
 
 const Rule& rule(RuleId id)
 {
-    return *Catalog[indexOf(id)];
+    return *Catalog[ruleIndex(id)];
 }
 
 const Rule* ruleNamed(const QString& name)

@@ -51,7 +51,7 @@ QJsonObject result(const Finding& finding)
         location.insert(QStringLiteral("region"), region);
     }
     return QJsonObject{{QStringLiteral("ruleId"), QString(rule(finding.rule).name)},
-        {QStringLiteral("ruleIndex"), static_cast<int>(finding.rule)},
+        {QStringLiteral("ruleIndex"), static_cast<int>(ruleIndex(finding.rule))},
         {QStringLiteral("level"), severityName(finding.severity())},
         {QStringLiteral("message"), QJsonObject{{QStringLiteral("text"), finding.message}}},
         {QStringLiteral("locations"), QJsonArray{QJsonObject{{QStringLiteral("physicalLocation"), location}}}}};
