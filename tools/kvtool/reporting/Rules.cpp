@@ -43,21 +43,20 @@ constexpr RuleCatalog catalog()
 
 constexpr RuleCatalog Catalog = catalog();
 
-constexpr std::size_t descriptorCount()
-{
-    std::size_t count = 0;
-    for (const RuleGroup& rules : Groups)
-        count += rules.size;
-    return count;
-}
-
+// Counted by id, without comparing addresses, which a sanitizing build cannot
+// do at compile time.
 constexpr bool hasEveryRule()
 {
-    for (std::size_t i = 0; i < RuleCount; ++i) {
-        if (!Catalog[i] || ruleIndex(Catalog[i]->id) != i)
+    std::array<int, RuleCount> descriptors{};
+    for (const RuleGroup& rules : Groups) {
+        for (const Rule& each : rules)
+            ++descriptors[ruleIndex(each.id)];
+    }
+    for (const int count : descriptors) {
+        if (count != 1)
             return false;
     }
-    return descriptorCount() == RuleCount;
+    return true;
 }
 
 // QLatin1String reads each byte as a character of its own.
@@ -78,9 +77,11 @@ constexpr bool isDescribed(const Rule& rule)
 
 constexpr bool isEveryRuleDescribed()
 {
-    for (const Rule* each : Catalog) {
-        if (!each || !isDescribed(*each))
-            return false;
+    for (const RuleGroup& rules : Groups) {
+        for (const Rule& each : rules) {
+            if (!isDescribed(each))
+                return false;
+        }
     }
     return true;
 }
