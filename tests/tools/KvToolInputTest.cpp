@@ -1,10 +1,13 @@
 #include "KvToolRun.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -110,6 +113,44 @@ TEST_F(KvToolInputTest, controlCharactersOfANameAreEscapedInTextOutput)
         const QByteArray printed = run.out + run.err;
         EXPECT_TRUE(printed.contains(expected.said)) << printed.toStdString();
         EXPECT_FALSE(printed.contains(Hostile)) << printed.toStdString();
+    }
+}
+
+// A name that holds "%1" is written as it stands, wherever a message takes
+// a name and a number.
+TEST_F(KvToolInputTest, aPercentSignInANameIsWrittenAsItStands)
+{
+    const struct
+    {
+        const char* title;
+        std::vector<std::pair<const char*, QByteArray>> files;
+        QStringList arguments;
+        QByteArray said;
+    } cases[] = {
+        {"an action's place", {{"act/%1%2.tqrb", OneAction}}, {"actions", "act"},
+            "\"ID_LINE\"  type \"command\"  act/%1%2.tqrb:2:5\n"},
+        {"the action read last", {{"act/a.tqrb", OneAction}, {"act/b%1.tqrb", OneAction}},
+            {"actions", "--check", "act"},
+            "action 'ID_LINE' is defined again at act/b%1.tqrb:2, and the definition read last wins"},
+        {"the definition a request gets",
+            {{"tpl/a.tcmd", templateFile({"dup", "a"})}, {"tpl/b%1.tcmd", templateFile({"dup", "b"})}},
+            {"check", "tpl"}, "template 'dup' is also defined at tpl/b%1.tcmd:2, where the pool looks for it"},
+        {"a template defined twice in its file", {{"tpl/x.tcmd", templateFile({"x%1", "y", "x%1"})}}, {"check", "tpl"},
+            "template 'x%1' is defined again at line 6 of this file"},
+        {"a luid shared in a template",
+            {{"tpl/t.tcmd", "<templates>\n<template name=\"T%1\"><parameters><parameter/><parameter/></parameters>"
+                            "</template>\n</templates>\n"}},
+            {"validate", "tpl"}, "parameters 1 and 2 of template 'T%1' share luid 1,"},
+        {"the Qt Linguist file", {{"tpl/t.tcmd", templateFile({"t"})}}, {"ts", "tpl", "-o", "t%5%6%7.ts"},
+            "t%5%6%7.ts: found 0 texts in 0 contexts from 1 file: 0 new, 0 already there; 0 vanished, 0 removed\n"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.title);
+        QTemporaryDir own;
+        for (const auto& file : expected.files)
+            writeFile(own.filePath(QString::fromLatin1(file.first)), file.second);
+        const KvToolRun run = kvtool(expected.arguments, own.path());
+        EXPECT_TRUE((run.out + run.err).contains(expected.said)) << (run.out + run.err).toStdString();
     }
 }
 

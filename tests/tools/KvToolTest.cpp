@@ -1,8 +1,5 @@
 #include "KvToolRun.h"
 
-#include <QJsonArray>
-#include <QRegularExpression>
-
 #include <gtest/gtest.h>
 
 TEST(KvToolTest, everyCommandExplainsItselfOnTheStandardOutput)
@@ -66,6 +63,10 @@ TEST(KvToolTest, usageErrorsExitWithTwoAndLeaveTheStandardOutputEmpty)
         {{"map", "bild", "x"}, "kvtool: unknown command \"bild\", did you mean \"build\"?\n"},
         {{"map", "build", "a", "b"}, "kvtool: one directory only\n"},
         {{"actions", "--icons", "/no/such/dir", "x"}, "kvtool: --icons /no/such/dir: no such directory\n"},
+        {{"rules", "tcmd-unknown-propety"},
+            "kvtool: unknown rule \"tcmd-unknown-propety\", did you mean \"tcmd-unknown-property\"?\n"},
+        {{"rules", "everything"}, "kvtool: unknown rule \"everything\"; \"kvtool rules\" lists them\n"},
+        {{"rules", "--format=sarif"}, "kvtool: unknown format \"sarif\": use \"text\", \"json\", \"markdown\"\n"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.arguments.join(' ').toStdString());
@@ -74,35 +75,4 @@ TEST(KvToolTest, usageErrorsExitWithTwoAndLeaveTheStandardOutputEmpty)
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(run.err.startsWith(expected.said)) << run.err.toStdString();
     }
-}
-
-TEST(KvToolTest, rulesListsEveryRuleWithItsSeverityAndWhatItFinds)
-{
-    const KvToolRun text = kvtool({"rules"});
-    EXPECT_EQ(text.exitCode, 0);
-    const KvToolRun json = kvtool({"rules", "--format=json"});
-    EXPECT_EQ(json.exitCode, 0);
-    const QJsonArray rules = json.json().value("rules").toArray();
-    EXPECT_GE(rules.size(), 30);
-    QStringList names;
-    for (const QJsonValue& value : rules) {
-        const QJsonObject rule = value.toObject();
-        const QString name = rule.value("name").toString();
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_FALSE(names.contains(name));
-        names.append(name);
-        EXPECT_TRUE(QRegularExpression("^(input|tcmd|map|tqrb|ts)(-[a-z0-9]+)+$").match(name).hasMatch());
-        EXPECT_TRUE(rule.value("severity") == "error" || rule.value("severity") == "warning");
-        EXPECT_FALSE(rule.value("summary").toString().isEmpty());
-        // One line each in the text form, the name first.
-        EXPECT_TRUE(text.out.contains("\n" + name.toUtf8() + " ") || text.out.startsWith(name.toUtf8() + " "));
-    }
-    for (const char* name : {"tcmd-unknown-property", "map-stale-entry", "tqrb-unknown-type", "tcmd-duplicate-luid"})
-        EXPECT_TRUE(names.contains(name)) << name;
-    // Only the command check is off by default.
-    for (const QJsonValue& value : rules) {
-        const QJsonObject rule = value.toObject();
-        EXPECT_EQ(rule.value("enabled").toBool(), rule.value("name") != "tqrb-unknown-command");
-    }
-    EXPECT_EQ(text.out.count('\n'), rules.size());
 }

@@ -76,7 +76,7 @@ TEST_F(KvToolValidateTest, validFilesPassWithOnlyTheSummary)
     const KvToolRun run = validate({"tpl", "single.tcmd"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "3 files checked, 0 with errors\n");
+    EXPECT_EQ(run.err, "3 files checked: 0 errors, 0 warnings\n");
 }
 
 TEST_F(KvToolValidateTest, eachViolationIsACompilerLineWithItsRuleAtTheStartOfItsToken)
@@ -103,7 +103,7 @@ TEST_F(KvToolValidateTest, eachViolationIsACompilerLineWithItsRuleAtTheStartOfIt
         "tpl/b.tcmd:3:32: error: property 'level' of template 'T' expects an integer, got 'high' [tcmd-wrong-value]");
     EXPECT_EQ(lines.at(2), "tpl/d.tcmd:1:1: error: the file is not well-formed XML: "
                                + QtReaderText::prematureEnd().toUtf8() + " [tcmd-malformed]");
-    EXPECT_EQ(run.err, "4 files checked, 3 with errors\n");
+    EXPECT_EQ(run.err, "4 files checked: 3 errors, 0 warnings\n");
 }
 
 TEST_F(KvToolValidateTest, anInputThatCannotBeReadExitsWithTwo)
@@ -112,7 +112,7 @@ TEST_F(KvToolValidateTest, anInputThatCannotBeReadExitsWithTwo)
     const KvToolRun missing = validate({"missing.tcmd", "good.tcmd"});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(missing.out, "missing.tcmd: error: no such file or directory [input-not-found]\n");
-    EXPECT_EQ(missing.err, "1 file checked, 0 with errors, 1 not found\n");
+    EXPECT_EQ(missing.err, "1 file checked: 1 error, 0 warnings\n");
 
     write("locked.tcmd", templateFile({"locked"}));
     ASSERT_TRUE(QFile::setPermissions(dir.filePath("locked.tcmd"), QFileDevice::Permissions()));
@@ -252,7 +252,7 @@ TEST_F(KvToolValidateTest, twoThousandFilesAreAllValidatedAndInParallelAsSeriall
     EXPECT_EQ(serial.exitCode, 1);
     EXPECT_EQ(serial.out, expected.join('\n').toUtf8() + '\n');
     // Not a terminal: no progress line.
-    EXPECT_EQ(serial.err, "2000 files checked, 3 with errors, 4 warnings\n");
+    EXPECT_EQ(serial.err, "2000 files checked: 3 errors, 4 warnings\n");
     for (const char* jobs : {"3", "8"}) {
         const KvToolRun parallel = validate({"--jobs", jobs, "many"});
         EXPECT_EQ(parallel.out, serial.out) << jobs;
@@ -314,7 +314,7 @@ TEST_F(KvToolValidateTest, aFileWithSeveralMistakesIsFixedFromOneRun)
     // The first is the library's.
     EXPECT_TRUE(run.out.startsWith(firstPlace("box.tcmd")));
     EXPECT_EQ(firstViolation("box.tcmd").text, "Unknown template property: levl");
-    EXPECT_EQ(run.err, "1 file checked, 1 with errors\n");
+    EXPECT_EQ(run.err, "1 file checked: 7 errors, 0 warnings\n");
 
     // Without a terminal and without --caret, the compiler lines alone; colour only when asked.
     const KvToolRun plain = validate({"box.tcmd"});

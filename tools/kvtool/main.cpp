@@ -1,8 +1,8 @@
-#include "Commands.h"
-#include "FileNames.h"
-#include "Output.h"
-#include "Suggestion.h"
-#include "Version.h"
+#include "commands/SubCommands.h"
+#include "input/FileNames.h"
+#include "reporting/Output.h"
+#include "reporting/Suggestion.h"
+#include "reporting/Version.h"
 
 #include "action/ActionFileFormat.h"
 #include "template/MapFormat.h"
@@ -31,20 +31,20 @@ namespace {
 
 using namespace Velmora::Tarn::KvTool;
 
-struct Command
+struct SubCommand
 {
     const char* name;
     ExitStatus (*run)(const QStringList& arguments);
     const char* summary;
 };
 
-const Command Commands[] = {
+const SubCommand SubCommands[] = {
     {"validate", &runValidate, "validate template files strictly, one line per violation"},
     {"check", &runCheck, "find what makes templates of a directory unfindable or surprising"},
     {"map", &runMap, "build, save and show a directory's template map"},
     {"show", &runShow, "show how the library reads templates: properties, kinds, parameters"},
     {"actions", &runActions, "list action definition files, or --check what the pool skips"},
-    {"rules", &runRules, "list the rules of the checks, with what each finds"},
+    {"rules", &runRules, "list the rules of the checks; with a NAME, print that rule's page"},
     {"ts", &runTs, "write the texts the library translates to a Qt Linguist file"},
 };
 
@@ -58,7 +58,7 @@ QString overview()
                                   "Commands:\n")
                        .arg(Velmora::Tarn::Kv::TemplateFormat::FileExtension, Velmora::Tarn::Kv::MapFormat::MapFileName,
                            Velmora::Tarn::Kv::ActionFileFormat::FileExtension);
-    for (const Command& command : Commands)
+    for (const SubCommand& command : SubCommands)
         text += QStringLiteral("  %1%2\n")
                     .arg(QString::fromLatin1(command.name).leftJustified(10), QString::fromLatin1(command.summary));
     return text
@@ -68,9 +68,9 @@ QString overview()
                             "found, 2 for a usage error or input that cannot be read.");
 }
 
-const Command* commandNamed(const QString& name)
+const SubCommand* subCommandNamed(const QString& name)
 {
-    for (const Command& command : Commands) {
+    for (const SubCommand& command : SubCommands) {
         if (name == QLatin1String(command.name))
             return &command;
     }
@@ -108,7 +108,7 @@ int main(int argc, char** argv)
 {
     keepArguments(argc, argv);
     const QString name = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const Command* command = commandNamed(name);
+    const SubCommand* command = subCommandNamed(name);
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv, command && command->run == &runActions);
     QCoreApplication::setApplicationName(QStringLiteral("kvtool"));
     QCoreApplication::setApplicationVersion(version());
@@ -117,7 +117,7 @@ int main(int argc, char** argv)
     if (command)
         return command->run(arguments);
     if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
-        if (const Command* asked = commandNamed(arguments.value(0)))
+        if (const SubCommand* asked = subCommandNamed(arguments.value(0)))
             return asked->run({QStringLiteral("--help")});
         printLine(overview());
         return Clean;
@@ -127,7 +127,7 @@ int main(int argc, char** argv)
         return Clean;
     }
     QStringList names;
-    for (const Command& known : Commands)
+    for (const SubCommand& known : SubCommands)
         names.append(QLatin1String(known.name));
     printErrorLine(
         name.isEmpty()

@@ -1,0 +1,192 @@
+#include "checks/TemplateDirectory.h"
+
+#include "checks/OptionsPatterns.h"
+#include "input/InputFiles.h"
+#include "process/CapturedLibraryOutput.h"
+#include "process/OrderedParallelMap.h"
+#include "reporting/Output.h"
+#include "template/PlacedLoading.h"
+#include "template/TemplateFormat.h"
+
+#include <tarnkv/Parameter.h>
+#include <tarnkv/Template.h>
+#include <tarnkv/TemplateTools.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace Velmora::Tarn::KvTool {
+
+namespace {
+
+// The host tells a template's parameters apart by their luid, so two that
+// share one are a finding at the template's start tag.
+void checkLuids(TemplateFile& file, const Kv::Template& read, const TemplateTag& tag)
+{
+    // The numbers (from 1) of the parameters with each luid, in order of first use.
+    QList<int> luids;
+    QHash<int, QStringList> numbers;
+    const std::vector<Kv::Parameter*>& parameters = read.parameters();
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const int luid = parameters.at(i)->luid();
+        if (!numbers.contains(luid))
+            luids.append(luid);
+        numbers[luid].append(QString::number(i + 1));
+    }
+    for (const int luid : qAsConst(luids)) {
+        QStringList shared = numbers.value(luid);
+        if (shared.size() < 2)
+            continue;
+        const QString last = shared.takeLast();
+        file.duplicateLuids.append({file.path, tag.line, tag.column, RuleId::TcmdDuplicateLuid,
+            QStringLiteral("parameters %1 and %2 of template %3 share luid %4, so the host cannot tell them apart: "
+                           "give each parameter its own luid (a parameter without one has luid 1)")
+                .arg(shared.join(QStringLiteral(", ")), last, quotedName(tag.name), QString::number(luid)),
+            std::nullopt});
+    }
+}
+
+// The names of the templates that the loader reads, with where their start tags are.
+void readLoaded(TemplateFile& file)
+{
+    QList<Kv::Template*> templates;
+    QList<Kv::XmlPlace> places;
+    file.loaded = Kv::loadTemplateFile(file.path, templates, places);
+    for (int i = 0; i < templates.size(); ++i) {
+        const QString name = QString::fromUtf8(templates.at(i)->name());
+        file.defined.append(name);
+        file.tags.append({name, places.at(i).line, places.at(i).column});
+        checkLuids(file, *templates.at(i), file.tags.last());
+    }
+    qDeleteAll(templates);
+}
+
+} // namespace
+
+TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path)
+{
+    TemplateFile file;
+    file.path = path;
+    file.absolutePath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    file.validation = validateTemplateFile(tools, path);
+    readLoaded(file);
+    file.scanned = Kv::TemplateTools::scanTemplateNames(path);
+    return file;
+}
+
+namespace {
+
+// What one thread of readTemplateFiles() and templateDirectories() uses.
+std::unique_ptr<Kv::TemplateTools> toolsWithParseFunctions()
+{
+    auto tools = std::make_unique<Kv::TemplateTools>();
+    OptionsPatterns::install(*tools);
+    return tools;
+}
+
+QHash<QString, QString> freshMap(Kv::TemplateTools& tools, const QString& dir)
+{
+    QHash<QString, QString> map;
+    // A file that cannot be read stops the scan; that file is reported on its own.
+    tools.buildMap(dir, map);
+    for (QString& path : map)
+        path = QDir::cleanPath(path);
+    return map;
+}
+
+} // namespace
+
+QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progress& progress)
+{
+    const CapturedLibraryOutput captured;
+    return orderedParallelMap(
+        paths.size(), jobs, progress, &toolsWithParseFunctions,
+        [&](std::unique_ptr<Kv::TemplateTools>& tools, int index) { return readTemplateFile(*tools, paths.at(index)); },
+        [](int) { return true; });
+}
+
+Findings TemplateFile::findings() const
+{
+    return validation.violations + duplicateLuids;
+}
+
+const TemplateTag* TemplateFile::tag(const QString& name, int occurrence) const
+{
+    for (const TemplateTag& candidate : tags) {
+        if (candidate.name == name && occurrence-- == 0)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+QString TemplateFile::fileNameTemplate() const
+{
+    const QString fileName = QFileInfo(path).fileName();
+    if (!fileName.endsWith(Kv::TemplateFormat::FileExtension))
+        return QString();
+    return fileName.chopped(Kv::TemplateFormat::FileExtension.size());
+}
+
+const TemplateFile* TemplateDirectory::file(const QString& absolutePath) const
+{
+    const auto index = fileIndex.constFind(QDir::cleanPath(absolutePath));
+    return index == fileIndex.cend() ? nullptr : &files.at(*index);
+}
+
+QString TemplateDirectory::shown(const QString& absolutePath) const
+{
+    return shownPath(dir, absolutePath);
+}
+
+QList<TemplateDirectory> templateDirectories(
+    const QList<QPair<QString, QStringList>>& dirs, int jobs, Progress& progress)
+{
+    // The map builder reads each directory's files again: those jobs, the
+    // longest, go first, and the files after them.
+    QStringList paths;
+    for (const auto& dir : dirs)
+        paths += dir.second;
+    const int mapCount = dirs.size();
+    struct Read
+    {
+        QHash<QString, QString> map;
+        std::optional<TemplateFile> file;
+    };
+    QList<Read> read;
+    {
+        const CapturedLibraryOutput captured;
+        read = orderedParallelMap(
+            mapCount + paths.size(), jobs, progress, &toolsWithParseFunctions,
+            [&](std::unique_ptr<Kv::TemplateTools>& tools, int index) {
+                if (index < mapCount)
+                    return Read{freshMap(*tools, dirs.at(index).first), std::nullopt};
+                return Read{{}, readTemplateFile(*tools, paths.at(index - mapCount))};
+            },
+            [&](int index) { return index >= mapCount; });
+    }
+
+    QList<TemplateDirectory> directories;
+    int next = mapCount;
+    for (int d = 0; d < mapCount; ++d) {
+        TemplateDirectory directory;
+        directory.dir = dirs.at(d).first;
+        directory.freshMap = std::move(read[d].map);
+        for (int i = 0; i < dirs.at(d).second.size(); ++i) {
+            directory.files.append(*read[next++].file);
+            directory.fileIndex.insert(directory.files.last().absolutePath, i);
+        }
+        directories.append(directory);
+    }
+    return directories;
+}
+
+Kv::TemplateSource poolSource(const QString& dir, const QHash<QString, QString>& templateMap, const QString& name)
+{
+    Kv::TemplateSource source = Kv::findTemplateFile(name, templateMap, {QDir(dir).absolutePath()});
+    source.file = source.file.isEmpty() ? QString() : QDir::cleanPath(source.file);
+    return source;
+}
+
+} // namespace Velmora::Tarn::KvTool

@@ -1,0 +1,343 @@
+#include "commands/SubCommands.h"
+
+#include "checks/ActionChecks.h"
+#include "cli/CommandLine.h"
+#include "cli/ReportOptions.h"
+#include "input/InputFiles.h"
+#include "process/CapturedLibraryOutput.h"
+#include "reporting/JsonEmitter.h"
+#include "reporting/Output.h"
+#include "reporting/Report.h"
+#include "reporting/Suggestion.h"
+#include "reporting/TextEmitter.h"
+
+#include "action/ActionFileFormat.h"
+#include "action/ActionFileScan.h"
+#include "template/TemplateFormat.h"
+
+#include <tarnkv/Action.h>
+#include <tarnkv/ActionPool.h>
+#include <tarnkv/TemplateTools.h>
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <memory>
+
+namespace Velmora::Tarn::KvTool {
+
+namespace {
+
+using Kv::Action;
+using Kv::ActionFileScan;
+using Kv::ScannedAction;
+using namespace Kv::ActionFileFormat;
+
+const QString IconsOption = QStringLiteral("icons");
+const QString CheckOption = QStringLiteral("check");
+const QString TemplatesOption = QStringLiteral("templates");
+const QString CommandOption = QStringLiteral("command");
+
+// name with its first letter in upper case, as an author might mistype it.
+QString wrongCase(QLatin1String name)
+{
+    QString text = name;
+    text[0] = text[0].toUpper();
+    return text;
+}
+
+const QString Description = QStringLiteral(
+    "Reads action definition files into one action pool, as a host does, with a filter\n"
+    "that takes every action. A PATH is a \"%1\" file or a folder, which stands for its\n"
+    "\"%1\" files in name order ignoring case; files are read in the order given, so a\n"
+    "name defined again later wins.\n"
+    "\n"
+    "Lists every action in name order: its type, where its definition is, its texts, its\n"
+    "script and whether its icon is found (searched as Action::setIcon does: as given,\n"
+    "with \".png\" added, then in each --icons directory).\n"
+    "\n"
+    "With --check, lists instead what the pool silently skips or loses, as\n"
+    "FILE:LINE:COLUMN: error|warning: TEXT [RULE] (lines and columns from 1): names defined\n"
+    "twice, elements and attributes outside the format (such as \"%2\" for\n"
+    "\"%3\"), elements given twice, \"%4\", \"%5\", \"%6\" and \"%7\" on\n"
+    "a type that ignores them, types in the wrong case, \"%8\" actions without widget\n"
+    "or mapper, toggles whose checked text reads as unchecked, empty scripts, icons\n"
+    "not found and types outside the format; with --enable tqrb-unknown-command, also\n"
+    "scripts whose command is no template of a --templates directory and no --command\n"
+    "(a host registers its commands in code). A summary follows on the standard error\n"
+    "(in the document with --format=json; --format=sarif writes a SARIF 2.1.0 log).\n"
+    "Errors make the exit status 1, warnings only with --warnings-as-errors.")
+                                .arg(FileExtension, wrongCase(ConditionElement), ConditionElement, CheckedElement,
+                                    OptionsElement, WidgetElement, MapperElement, WidgetType);
+
+// The names of the templates that a pool over each directory finds: those
+// of its map built afresh, and those that their file is named after.
+QStringList templateNames(const QStringList& dirs)
+{
+    QStringList names;
+    const CapturedLibraryOutput captured;
+    for (const QString& dir : dirs) {
+        QHash<QString, QString> map;
+        Kv::TemplateTools().buildMap(dir, map);
+        names += map.keys();
+        for (const QString& file : filesOf(dir, {Kv::TemplateFormat::FilePattern}))
+            names.append(QFileInfo(file).completeBaseName());
+    }
+    return names;
+}
+
+// For the pool's "Unexpected element: NAME", the element that may stand there if NAME is close to it.
+QString misplacedElementHint(const QString& error)
+{
+    const QString prefix = QStringLiteral("Unexpected element: ");
+    if (!error.startsWith(prefix))
+        return QString();
+    const QString name = error.mid(prefix.size());
+    QStringList elements{ActionsElement, ActionElement};
+    // An Action at the top, an Actions inside: the other one is meant.
+    elements.removeAll(name);
+    return didYouMean(name, elements);
+}
+
+// The pool reads an action when its filter says false.
+bool readEveryAction(const QString&)
+{
+    return false;
+}
+
+// What the pool kept under each name, and which definition that is.
+struct KeptAction
+{
+    const Action* action;
+    const ScannedAction* definition;
+};
+
+QList<KeptAction> keptActions(const Kv::ActionPool& pool, const QList<ActionFileScan>& scans)
+{
+    QHash<QString, const ScannedAction*> last;
+    for (const ActionFileScan& scan : scans) {
+        for (const ScannedAction& action : scan.actions)
+            last.insert(action.name, &action);
+    }
+    QList<KeptAction> read;
+    for (const Action* action : pool.actions())
+        read.append({action, last.value(action->name())});
+    return read;
+}
+
+QString iconState(const KeptAction& read)
+{
+    const QString written = read.definition ? read.definition->text(Kv::ActionFileFormat::ActionText::Icon) : QString();
+    if (written.isEmpty())
+        return QStringLiteral("none");
+    return quoted(written)
+           + (read.action->iconName().isEmpty() ? QStringLiteral(" (not found)") : QStringLiteral(" (found)"));
+}
+
+// The texts an action holds, in the order of the file format.
+QList<QPair<QString, QString>> texts(const Action& action)
+{
+    return {{QStringLiteral("form"), action.form()}, {QStringLiteral("ribbon"), action.ribbonText()},
+        {QStringLiteral("menu"), action.menuText()}, {QStringLiteral("hint"), action.hint()},
+        {QStringLiteral("help"), action.help()}, {QStringLiteral("desc"), action.desc()},
+        {QStringLiteral("script"), action.script()}, {QStringLiteral("widget"), action.widget()},
+        {QStringLiteral("mapper"), action.mapper()}, {QStringLiteral("options"), action.options()},
+        {QStringLiteral("condition"), action.condition()}};
+}
+
+// The texts that a listing shows also when empty.
+bool isAlwaysShown(const QString& text)
+{
+    return text == QLatin1String("ribbon") || text == QLatin1String("menu") || text == QLatin1String("script");
+}
+
+QString placeOf(const ScannedAction* definition)
+{
+    if (!definition)
+        return QString();
+    return visible(definition->file) + QLatin1Char(':') + QString::number(definition->place.line) + QLatin1Char(':')
+           + QString::number(definition->place.column);
+}
+
+void printActions(const QList<KeptAction>& actions)
+{
+    for (const KeptAction& read : actions) {
+        const Action& action = *read.action;
+        QString heading = quoted(action.name()) + QStringLiteral("  type ") + quoted(action.type());
+        if (action.isCheckable())
+            heading += action.isChecked() ? QStringLiteral(", checked") : QStringLiteral(", unchecked");
+        printLine(heading + QStringLiteral("  ") + placeOf(read.definition));
+        for (const auto& text : texts(action)) {
+            if (isAlwaysShown(text.first) || !text.second.isEmpty())
+                printLine(QStringLiteral("    ") + text.first.leftJustified(10) + quoted(text.second));
+        }
+        printLine(QStringLiteral("    ") + QStringLiteral("icon").leftJustified(10) + iconState(read));
+    }
+}
+
+QJsonArray actionsJson(const QList<KeptAction>& actions)
+{
+    QJsonArray array;
+    for (const KeptAction& read : actions) {
+        const Action& action = *read.action;
+        QJsonObject object{{QStringLiteral("name"), action.name()}, {QStringLiteral("type"), action.type()},
+            {QStringLiteral("checkable"), action.isCheckable()}, {QStringLiteral("checked"), action.isChecked()}};
+        for (const auto& text : texts(action))
+            object.insert(text.first, text.second);
+        const QString icon = read.definition ? read.definition->text(Kv::ActionFileFormat::ActionText::Icon)
+                                             : QString();
+        object.insert(QStringLiteral("icon"),
+            QJsonObject{{QStringLiteral("name"), icon}, {QStringLiteral("found"), !action.iconName().isEmpty()}});
+        if (read.definition) {
+            object.insert(QStringLiteral("file"), read.definition->file);
+            object.insert(QStringLiteral("line"), read.definition->place.line);
+            object.insert(QStringLiteral("column"), read.definition->place.column);
+        }
+        array.append(object);
+    }
+    return array;
+}
+
+// Each of the files read into one pool, in the order given, and scanned as the pool reads it.
+struct ActionReading
+{
+    std::unique_ptr<Kv::ActionPool> pool = std::make_unique<Kv::ActionPool>();
+    QList<ActionFileScan> scans;
+    // {"file", "loaded"} for each.
+    QJsonArray files;
+    // The paths that name no file, and where the pool stopped reading one.
+    Findings errors;
+    ExitStatus status = Clean;
+};
+
+// Where and why the pool stopped reading file: the scan reads as the pool
+// does, so it knows; else the pool's messages.
+Finding stoppedReading(const QString& file, const ActionFileScan& scan, const QStringList& messages)
+{
+    if (!scan.readable) {
+        return {
+            file, 0, 0, RuleId::InputUnreadable, QStringLiteral("cannot be read: ") + scan.errorString, std::nullopt};
+    }
+    if (scan.hasError) {
+        return {file, scan.errorPlace.line, scan.errorPlace.column, RuleId::TqrbMalformed,
+            scan.errorString + misplacedElementHint(scan.errorString), std::nullopt};
+    }
+    return {file, 0, 0, RuleId::TqrbMalformed, messages.join(QStringLiteral("; ")), std::nullopt};
+}
+
+ActionReading readActionFiles(const InputFiles& input)
+{
+    ActionReading reading;
+    reading.status = input.isComplete() ? Clean : Failure;
+    reading.errors = input.missing + input.unreadable;
+    for (const QString& file : input.files) {
+        bool loaded = false;
+        QStringList messages;
+        {
+            const CapturedLibraryOutput captured;
+            loaded = reading.pool->load(file);
+            messages = captured.messages();
+        }
+        reading.scans.append(Kv::scanActionFile(file));
+        reading.files.append(QJsonObject{{QStringLiteral("file"), file}, {QStringLiteral("loaded"), loaded}});
+        if (loaded)
+            continue;
+        const ActionFileScan& scan = reading.scans.last();
+        reading.errors.append(stoppedReading(file, scan, messages));
+        reading.status = worse(reading.status, scan.readable ? Found : Failure);
+    }
+    return reading;
+}
+
+// What the pool silently skips or loses, by file and place.
+Report checkReport(const ActionReading& reading, const QList<KeptAction>& actions, const CommandLine& commandLine,
+    const ReportOptions& options)
+{
+    QHash<QString, const Action*> byName;
+    for (const KeptAction& kept : actions)
+        byName.insert(kept.action->name(), kept.action);
+    std::optional<QStringList> knownCommands;
+    if (options.isEnabled(RuleId::TqrbUnknownCommand))
+        knownCommands = templateNames(commandLine.values(TemplatesOption)) + commandLine.values(CommandOption);
+
+    Report report;
+    report.command = QStringLiteral("actions");
+    report.readStatus = reading.status;
+    report.findings = options.enabledOf(reading.errors + checkActions(reading.scans, byName, knownCommands));
+    sortByPlace(report.findings);
+    report.document = {{QStringLiteral("files"), reading.files}};
+    QJsonObject counts = severityCounts(report.findings);
+    counts.insert(QStringLiteral("files"), reading.files.size());
+    counts.insert(QStringLiteral("actions"), actions.size());
+    report.summary = {
+        checkedSummary(counted(actions.size(), QStringLiteral("action"), QStringLiteral("actions"))
+                           + QStringLiteral(" in ")
+                           + counted(reading.files.size(), QStringLiteral("file"), QStringLiteral("files")),
+            report.findings),
+        counts};
+    return report;
+}
+
+// The actions on the standard output, what kept the pool from reading a file on the standard error.
+ExitStatus listActions(const ActionReading& reading, const QList<KeptAction>& actions, const CommandLine& commandLine)
+{
+    if (commandLine.isJson()) {
+        printJsonDocument(QStringLiteral("actions"),
+            {{QStringLiteral("files"), reading.files}, {QStringLiteral("actions"), actionsJson(actions)},
+                {QStringLiteral("errors"), toJson(reading.errors)}});
+    } else {
+        printActions(actions);
+        printErrors(reading.errors);
+    }
+    return reading.status;
+}
+
+// The usage error when a directory that option names is none; nothing when each one is a directory.
+std::optional<ExitStatus> missingDirectory(const CommandLine& commandLine, const QString& option)
+{
+    for (const QString& dir : commandLine.values(option)) {
+        if (!QFileInfo(dir).isDir())
+            return commandLine.usageError(QStringLiteral("--%1 %2: no such directory").arg(option, dir));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ExitStatus runActions(const QStringList& arguments)
+{
+    CommandLine commandLine(QStringLiteral("actions"), QStringLiteral("[options] PATH..."), Description);
+    ReportOptions::addTo(commandLine);
+    commandLine.addInputOptions(false);
+    commandLine.addOption({TemplatesOption},
+        QStringLiteral("A template directory whose templates scripts may name, for\ntqrb-unknown-command. Repeatable."),
+        QStringLiteral("DIR"));
+    commandLine.addOption({CommandOption},
+        QStringLiteral(
+            "A command the host registers in code, which scripts may name,\nfor tqrb-unknown-command. Repeatable."),
+        QStringLiteral("NAME"));
+    commandLine.addOption({IconsOption},
+        QStringLiteral("A directory to search icons in. Repeatable, searched in order."), QStringLiteral("DIR"));
+    commandLine.addOption({CheckOption}, QStringLiteral("Report what the pool skips or loses, not the actions."));
+    ReportOptions options;
+    if (const std::optional<ExitStatus> status = options.parse(commandLine, arguments, 1))
+        return *status;
+    for (const QString& option : {TemplatesOption, IconsOption}) {
+        if (const std::optional<ExitStatus> status = missingDirectory(commandLine, option))
+            return *status;
+    }
+
+    const InputFiles input = inputFiles(commandLine.positionalArguments(), {FilePattern}, commandLine.recurse());
+    if (input.isEmpty())
+        return commandLine.nothingToDo(QStringLiteral("action file (%1)").arg(FilePattern), QStringLiteral("read"));
+    Action::setIconDirList(commandLine.values(IconsOption));
+    Kv::ActionPool::setActionFilter(&readEveryAction);
+    const ActionReading reading = readActionFiles(input);
+    const QList<KeptAction> actions = keptActions(*reading.pool, reading.scans);
+    if (commandLine.isSet(CheckOption) || options.format() == Format::Sarif)
+        return options.emit(checkReport(reading, actions, commandLine, options));
+    return listActions(reading, actions, commandLine);
+}
+
+} // namespace Velmora::Tarn::KvTool

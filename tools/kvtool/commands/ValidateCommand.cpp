@@ -1,0 +1,84 @@
+#include "commands/SubCommands.h"
+
+#include "checks/TemplateDirectory.h"
+#include "commands/TemplateCommand.h"
+#include "input/InputFiles.h"
+#include "reporting/Output.h"
+#include "reporting/Report.h"
+
+#include "template/TemplateFormat.h"
+
+#include <QJsonArray>
+
+namespace Velmora::Tarn::KvTool {
+
+namespace {
+
+const QString Description = QStringLiteral(
+    "Validates template files strictly: structure, attributes, property names and the\n"
+    "kind of every value; and that no two parameters of a template share a luid. A\n"
+    "PATH is a template file or a directory, which stands for its \"%1\" files in name\n"
+    "order ignoring case, then for those of the directories below it (--no-recurse\n"
+    "to stop).\n"
+    "\n"
+    "Every violation of a file is reported, the first one being the violation that\n"
+    "the library's validateTemplate() reports, in the form that compilers use:\n"
+    "FILE:LINE:COLUMN: error|warning: TEXT [RULE], with lines and columns counted\n"
+    "from 1 at the start of the token (the library's own message counts columns from\n"
+    "0, just past it). A summary follows on the standard error. With --format=json,\n"
+    "one document holds the files, the violations and the summary; with\n"
+    "--format=sarif, a SARIF 2.1.0 log. \"kvtool rules\" lists the rules.")
+                                .arg(Kv::TemplateFormat::FileExtension);
+
+const QString OptionsHelp = QStringLiteral("Options and switch values of parameters of TYPE (a type name\n"
+                                           "such as \"option\", or a number from 0 to 12) must match REGEX\n"
+                                           "as a whole. Repeatable; a later one for a type replaces an\n"
+                                           "earlier one.");
+
+// Every violation of the files read, and of the paths that name none, in the
+// order of the paths; each file's violations in document order, so that the
+// first is validateTemplate()'s.
+Report validationReport(const InputFiles& input, const QList<TemplateFile>& read, const ReportOptions& options)
+{
+    Report report;
+    report.command = QStringLiteral("validate");
+    report.findingsName = QStringLiteral("violations");
+    report.readStatus = input.isComplete() ? Clean : Failure;
+    report.findings = options.enabledOf(input.missing + input.unreadable);
+    QJsonArray files;
+    int filesWithErrors = 0;
+    for (const TemplateFile& file : read) {
+        const Findings found = options.enabledOf(file.findings());
+        files.append(QJsonObject{
+            {QStringLiteral("file"), file.path}, {QStringLiteral("valid"), file.validation.violations.isEmpty()}});
+        if (errorCount(found) > 0)
+            ++filesWithErrors;
+        if (!file.validation.readable)
+            report.readStatus = Failure;
+        report.findings += found;
+    }
+    report.document = {{QStringLiteral("files"), files}};
+    report.summary = {
+        checkedSummary(counted(input.files.size(), QStringLiteral("file"), QStringLiteral("files")), report.findings),
+        {{QStringLiteral("files"), input.files.size()}, {QStringLiteral("filesWithErrors"), filesWithErrors},
+            {QStringLiteral("notFound"), input.missing.size()},
+            {QStringLiteral("violations"), report.findings.size()}}};
+    return report;
+}
+
+} // namespace
+
+ExitStatus runValidate(const QStringList& arguments)
+{
+    const auto gather = [](const QStringList& paths, bool recurse) {
+        return inputFiles(paths, {Kv::TemplateFormat::FilePattern}, recurse);
+    };
+    const auto judge = [](const InputFiles& input, int jobs, Progress& progress, const ReportOptions& options) {
+        return validationReport(input, readTemplateFiles(input.files, jobs, progress), options);
+    };
+    return runTemplateCommand({QStringLiteral("validate"), QStringLiteral("[options] PATH..."), Description,
+                                  OptionsHelp, QStringLiteral("validating")},
+        arguments, gather, judge);
+}
+
+} // namespace Velmora::Tarn::KvTool

@@ -1,0 +1,23 @@
+#ifndef KVTOOL_SARIFEMITTER_H
+#define KVTOOL_SARIFEMITTER_H
+
+#include "reporting/Emitter.h"
+
+namespace Velmora::Tarn::KvTool {
+
+// The report's findings as a SARIF 2.1.0 log of one run of the tool: the
+// metadata of every rule (id, one-line and full description, its page as
+// help in text and Markdown, default level, whether it is on by default)
+// and one result per finding, placed by line and column
+// (UTF-16 code units, from 1, as the findings count) where it has a place.
+// File names become relative URIs, absolute paths file URIs. The log has no
+// place for the summary.
+class SarifEmitter : public Emitter
+{
+public:
+    void emit(const Report& report) const override;
+};
+
+} // namespace Velmora::Tarn::KvTool
+
+#endif

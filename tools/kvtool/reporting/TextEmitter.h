@@ -1,0 +1,50 @@
+#ifndef KVTOOL_TEXTEMITTER_H
+#define KVTOOL_TEXTEMITTER_H
+
+#include "reporting/Emitter.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace Velmora::Tarn::KvTool {
+
+// "FILE:LINE:COLUMN", "FILE:LINE" or "FILE", as far as the finding has a
+// place; for text output, the file's control characters escaped.
+QString placeOf(const Finding& finding);
+
+// "FILE:LINE:COLUMN: error: MESSAGE [rule]", the form compilers use, so that
+// editors and CI annotate the place; "FILE: error: MESSAGE [rule]" without a
+// place. Control characters of the file and the message are escaped, so a
+// finding stays one line of plain text.
+QString compilerForm(const Finding& finding);
+
+// Each finding in compiler form on the standard error, for a command whose
+// standard output holds something else.
+void printErrors(const Findings& findings);
+
+// Each finding in compiler form on the standard output; with the style's
+// caret its source line (of a long one, the part around the token, the cuts
+// marked "...") with a caret under the token's start; with its colour, in
+// colour. Then the summary on the standard error, unless the style leaves it out.
+class TextEmitter : public Emitter
+{
+public:
+    explicit TextEmitter(const TextStyle& style);
+
+    void emit(const Report& report) const override;
+
+private:
+    void printFinding(const Finding& finding) const;
+    void printCaretLines(const Finding& finding) const;
+    QString sourceLine(const QString& file, qint64 line) const;
+    QString coloured(const QString& text, const char* colour) const;
+
+    const TextStyle m_style;
+    // The lines of each file shown, read once.
+    mutable QHash<QString, QStringList> m_sources;
+};
+
+} // namespace Velmora::Tarn::KvTool
+
+#endif
