@@ -4,9 +4,10 @@
 
 namespace Velmora::Tarn::Kv {
 
-void readScannedFile(ScannedFile& scan, const std::function<void(QXmlStreamReader&)>& read)
+void readScannedFile(ScannedFile& scan, const SourceFile& source, const std::function<void(QXmlStreamReader&)>& read)
 {
-    XmlInput input(scan.file);
+    scan.file = source.name;
+    XmlInput input(source);
     if (!input.openError().isEmpty()) {
         scan.readable = false;
         scan.errorString = input.openError();

@@ -1,7 +1,6 @@
 #include "XmlInput.h"
 
 #include "EntityExpansion.h"
-#include "ReadableFile.h"
 
 #include <QCoreApplication>
 
@@ -10,24 +9,24 @@
 
 namespace Velmora::Tarn::Kv {
 
-XmlInput::XmlInput(const QString& file)
-    : m_file(file)
-    , m_openError(openReadableFile(m_file))
+XmlInput::XmlInput(const SourceFile& file)
+    : m_source(file)
 {
 }
 
 const QString& XmlInput::openError() const
 {
-    return m_openError;
+    return m_source.openError();
 }
 
 bool XmlInput::read(const std::function<void(QXmlStreamReader&)>& read)
 {
-    if (!m_openError.isEmpty())
+    if (!openError().isEmpty())
         return false;
     try {
-        const bool bounded = EntityExpansion::isWithinBound(m_file);
-        m_lines = std::make_unique<LineAlignedDevice>(m_file);
+        QIODevice& device = m_source.device();
+        const bool bounded = EntityExpansion::isWithinBound(device);
+        m_lines = std::make_unique<LineAlignedDevice>(device);
         m_reader.setDevice(m_lines.get());
         if (bounded)
             read(m_reader);

@@ -2,8 +2,8 @@
 #define TARNKV_XMLINPUT_H
 
 #include "LineAlignedDevice.h"
+#include "SourceFile.h"
 
-#include <QFile>
 #include <QString>
 #include <QXmlStreamReader>
 
@@ -13,13 +13,14 @@
 namespace Velmora::Tarn::Kv {
 
 // One XML file as every reader of the library reads it: a regular file
-// opened without text mode (openReadableFile()), handed to the stream reader
-// in line-aligned reads, with the text that its type declaration may expand
-// to bounded, and no exception let out of the reading.
+// opened without text mode (openReadableFile()), or the content held for it,
+// handed to the stream reader in line-aligned reads, with the text that its
+// type declaration may expand to bounded, and no exception let out of the
+// reading.
 class XmlInput
 {
 public:
-    explicit XmlInput(const QString& file);
+    explicit XmlInput(const SourceFile& file);
 
     // Empty when the file is open; else why it could not be opened.
     const QString& openError() const;
@@ -33,8 +34,7 @@ public:
     const QXmlStreamReader& reader() const;
 
 private:
-    QFile m_file;
-    QString m_openError;
+    SourceDevice m_source;
     std::unique_ptr<LineAlignedDevice> m_lines;
     QXmlStreamReader m_reader;
 };

@@ -4,6 +4,7 @@
 #include "AutotestExport.h"
 #include "PlacedXmlReader.h"
 #include "ScannedFile.h"
+#include "SourceFile.h"
 #include "action/ActionFileFormat.h"
 
 #include <QList>
@@ -60,7 +61,7 @@ struct ActionFileScan : ScannedFile
     QList<ScannedAction> actions;
 };
 
-TARNKV_INTERNAL_EXPORT ActionFileScan scanActionFile(const QString& file);
+TARNKV_INTERNAL_EXPORT ActionFileScan scanActionFile(const SourceFile& file);
 
 } // namespace Velmora::Tarn::Kv
 

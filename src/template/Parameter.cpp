@@ -75,7 +75,7 @@ public:
     void store(const LoadedProperty& property, Translation& translate);
     void storeSwitch(const char* name, const QString& value);
 
-    int luid = 1;
+    int luid = DefaultLuid;
     int switchid = 0;
     int type = Parameter::NullType;
     bool checker = false;
@@ -90,7 +90,7 @@ void ParameterImpl::readAttributes(QXmlStreamReader& reader, Translation& transl
         const QStringView name = attribute.name();
         const QStringView value = attribute.value();
         if (isNamed(name, LuidAttribute))
-            luid = value.toInt();
+            luid = luidOf(value);
         else if (isNamed(name, TypeAttribute))
             type = parameterType(value).value_or(Parameter::NullType);
         else if (isNamed(name, DescriptionAttribute))

@@ -248,6 +248,7 @@ LineScan scanTemplateLines(QIODevice& file, QByteArray& buffer, int longestName)
 {
     LineScan scan;
     TemplateLine line(longestName);
+    qint64 lineNumber = 1;
     // False when the scan ends here.
     const auto endLine = [&] {
         switch (line.verdict()) {
@@ -258,12 +259,15 @@ LineScan scanTemplateLines(QIODevice& file, QByteArray& buffer, int longestName)
             break;
         case TemplateLine::Verdict::Unnamed:
             scan.stopReason = "template name is not defined";
+            scan.stopLine = lineNumber;
             return false;
         case TemplateLine::Verdict::EmptyName:
             scan.stopReason = "template name is empty";
+            scan.stopLine = lineNumber;
             return false;
         }
         line.reset();
+        ++lineNumber;
         return true;
     };
     const bool unended = forEachLinePiece(file, buffer, [&](const char* begin, const char* end, bool ended) {
@@ -276,6 +280,15 @@ LineScan scanTemplateLines(QIODevice& file, QByteArray& buffer, int longestName)
     if (unended)
         endLine();
     return scan;
+}
+
+LineScan scanTemplateFile(const SourceFile& file)
+{
+    SourceDevice source(file);
+    if (!source.openError().isEmpty())
+        return LineScan();
+    QByteArray buffer;
+    return scanTemplateLines(source.device(), buffer);
 }
 
 } // namespace Velmora::Tarn::Kv

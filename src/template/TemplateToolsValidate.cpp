@@ -2,6 +2,7 @@
 
 #include "XmlInput.h"
 #include "host/HostText.h"
+#include "template/PlacedLoading.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateToolsImpl.h"
 #include "template/TemplateValidator.h"
@@ -28,22 +29,23 @@ namespace {
 
 // The violations of file, found in mode; one Unreadable violation when it
 // cannot be opened, and the reader's own error last when the reading ended
-// with one that the check did not see (the expansion bound, memory running out).
-QList<TemplateTools::Violation> violationsOf(
-    TemplateToolsImpl& tools, const QString& file, TemplateValidator::Mode mode)
+// with one that the check did not see (the expansion bound, memory running
+// out). With parameters, the parameters met.
+QList<TemplateTools::Violation> violationsOf(TemplateToolsImpl& tools, const SourceFile& file,
+    TemplateValidator::Mode mode, QList<PlacedParameter>* parameters = nullptr)
 {
     using Violation = TemplateTools::Violation;
     XmlInput input(file);
     if (!input.openError().isEmpty()) {
         Violation violation;
-        violation.file = file;
+        violation.file = file.name;
         violation.text = input.openError();
         violation.kind = Violation::Kind::Unreadable;
         return {violation};
     }
     QList<Violation> found;
     const bool clean = input.read(
-        [&](QXmlStreamReader& reader) { found = TemplateValidator(reader, tools, mode).check(); });
+        [&](QXmlStreamReader& reader) { found = TemplateValidator(reader, tools, mode, parameters).check(); });
     const QXmlStreamReader& reader = input.reader();
     if (!clean && (found.isEmpty() || found.last().text != reader.errorString())) {
         Violation violation;
@@ -56,11 +58,17 @@ QList<TemplateTools::Violation> violationsOf(
         found.append(violation);
     }
     for (Violation& violation : found)
-        violation.file = file;
+        violation.file = file.name;
     return found;
 }
 
 } // namespace
+
+QList<TemplateTools::Violation> templateViolations(
+    TemplateTools& tools, const SourceFile& file, QList<PlacedParameter>* parameters)
+{
+    return violationsOf(TemplateToolsImpl::of(tools), file, TemplateValidator::Mode::GoOn, parameters);
+}
 
 bool TemplateTools::validateTemplate(const QString& file)
 {

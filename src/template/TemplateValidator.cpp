@@ -13,11 +13,13 @@ namespace Velmora::Tarn::Kv {
 
 using namespace TemplateFormat;
 
-TemplateValidator::TemplateValidator(QXmlStreamReader& reader, TemplateToolsImpl& tools, Mode mode)
+TemplateValidator::TemplateValidator(
+    QXmlStreamReader& reader, TemplateToolsImpl& tools, Mode mode, QList<PlacedParameter>* parameters)
     : m_reader(reader)
     , m_placed(reader)
     , m_tools(tools)
     , m_mode(mode)
+    , m_parameters(parameters)
 {
 }
 
@@ -70,6 +72,8 @@ void TemplateValidator::checkTemplates()
 void TemplateValidator::checkTemplate(const XmlPlace& place)
 {
     m_templateName = m_reader.attributes().value(NameAttribute).toString();
+    ++m_templateCount;
+    m_parameterCount = 0;
     m_parameter = 0;
     // A template with wrong attributes still has properties and parameters worth judging.
     hasOnlyNameAttribute(place);
@@ -83,6 +87,7 @@ void TemplateValidator::checkTemplate(const XmlPlace& place)
                 m_placed.place(), QStringLiteral("Unexpected element: ") + m_reader.name().toString(), TemplateElement);
     });
     m_templateName.clear();
+    m_parameterCount = 0;
     m_parameter = 0;
 }
 
@@ -99,8 +104,13 @@ void TemplateValidator::checkParameters()
 
 void TemplateValidator::checkParameter(const XmlPlace& place)
 {
-    ++m_parameter;
-    m_parameterDescription = m_reader.attributes().value(DescriptionAttribute).toString();
+    m_parameter = ++m_parameterCount;
+    const QXmlStreamAttributes attributes = m_reader.attributes();
+    m_parameterDescription = attributes.value(DescriptionAttribute).toString();
+    if (m_parameters) {
+        const int luid = attributes.hasAttribute(LuidAttribute) ? luidOf(attributes.value(LuidAttribute)) : DefaultLuid;
+        m_parameters->append({m_templateName, m_templateCount, m_parameter, luid, place});
+    }
     m_tools.currentType = Parameter::NullType;
     checkParameterAttributes(place);
     forEachChild([this] {

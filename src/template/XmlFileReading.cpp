@@ -8,10 +8,10 @@
 
 namespace Velmora::Tarn::Kv {
 
-bool readXmlFile(const QString& file, const std::function<void(QXmlStreamReader&)>& read)
+bool readXmlFile(const SourceFile& file, const std::function<void(QXmlStreamReader&)>& read)
 {
     XmlInput input(file);
-    const QString name = QFileInfo(file).fileName();
+    const QString name = QFileInfo(file.name).fileName();
     if (!input.openError().isEmpty()) {
         qCDebug(tarnkvTemplate, "Can not read file %s: %s", qPrintable(name), qPrintable(input.openError()));
         return false;

@@ -2,6 +2,7 @@
 
 #include "checks/TemplateDirectory.h"
 #include "input/InputFiles.h"
+#include "input/SourceText.h"
 #include "process/CapturedLibraryOutput.h"
 #include "reporting/Output.h"
 
@@ -24,7 +25,7 @@ bool defines(const QString& path, const QString& name)
 {
     QList<Kv::Template*> templates;
     QList<Kv::XmlPlace> places;
-    const bool loaded = Kv::loadTemplateFile(path, templates, places);
+    const bool loaded = Kv::loadTemplateFile(SourceText::source(path), templates, places);
     const bool found = loaded && std::any_of(templates.cbegin(), templates.cend(), [&](const Kv::Template* tpl) {
         return QString::fromUtf8(tpl->name()) == name;
     });
@@ -90,7 +91,7 @@ Findings checkSavedMap(const TemplateDirectory& directory, const CapturedLibrary
     QHash<QString, QString> saved;
     QHash<QString, Kv::XmlPlace> places;
     const QStringList before = captured.messages();
-    const bool loaded = Kv::loadMapFile(mapFile, saved, places);
+    const bool loaded = Kv::loadMapFile(SourceText::source(mapFile), saved, places);
     const QStringList messages = captured.messages().mid(before.size());
     if (!loaded) {
         findings.append({shownMap, 0, 0, RuleId::MapUnreadable,

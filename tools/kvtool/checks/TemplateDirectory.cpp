@@ -2,11 +2,13 @@
 
 #include "checks/OptionsPatterns.h"
 #include "input/InputFiles.h"
+#include "input/SourceText.h"
 #include "process/CapturedLibraryOutput.h"
 #include "process/OrderedParallelMap.h"
 #include "reporting/Output.h"
 #include "template/PlacedLoading.h"
 #include "template/TemplateFormat.h"
+#include "template/TemplateLineScan.h"
 
 #include <tarnkv/Parameter.h>
 #include <tarnkv/Template.h>
@@ -49,11 +51,11 @@ void checkLuids(TemplateFile& file, const Kv::Template& read, const TemplateTag&
 }
 
 // The names of the templates that the loader reads, with where their start tags are.
-void readLoaded(TemplateFile& file)
+void readLoaded(TemplateFile& file, const Kv::SourceFile& source)
 {
     QList<Kv::Template*> templates;
     QList<Kv::XmlPlace> places;
-    file.loaded = Kv::loadTemplateFile(file.path, templates, places);
+    file.loaded = Kv::loadTemplateFile(source, templates, places);
     for (int i = 0; i < templates.size(); ++i) {
         const QString name = QString::fromUtf8(templates.at(i)->name());
         file.defined.append(name);
@@ -70,9 +72,10 @@ TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path)
     TemplateFile file;
     file.path = path;
     file.absolutePath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    file.validation = validateTemplateFile(tools, path);
-    readLoaded(file);
-    file.scanned = Kv::TemplateTools::scanTemplateNames(path);
+    const Kv::SourceFile source = SourceText::source(path);
+    file.validation = validateTemplateFile(tools, source);
+    readLoaded(file, source);
+    file.scanned = Kv::scanTemplateFile(source).names;
     return file;
 }
 
@@ -86,11 +89,11 @@ std::unique_ptr<Kv::TemplateTools> toolsWithParseFunctions()
     return tools;
 }
 
-QHash<QString, QString> freshMap(Kv::TemplateTools& tools, const QString& dir)
+QHash<QString, QString> freshMap(const QString& dir)
 {
     QHash<QString, QString> map;
     // A file that cannot be read stops the scan; that file is reported on its own.
-    tools.buildMap(dir, map);
+    Kv::buildTemplateMap(dir, map, SourceText::heldFiles(), nullptr);
     for (QString& path : map)
         path = QDir::cleanPath(path);
     return map;
@@ -161,7 +164,7 @@ QList<TemplateDirectory> templateDirectories(
             mapCount + paths.size(), jobs, progress, &toolsWithParseFunctions,
             [&](std::unique_ptr<Kv::TemplateTools>& tools, int index) {
                 if (index < mapCount)
-                    return Read{freshMap(*tools, dirs.at(index).first), std::nullopt};
+                    return Read{freshMap(dirs.at(index).first), std::nullopt};
                 return Read{{}, readTemplateFile(*tools, paths.at(index - mapCount))};
             },
             [&](int index) { return index >= mapCount; });

@@ -73,7 +73,8 @@ struct TemplateDirectory
 };
 
 // Reads one template file, named as the user names it, with the validator
-// (the parse functions of tools), the loader and the line scan. Safe on
+// (the parse functions of tools), the loader and the line scan; its text is
+// SourceText's when it holds the file, else the disk's. Safe on
 // several threads at once, each with its own tools, while a
 // CapturedLibraryOutput keeps the library's output for all of them.
 TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path);
@@ -83,8 +84,8 @@ TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path);
 QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progress& progress);
 
 // Each directory with its template files (as filesOf() lists them), read
-// with readTemplateFiles(), and its template map built afresh; the files and
-// the maps on jobs threads, in the order of dirs.
+// with readTemplateFiles(), and its template map built afresh from the same
+// texts; the files and the maps on jobs threads, in the order of dirs.
 QList<TemplateDirectory> templateDirectories(
     const QList<QPair<QString, QStringList>>& dirs, int jobs, Progress& progress);
 

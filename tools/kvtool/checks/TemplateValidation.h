@@ -3,7 +3,7 @@
 
 #include "reporting/Finding.h"
 
-#include <QString>
+#include "SourceFile.h"
 
 namespace Velmora::Tarn::Kv {
 class TemplateTools;
@@ -21,7 +21,7 @@ struct Validation
 };
 
 // Validates file, named as the user names it, with the parse functions of tools.
-Validation validateTemplateFile(Kv::TemplateTools& tools, const QString& file);
+Validation validateTemplateFile(Kv::TemplateTools& tools, const Kv::SourceFile& file);
 
 } // namespace Velmora::Tarn::KvTool
 

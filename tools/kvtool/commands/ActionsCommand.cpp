@@ -4,6 +4,8 @@
 #include "cli/CommandLine.h"
 #include "cli/ReportOptions.h"
 #include "input/InputFiles.h"
+#include "input/SourceText.h"
+#include "input/StandardInput.h"
 #include "process/CapturedLibraryOutput.h"
 #include "reporting/JsonEmitter.h"
 #include "reporting/Output.h"
@@ -12,7 +14,9 @@
 #include "reporting/TextEmitter.h"
 
 #include "action/ActionFileFormat.h"
+#include "action/ActionFileReader.h"
 #include "action/ActionFileScan.h"
+#include "template/PlacedLoading.h"
 #include "template/TemplateFormat.h"
 
 #include <tarnkv/Action.h>
@@ -79,7 +83,7 @@ QStringList templateNames(const QStringList& dirs)
     const CapturedLibraryOutput captured;
     for (const QString& dir : dirs) {
         QHash<QString, QString> map;
-        Kv::TemplateTools().buildMap(dir, map);
+        Kv::buildTemplateMap(dir, map, SourceText::heldFiles(), nullptr);
         names += map.keys();
         for (const QString& file : filesOf(dir, {Kv::TemplateFormat::FilePattern}))
             names.append(QFileInfo(file).completeBaseName());
@@ -232,14 +236,15 @@ ActionReading readActionFiles(const InputFiles& input)
     reading.status = input.isComplete() ? Clean : Failure;
     reading.errors = input.missing + input.unreadable;
     for (const QString& file : input.files) {
+        const Kv::SourceFile source = SourceText::source(file);
         bool loaded = false;
         QStringList messages;
         {
             const CapturedLibraryOutput captured;
-            loaded = reading.pool->load(file);
+            loaded = Kv::loadActionFile(*reading.pool, source);
             messages = captured.messages();
         }
-        reading.scans.append(Kv::scanActionFile(file));
+        reading.scans.append(Kv::scanActionFile(source));
         reading.files.append(QJsonObject{{QStringLiteral("file"), file}, {QStringLiteral("loaded"), loaded}});
         if (loaded)
             continue;
@@ -320,6 +325,9 @@ ExitStatus runActions(const QStringList& arguments)
     commandLine.addOption({IconsOption},
         QStringLiteral("A directory to search icons in. Repeatable, searched in order."), QStringLiteral("DIR"));
     commandLine.addOption({CheckOption}, QStringLiteral("Report what the pool skips or loses, not the actions."));
+    StandardInput::addTo(commandLine, QStringLiteral("Read standard input, given as the PATH \"-\", as the text of\n"
+                                                     "the file NAME (which need not exist), named so in the\n"
+                                                     "findings; without it, \"<stdin>\"."));
     ReportOptions options;
     if (const std::optional<ExitStatus> status = options.parse(commandLine, arguments, 1))
         return *status;
@@ -327,8 +335,11 @@ ExitStatus runActions(const QStringList& arguments)
         if (const std::optional<ExitStatus> status = missingDirectory(commandLine, option))
             return *status;
     }
+    QStringList paths = commandLine.positionalArguments();
+    if (const std::optional<ExitStatus> status = StandardInput::take(commandLine, paths))
+        return *status;
 
-    const InputFiles input = inputFiles(commandLine.positionalArguments(), {FilePattern}, commandLine.recurse());
+    const InputFiles input = inputFiles(paths, {FilePattern}, commandLine.recurse());
     if (input.isEmpty())
         return commandLine.nothingToDo(QStringLiteral("action file (%1)").arg(FilePattern), QStringLiteral("read"));
     Action::setIconDirList(commandLine.values(IconsOption));

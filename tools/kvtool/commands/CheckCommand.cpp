@@ -5,6 +5,7 @@
 #include "checks/TemplateDirectory.h"
 #include "commands/TemplateCommand.h"
 #include "input/InputFiles.h"
+#include "input/SourceText.h"
 #include "process/CapturedLibraryOutput.h"
 #include "process/OrderedParallelMap.h"
 #include "process/Progress.h"
@@ -46,6 +47,9 @@ const QString Description = QStringLiteral(
     "writes a SARIF 2.1.0 log). Errors make the exit status 1, warnings only with\n"
     "--warnings-as-errors. \"kvtool rules\" lists the rules.")
                                 .arg(Kv::MapFormat::MapFileName);
+
+const QString StandardInputHelp = QStringLiteral("Check the directory of the template file NAME with standard\n"
+                                                 "input, given as the DIR \"-\", as the text of that file.");
 
 const QString OptionsHelp = QStringLiteral("As for \"kvtool validate\": options and switch values of\n"
                                            "parameters of TYPE must match REGEX as a whole. Repeatable.");
@@ -96,9 +100,18 @@ CheckedDirectories directoriesToCheck(const QStringList& paths, bool recurse)
 {
     CheckedDirectories checked;
     for (const QString& given : paths) {
+        const QFileInfo info(given);
         if (const std::optional<Finding> unreadable = unreadableName(given)) {
             checked.unread.append(*unreadable);
-        } else if (!QFileInfo(given).isDir()) {
+        } else if (SourceText::isHeld(given) && info.isFile()) {
+            // Standard input, as the text of a file of the directory.
+            addDirectoriesFrom(checked, info.path(), false);
+        } else if (SourceText::isHeld(given)) {
+            checked.unread.append({given, 0, 0, RuleId::InputNotFound,
+                QStringLiteral("no such file: check reads standard input as the text of a template file of a "
+                               "directory, with the other files there (\"kvtool validate -\" takes any name)"),
+                std::nullopt});
+        } else if (!info.isDir()) {
             checked.unread.append(
                 {given, 0, 0, RuleId::InputNotFound, QStringLiteral("no such directory"), std::nullopt});
         } else {
@@ -167,7 +180,7 @@ ExitStatus runCheck(const QStringList& arguments)
         return checkReport(checked, read, judgedDirectories(read, jobs), options);
     };
     return runTemplateCommand({QStringLiteral("check"), QStringLiteral("[options] DIR..."), Description, OptionsHelp,
-                                  QStringLiteral("checking")},
+                                  QStringLiteral("checking"), StandardInputHelp},
         arguments, &directoriesToCheck, judge);
 }
 

@@ -22,15 +22,19 @@ struct TemplateCommand
     QString optionsHelp;
     // The progress line's verb: "validating".
     QString progressVerb;
+    // What standard input, the PATH "-", stands for, as the help of --stdin-filename says.
+    QString standardInput;
 };
 
 // The options of every command that reports findings, --no-recurse and
-// --jobs, and --options TYPE=REGEX described by optionsHelp, added to
-// commandLine; then the arguments, at least one of them a path, parsed into
-// options, and the --options patterns defined. The status to exit with when
-// the command is not to run, none when it is.
-std::optional<ExitStatus> parseTemplateCommandLine(
-    CommandLine& commandLine, ReportOptions& options, const QStringList& arguments, const QString& optionsHelp);
+// --jobs, --options TYPE=REGEX and --stdin-filename as command describes
+// them, added to commandLine; then the arguments, at least one of them a
+// path, parsed into options, the --options patterns defined, and standard
+// input read when a path is "-". The status to exit with when the command is
+// not to run, none when it is; then paths holds the paths given, "-" as the
+// name of standard input.
+std::optional<ExitStatus> parseTemplateCommandLine(CommandLine& commandLine, ReportOptions& options,
+    const QStringList& arguments, const TemplateCommand& command, QStringList& paths);
 
 // "template file (*.tcmd)": what a path must hold for such a command.
 QString templateFiles();
@@ -45,10 +49,11 @@ ExitStatus runTemplateCommand(const TemplateCommand& command, const QStringList&
 {
     CommandLine commandLine(command.name, command.synopsis, command.description);
     ReportOptions options;
+    QStringList paths;
     if (const std::optional<ExitStatus> status = parseTemplateCommandLine(
-            commandLine, options, arguments, command.optionsHelp))
+            commandLine, options, arguments, command, paths))
         return *status;
-    const auto input = gather(commandLine.positionalArguments(), commandLine.recurse());
+    const auto input = gather(paths, commandLine.recurse());
     if (input.isEmpty())
         return commandLine.nothingToDo(templateFiles(), command.name);
     Report report;

@@ -2,6 +2,7 @@
 
 #include "input/FileNames.h"
 #include "input/NativeDirectory.h"
+#include "input/SourceText.h"
 #include "reporting/Output.h"
 #include "reporting/TextEmitter.h"
 
@@ -116,6 +117,8 @@ InputFiles inputFiles(const QStringList& paths, const QStringList& patterns, boo
         const QFileInfo info(path);
         if (const std::optional<Finding> finding = unreadableName(path)) {
             input.unreadable.append(*finding);
+        } else if (SourceText::isHeld(path)) {
+            input.files.append(path);
         } else if (info.isDir()) {
             for (const QString& dir : directoriesOf(path, recurse)) {
                 input.files += filesOf(dir, patterns);

@@ -1,8 +1,7 @@
 #include "reporting/TextEmitter.h"
 
+#include "input/SourceText.h"
 #include "reporting/Output.h"
-
-#include <QFile>
 
 namespace Velmora::Tarn::KvTool {
 
@@ -126,15 +125,15 @@ void TextEmitter::printCaretLines(const Finding& finding) const
                       shown.caretPadding + coloured(QStringLiteral("^"), Green)));
 }
 
-// The file's lines are read once, as UTF-8, like the reader's default.
+// The file's lines are read once, as UTF-8, like the reader's default; from
+// its text held, as it was judged, when it is held.
 QString TextEmitter::sourceLine(const QString& file, qint64 line) const
 {
     auto lines = m_sources.find(file);
     if (lines == m_sources.end()) {
-        QFile device(file);
         QStringList read;
-        if (device.open(QIODevice::ReadOnly)) {
-            read = QString::fromUtf8(device.readAll()).split(QLatin1Char('\n'));
+        if (const std::optional<QByteArray> bytes = SourceText::bytesOf(file)) {
+            read = QString::fromUtf8(*bytes).split(QLatin1Char('\n'));
             for (QString& each : read) {
                 if (each.endsWith(QLatin1Char('\r')))
                     each.chop(1);
