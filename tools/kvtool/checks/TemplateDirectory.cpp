@@ -185,6 +185,14 @@ QList<TemplateDirectory> templateDirectories(
     return directories;
 }
 
+QStringList findableNames(const QHash<QString, QString>& freshMap, const QStringList& files)
+{
+    QStringList names = freshMap.keys();
+    for (const QString& file : files)
+        names.append(QFileInfo(file).completeBaseName());
+    return names;
+}
+
 Kv::TemplateSource poolSource(const QString& dir, const QHash<QString, QString>& templateMap, const QString& name)
 {
     Kv::TemplateSource source = Kv::findTemplateFile(name, templateMap, {QDir(dir).absolutePath()});

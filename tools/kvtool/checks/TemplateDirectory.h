@@ -89,6 +89,10 @@ QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progre
 QList<TemplateDirectory> templateDirectories(
     const QList<QPair<QString, QStringList>>& dirs, int jobs, Progress& progress);
 
+// The names that a pool over a directory finds: those of its map built
+// afresh, and those that its template files are named after.
+QStringList findableNames(const QHash<QString, QString>& freshMap, const QStringList& files);
+
 // Where a template pool over dir alone, with templateMap, reads name from;
 // the file's path clean.
 Kv::TemplateSource poolSource(const QString& dir, const QHash<QString, QString>& templateMap, const QString& name);
