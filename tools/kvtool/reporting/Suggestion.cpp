@@ -56,4 +56,16 @@ QString didYouMean(const QString& word, const QStringList& known, QChar quote)
     return name.isEmpty() ? QString() : QStringLiteral(", did you mean %1%2%1?").arg(QString(quote), name);
 }
 
+QString suggestedName(const QString& text)
+{
+    const QString asked = QStringLiteral("did you mean ");
+    const int at = text.lastIndexOf(asked);
+    if (at < 0 || !text.endsWith(QLatin1Char('?')))
+        return QString();
+    const QString quotedName = text.mid(at + asked.size()).chopped(1);
+    const bool quoted = quotedName.size() > 2 && quotedName.front() == quotedName.back()
+                        && (quotedName.front() == QLatin1Char('\'') || quotedName.front() == QLatin1Char('"'));
+    return quoted ? quotedName.mid(1, quotedName.size() - 2) : QString();
+}
+
 } // namespace Velmora::Tarn::KvTool

@@ -18,6 +18,10 @@ QString closestName(const QString& word, const QStringList& known);
 // ", did you mean 'name'?" for closestName(), shown with quote; empty when there is none.
 QString didYouMean(const QString& word, const QStringList& known, QChar quote = QLatin1Char('\''));
 
+// The name that text suggests when it ends as a finding's words end that
+// say "did you mean 'name'?" (in single or double quotes); empty otherwise.
+QString suggestedName(const QString& text);
+
 } // namespace Velmora::Tarn::KvTool
 
 #endif
