@@ -52,26 +52,34 @@ void MessageReader::append(const QByteArray& bytes)
 
 MessageReader::Next MessageReader::broken(const QString& error, int skipTo)
 {
-    // On at the next header that may be one, keeping what may begin one.
-    const int next = m_buffer.toLower().indexOf(LengthField, skipTo);
-    if (next >= 0)
-        m_buffer.remove(0, next);
-    else
-        m_buffer.remove(0, std::max(skipTo, m_buffer.size() - LengthField.size()));
+    m_buffer.remove(0, skipTo);
+    m_resynchronizing = true;
     return {Next::Broken, QByteArray(), error};
+}
+
+bool MessageReader::resynchronize()
+{
+    const int next = m_buffer.toLower().indexOf(LengthField);
+    if (next < 0) {
+        // Keeping what may begin the field's name.
+        m_buffer.remove(0, std::max(0, m_buffer.size() - LengthField.size()));
+        return false;
+    }
+    m_buffer.remove(0, next);
+    m_resynchronizing = false;
+    return true;
 }
 
 MessageReader::Next MessageReader::next()
 {
-    if (m_passOver > 0)
+    if (m_passOver > 0 || (m_resynchronizing && !resynchronize()))
         return {};
     if (m_bodyLength < 0) {
         const int end = m_buffer.indexOf(HeaderEnd);
-        if (end < 0) {
-            if (m_buffer.size() <= LongestHeader)
-                return {};
+        if (end < 0 && m_buffer.size() <= LongestHeader)
+            return {};
+        if (end < 0 || end > LongestHeader)
             return broken(QStringLiteral("a header longer than %1 bytes").arg(LongestHeader), 1);
-        }
         QString error;
         const qint64 length = contentLength(m_buffer.left(end), error);
         if (length < 0)

@@ -40,12 +40,17 @@ public:
 
 private:
     Next broken(const QString& error, int skipTo);
+    // After a broken header: drops what comes before the next "Content-Length";
+    // false while none has come.
+    bool resynchronize();
 
     QByteArray m_buffer;
     // The bytes of a body too long to keep that are still to come, to be passed over.
     qint64 m_passOver = 0;
     // The length of the body whose header was read, while the body is incomplete; -1 between messages.
     qint64 m_bodyLength = -1;
+    // Whether the bytes are searched for the next header, after a broken one.
+    bool m_resynchronizing = false;
 };
 
 // body with its header, as the server writes it.

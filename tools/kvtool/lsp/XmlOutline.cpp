@@ -109,7 +109,7 @@ int XmlOutline::skipMarkup(int at)
         }
         end = std::min(end + 1, static_cast<int>(m_text.size()));
     }
-    m_markup.append({at, end});
+    m_markup.append({at, end, end < m_text.size() || m_text.endsWith(QLatin1Char('>'))});
     return end;
 }
 
@@ -263,7 +263,7 @@ int XmlOutline::endTagAt(int offset) const
 bool XmlOutline::isInMarkup(int offset) const
 {
     for (const Span& span : m_markup) {
-        if (span.start < offset && offset < span.end)
+        if (span.start < offset && (offset < span.end || (!span.closed && offset == span.end)))
             return true;
     }
     return false;
@@ -275,7 +275,7 @@ QString XmlOutline::contentText(int index) const
     // What the content holds besides text, in document order.
     QList<Span> holes;
     for (const int child : element.children)
-        holes.append({m_elements.at(child).start, m_elements.at(child).end});
+        holes.append({m_elements.at(child).start, m_elements.at(child).end, true});
     for (const Span& span : m_markup) {
         if (span.start >= element.tagEnd && span.start < element.contentEnd)
             holes.append(span);

@@ -87,6 +87,8 @@ private:
     {
         int start;
         int end;
+        // Whether it ends before the text does; one that does not holds the text's end too.
+        bool closed;
     };
 
     void read();
