@@ -151,18 +151,31 @@ const ThousandLines& thousandLineFile()
     return file;
 }
 
+// The server with the 1,000-line file open and diagnosed; false, with the
+// benchmark skipped, when it is not.
+bool openThousandLines(Session& session, benchmark::State& state)
+{
+    const ThousandLines& file = thousandLineFile();
+    if (!session.initialize({file.dir.path()})) {
+        state.SkipWithError("kvtool lsp did not answer initialize");
+        return false;
+    }
+    session.open(file.path, thousandLines(false));
+    if (!session.diagnosed(file.path)) {
+        state.SkipWithError("no diagnostics of the file opened");
+        return false;
+    }
+    return true;
+}
+
 // From a one-character change ("level" to "levl" and back) to the
 // diagnostics that it changes.
 void lspDiagnosticsAfterChange(benchmark::State& state)
 {
     const ThousandLines& file = thousandLineFile();
     Session session;
-    if (!session.initialize({file.dir.path()})) {
-        state.SkipWithError("kvtool lsp did not answer initialize");
+    if (!openThousandLines(session, state))
         return;
-    }
-    session.open(file.path, thousandLines(false));
-    session.diagnosed(file.path);
     int version = 1;
     for (auto _ : state) {
         const bool mistype = version % 2 == 1;
@@ -207,12 +220,8 @@ void lspCompletionThousandLines(benchmark::State& state)
 {
     const ThousandLines& file = thousandLineFile();
     Session session;
-    if (!session.initialize({file.dir.path()})) {
-        state.SkipWithError("kvtool lsp did not answer initialize");
+    if (!openThousandLines(session, state))
         return;
-    }
-    session.open(file.path, thousandLines(false));
-    session.diagnosed(file.path);
     int id = 0;
     for (auto _ : state) {
         ++id;

@@ -1,4 +1,5 @@
 #include "LspClient.h"
+#include "LspSamples.h"
 
 #include "support/FileFixture.h"
 
@@ -9,23 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QByteArray Template = "<templates>\n"
-                            "    <template name=\"Circle\">\n"
-                            "        <property name=\"levl\">1</property>\n"
-                            "        <parameters>\n"
-                            "            <parameter luid=\"1\" type=\"point\" description=\"Centre\">\n"
-                            "                <property name=\"prompt\">Pick the centre</property>\n"
-                            "            </parameter>\n"
-                            "        </parameters>\n"
-                            "    </template>\n"
-                            "</templates>\n";
-
-const QByteArray Actions = "<Actions name=\"Tarn\" version=\"1700\">\n"
-                           "    <Action name=\"ID_CIRCLE\" type=\"\">\n"
-                           "        <Script>Circle</Script>\n"
-                           "    </Action>\n"
-                           "</Actions>\n";
 
 // Debian's Neovim, with its own language server client, headless and
 // scripted (neovim/session.lua), against kvtool lsp: the diagnostic of a
@@ -38,7 +22,7 @@ TEST(LspNeovimTest, neovimsClientMeetsEveryFeatureItUses)
     if (neovim.isEmpty())
         GTEST_SKIP() << "Neovim (the package neovim, which ./build.sh test installs) is not installed";
     QTemporaryDir dir;
-    writeFile(dir.filePath("templates/Circle.tcmd"), Template);
+    writeFile(dir.filePath("templates/Circle.tcmd"), MistypedTemplate);
     writeFile(dir.filePath("actions/draw.tqrb"), Actions);
 
     QProcess editor;

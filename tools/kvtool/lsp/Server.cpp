@@ -331,51 +331,46 @@ Server::Asked Server::askedDocument(const QJsonValue& params, bool withPosition)
     return asked;
 }
 
-Server::Answer Server::completion(const QJsonValue& params)
+Server::Answer Server::answered(
+    const QJsonValue& params, Asking asking, const std::function<QJsonValue(const Document&, int)>& answer)
 {
-    const Asked asked = askedDocument(params, true);
+    const Asked asked = askedDocument(params, asking != Asking::Document);
     if (!asked.document)
         return asked.error;
-    return {completionItems(*asked.document, asked.offset, m_judgement, m_settings), std::nullopt, QString()};
+    if (asking == Asking::JudgedPosition && m_pending)
+        judgePending();
+    return {answer(*asked.document, asked.offset), std::nullopt, QString()};
+}
+
+Server::Answer Server::completion(const QJsonValue& params)
+{
+    return answered(params, Asking::Position, [&](const Document& document, int offset) {
+        return completionItems(document, offset, m_judgement, m_settings);
+    });
 }
 
 Server::Answer Server::hover(const QJsonValue& params)
 {
-    const Asked asked = askedDocument(params, true);
-    if (!asked.document)
-        return asked.error;
-    if (m_pending)
-        judgePending();
-    return {hoverAt(*asked.document, asked.offset, m_judgement), std::nullopt, QString()};
+    return answered(params, Asking::JudgedPosition,
+        [&](const Document& document, int offset) { return hoverAt(document, offset, m_judgement); });
 }
 
 Server::Answer Server::definition(const QJsonValue& params)
 {
-    const Asked asked = askedDocument(params, true);
-    if (!asked.document)
-        return asked.error;
-    if (m_pending)
-        judgePending();
-    return {definitionAt(*asked.document, asked.offset, m_judgement), std::nullopt, QString()};
+    return answered(params, Asking::JudgedPosition,
+        [&](const Document& document, int offset) { return definitionAt(document, offset, m_judgement); });
 }
 
 Server::Answer Server::references(const QJsonValue& params)
 {
-    const Asked asked = askedDocument(params, true);
-    if (!asked.document)
-        return asked.error;
-    if (m_pending)
-        judgePending();
     const bool declaration = params[QStringLiteral("context")][QStringLiteral("includeDeclaration")].toBool();
-    return {referencesAt(*asked.document, asked.offset, m_judgement, declaration), std::nullopt, QString()};
+    return answered(params, Asking::JudgedPosition,
+        [&](const Document& document, int offset) { return referencesAt(document, offset, m_judgement, declaration); });
 }
 
 Server::Answer Server::documentSymbol(const QJsonValue& params)
 {
-    const Asked asked = askedDocument(params, false);
-    if (!asked.document)
-        return asked.error;
-    return {documentSymbols(*asked.document), std::nullopt, QString()};
+    return answered(params, Asking::Document, [](const Document& document, int) { return documentSymbols(document); });
 }
 
 Server::Answer Server::codeAction(const QJsonValue& params)

@@ -89,6 +89,16 @@ private:
         Answer error;
     };
     Asked askedDocument(const QJsonValue& params, bool withPosition) const;
+    // What a request asks of the document it names: the document alone, a
+    // position in it, or a position after judging what is pending.
+    enum class Asking {
+        Document,
+        Position,
+        JudgedPosition
+    };
+    // answer(document, offset) for the document that params names, or the error when there is none.
+    Answer answered(
+        const QJsonValue& params, Asking asking, const std::function<QJsonValue(const Document&, int)>& answer);
     void changed();
     void useSettings(const QJsonObject& json);
     JudgedFiles judgedFiles();
