@@ -79,15 +79,14 @@ TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path)
     return file;
 }
 
-namespace {
-
-// What one thread of readTemplateFiles() and templateDirectories() uses.
 std::unique_ptr<Kv::TemplateTools> toolsWithParseFunctions()
 {
     auto tools = std::make_unique<Kv::TemplateTools>();
     OptionsPatterns::install(*tools);
     return tools;
 }
+
+namespace {
 
 QHash<QString, QString> freshMap(const QString& dir)
 {

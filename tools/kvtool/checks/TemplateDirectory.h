@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace Velmora::Tarn::Kv {
 class TemplateTools;
 }
@@ -78,6 +80,9 @@ struct TemplateDirectory
 // several threads at once, each with its own tools, while a
 // CapturedLibraryOutput keeps the library's output for all of them.
 TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path);
+
+// What a thread that reads template files uses: tools with the parse functions of --options.
+std::unique_ptr<Kv::TemplateTools> toolsWithParseFunctions();
 
 // Each of paths read on one of jobs threads, each with its own tools and
 // the parse functions of --options, in the order of paths; the library's output captured.

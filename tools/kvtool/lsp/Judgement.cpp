@@ -18,6 +18,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
 
 namespace Velmora::Tarn::KvTool::Lsp {
 
@@ -128,89 +131,113 @@ Judge::Stamp Judge::stampOf(const QString& path) const
     return stamp;
 }
 
-QHash<QString, TemplateFile> Judge::readFiles(const QStringList& paths)
+void Judge::readChanged(const JudgedFiles& files)
 {
-    QHash<QString, TemplateFile> read;
-    QStringList stale;
-    QList<Stamp> staleStamps;
-    for (const QString& path : paths) {
+    struct Read
+    {
+        QString path;
+        Stamp stamp;
+        QList<Stamp> stamps;
+        QStringList dirFiles;
+    };
+    QList<Read> maps;
+    QList<Read> changed;
+    QSet<QString> judged;
+    const auto readIfChanged = [&](const QString& path) {
+        judged.insert(path);
         const Stamp stamp = stampOf(path);
         const auto kept = m_files.constFind(path);
-        if (kept != m_files.cend() && kept->stamp == stamp) {
-            read.insert(path, kept->file);
-        } else {
-            stale.append(path);
-            staleStamps.append(stamp);
-        }
+        if (kept == m_files.cend() || !(kept->stamp == stamp))
+            changed.append({path, stamp, {}, {}});
+        return stamp;
+    };
+    for (const QString& path : files.looseTemplateFiles)
+        readIfChanged(path);
+    for (const auto& dir : files.templateDirectories) {
+        QList<Stamp> stamps;
+        for (const QString& path : dir.second)
+            stamps.append(readIfChanged(path));
+        const auto kept = m_maps.constFind(dir.first);
+        if (kept == m_maps.cend() || kept->stamps != stamps)
+            maps.append({dir.first, Stamp(), stamps, dir.second});
     }
-    Progress silent(QString(), 0);
-    const QList<TemplateFile> fresh = readTemplateFiles(stale, defaultJobs(), silent);
-    for (int i = 0; i < fresh.size(); ++i) {
-        m_files.insert(stale.at(i), {staleStamps.at(i), fresh.at(i)});
-        read.insert(stale.at(i), fresh.at(i));
+    // Files no longer judged are forgotten, and so are the maps of directories no longer judged.
+    for (auto kept = m_files.begin(); kept != m_files.end();)
+        kept = judged.contains(kept.key()) ? std::next(kept) : m_files.erase(kept);
+    for (auto kept = m_maps.begin(); kept != m_maps.end();) {
+        const bool stays = std::any_of(files.templateDirectories.cbegin(), files.templateDirectories.cend(),
+            [&](const auto& dir) { return dir.first == kept.key(); });
+        kept = stays ? std::next(kept) : m_maps.erase(kept);
     }
-    return read;
-}
 
-QHash<QString, QString> Judge::freshMap(const QString& dir, const QStringList& files)
-{
-    QList<Stamp> stamps;
-    for (const QString& file : files)
-        stamps.append(stampOf(file));
-    const auto kept = m_maps.constFind(dir);
-    if (kept != m_maps.cend() && kept->stamps == stamps)
-        return kept->map;
-    QHash<QString, QString> map;
+    // The maps first: the map builder reads each directory's files again, the longest jobs.
+    struct Made
     {
-        const CapturedLibraryOutput captured;
-        // A file that cannot be read stops the scan; that file is reported on its own.
-        Kv::buildTemplateMap(dir, map, m_held, nullptr);
-    }
-    for (QString& path : map)
-        path = QDir::cleanPath(path);
-    m_maps.insert(dir, {stamps, map});
-    return map;
+        QHash<QString, QString> map;
+        std::optional<TemplateFile> file;
+    };
+    const int mapCount = maps.size();
+    Progress silent(QString(), 0);
+    const CapturedLibraryOutput captured;
+    const QList<Made> made = orderedParallelMap(
+        mapCount + changed.size(), defaultJobs(), silent, &toolsWithParseFunctions,
+        [&](std::unique_ptr<Kv::TemplateTools>& tools, int index) {
+            if (index >= mapCount)
+                return Made{{}, readTemplateFile(*tools, changed.at(index - mapCount).path)};
+            Made built;
+            // A file that cannot be read stops the scan; that file is reported on its own.
+            Kv::buildTemplateMap(maps.at(index).path, built.map, m_held, nullptr);
+            for (QString& path : built.map)
+                path = QDir::cleanPath(path);
+            return built;
+        },
+        [](int) { return false; });
+    for (int i = 0; i < mapCount; ++i)
+        m_maps.insert(maps.at(i).path, {maps.at(i).stamps, made.at(i).map});
+    for (int i = 0; i < changed.size(); ++i)
+        m_files.insert(changed.at(i).path, {changed.at(i).stamp, *made.at(mapCount + i).file});
 }
 
 Judgement Judge::judge(const JudgedFiles& files, const Settings& settings)
 {
     m_held = SourceText::heldFiles();
-    QStringList paths = files.looseTemplateFiles;
-    for (const auto& dir : files.templateDirectories)
-        paths += dir.second;
-    const QHash<QString, TemplateFile> read = readFiles(paths);
-    // Files no longer judged are forgotten.
-    for (auto kept = m_files.begin(); kept != m_files.end();)
-        kept = read.contains(kept.key()) ? std::next(kept) : m_files.erase(kept);
+    readChanged(files);
 
     Judgement judgement;
     for (const auto& dir : files.templateDirectories) {
         TemplateDirectory directory;
         directory.dir = dir.first;
-        directory.freshMap = freshMap(dir.first, dir.second);
+        directory.freshMap = m_maps.value(dir.first).map;
         for (const QString& path : dir.second) {
             directory.fileIndex.insert(path, directory.files.size());
-            directory.files.append(read.value(path));
+            directory.files.append(m_files.value(path).file);
         }
         for (auto entry = directory.freshMap.cbegin(); entry != directory.freshMap.cend(); ++entry)
             judgement.templateMap.insert(entry.key(), entry.value());
         judgement.directories.append(directory);
     }
     for (const QString& path : files.looseTemplateFiles)
-        judgement.looseFiles.append(read.value(path));
-
-    for (auto kept = m_maps.begin(); kept != m_maps.end();)
-        kept = judgement.directory(kept.key()) ? std::next(kept) : m_maps.erase(kept);
+        judgement.looseFiles.append(m_files.value(path).file);
 
     for (const TemplateFile& file : qAsConst(judgement.looseFiles))
         addFindings(judgement, file.findings(), settings);
+    QList<Findings> judged;
     {
+        // Each directory's definitions and saved map on a thread of its own, in the directories' order.
+        Progress silent(QString(), 0);
         const CapturedLibraryOutput captured;
-        for (const TemplateDirectory& directory : qAsConst(judgement.directories)) {
-            for (const TemplateFile& file : directory.files)
-                addFindings(judgement, file.findings(), settings);
-            addFindings(judgement, checkDefinitions(directory) + checkSavedMap(directory, captured), settings);
-        }
+        judged = orderedParallelMap(
+            judgement.directories.size(), defaultJobs(), silent, [] { return 0; },
+            [&](int&, int index) {
+                const TemplateDirectory& directory = judgement.directories.at(index);
+                return checkDefinitions(directory) + checkSavedMap(directory, captured);
+            },
+            [](int) { return false; });
+    }
+    for (int index = 0; index < judgement.directories.size(); ++index) {
+        for (const TemplateFile& file : judgement.directories.at(index).files)
+            addFindings(judgement, file.findings(), settings);
+        addFindings(judgement, judged.at(index), settings);
     }
     judgeActions(judgement, files.actionFiles, settings);
     return judgement;

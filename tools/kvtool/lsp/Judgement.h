@@ -100,9 +100,9 @@ private:
     };
 
     Stamp stampOf(const QString& path) const;
-    // The files read anew or kept, by path.
-    QHash<QString, TemplateFile> readFiles(const QStringList& paths);
-    QHash<QString, QString> freshMap(const QString& dir, const QStringList& files);
+    // Reads the files and builds the maps of the directories that changed
+    // since they were read, on every core; the rest is kept.
+    void readChanged(const JudgedFiles& files);
 
     Kv::HeldFiles m_held;
     QHash<QString, ReadFile> m_files;
