@@ -62,15 +62,18 @@ public:
 
 private:
     QList<Item> templateItems() const;
-    QList<Item> actionItems() const;
-    QList<Item> mapItems() const;
+    QList<Item> templateElementItems() const;
     QList<Item> templateValueItems() const;
+    QList<Item> actionItems() const;
+    QList<Item> actionElementItems() const;
+    QList<Item> mapItems() const;
+    QList<Item> mapValueItems() const;
     QList<Item> commandItems() const;
     QList<Item> actionNameItems() const;
+    // The attributes of the cursor's tag not written yet, with words(element, attribute).
+    QList<Item> attributeItems(const QStringList& attributes, QString (*words)(const QString&, const QString&)) const;
     // The property that the cursor's element names, when the element is a property.
     const PropertyFormat* property() const;
-    // The attributes of the cursor's tag not written yet.
-    QStringList unwritten(const QStringList& attributes) const;
     QString directory() const { return QFileInfo(m_document.path).path(); }
 
     const Document& m_document;
@@ -113,39 +116,47 @@ const PropertyFormat* Completer::property() const
                                                        : nullptr;
 }
 
-QStringList Completer::unwritten(const QStringList& attributes) const
+QList<Item> Completer::attributeItems(
+    const QStringList& attributes, QString (*words)(const QString&, const QString&)) const
 {
-    QStringList left;
+    QList<Item> items;
+    const QString element = m_context.elementName();
     const OutlineElement& tag = m_outline.element(m_context.element);
     for (const QString& attribute : attributes) {
         const OutlineAttribute* written = tag.attribute(attribute);
         if (!written || written->nameStart == m_context.tokenStart)
-            left.append(attribute);
+            items.append({attribute, FieldItem, QString(), words(element, attribute)});
     }
-    return left;
+    return items;
+}
+
+QList<Item> Completer::templateElementItems() const
+{
+    QList<Item> items;
+    const QString parent = m_context.parentName();
+    for (const ElementPlacement& placement : ElementPlacements) {
+        if (placement.parent == parent)
+            items.append(
+                {placement.element, ClassItem, QString(), FormatWords::templateElementWords(placement.element)});
+    }
+    // Items in a parameter property that takes them.
+    const int holder = m_outline.element(m_context.element).parent;
+    const bool inParameter = m_context.path.size() >= 3
+                             && m_context.path.at(m_context.path.size() - 3) == ParameterElement;
+    const PropertyFormat* format = parent == PropertyElement && holder >= 0 && inParameter
+                                       ? parameterProperty(m_outline.element(holder).attributeValue(NameAttribute))
+                                       : nullptr;
+    if (format && format->kind == ValueKind::TextOrItems)
+        items.append({StringElement, ClassItem, QString(), FormatWords::templateElementWords(StringElement)});
+    return items;
 }
 
 QList<Item> Completer::templateItems() const
 {
-    QList<Item> items;
     const QString element = m_context.elementName();
     switch (m_context.kind) {
-    case CursorContext::ElementName: {
-        const QString parent = m_context.parentName();
-        for (const ElementPlacement& placement : ElementPlacements) {
-            if (placement.parent == parent)
-                items.append(
-                    {placement.element, ClassItem, QString(), FormatWords::templateElementWords(placement.element)});
-        }
-        const int holder = m_outline.element(m_context.element).parent;
-        const PropertyFormat* format = parent == PropertyElement && holder >= 0
-                                           ? parameterProperty(m_outline.element(holder).attributeValue(NameAttribute))
-                                           : nullptr;
-        if (format && format->kind == ValueKind::TextOrItems && m_context.path.size() >= 3
-            && m_context.path.at(m_context.path.size() - 3) == ParameterElement)
-            items.append({StringElement, ClassItem, QString(), FormatWords::templateElementWords(StringElement)});
-        break;
-    }
+    case CursorContext::ElementName:
+        return templateElementItems();
     case CursorContext::AttributeName: {
         QStringList attributes;
         if (element == ParameterElement) {
@@ -154,9 +165,7 @@ QList<Item> Completer::templateItems() const
         } else if (element == TemplateElement || element == PropertyElement) {
             attributes.append(NameAttribute);
         }
-        for (const QString& attribute : unwritten(attributes))
-            items.append({attribute, FieldItem, QString(), FormatWords::templateAttributeWords(element, attribute)});
-        break;
+        return attributeItems(attributes, &FormatWords::templateAttributeWords);
     }
     case CursorContext::AttributeValue:
         return templateValueItems();
@@ -171,7 +180,7 @@ QList<Item> Completer::templateItems() const
     case CursorContext::Nowhere:
         break;
     }
-    return items;
+    return {};
 }
 
 QList<Item> Completer::templateValueItems() const
@@ -231,42 +240,46 @@ QList<Item> Completer::actionNameItems() const
     return items;
 }
 
+QList<Item> Completer::actionElementItems() const
+{
+    const QString parent = m_context.parentName();
+    QStringList names;
+    if (parent.isEmpty())
+        names = QStringList{ActionFormat::ActionsElement};
+    else if (parent == ActionFormat::ActionsElement)
+        names = QStringList{ActionFormat::ActionElement};
+    else if (parent == ActionFormat::ActionElement || parent == ActionFormat::TextElement)
+        names = ActionFormat::childElements(
+            parent == ActionFormat::TextElement ? ActionFormat::TextElement : ActionFormat::ActionElement);
+    QList<Item> items;
+    for (const QString& name : names)
+        items.append({name, ClassItem, QString(), FormatWords::actionElementWords(name)});
+    return items;
+}
+
 QList<Item> Completer::actionItems() const
 {
-    QList<Item> items;
     const QString element = m_context.elementName();
+    const bool inAction = element == ActionFormat::ActionElement;
     switch (m_context.kind) {
-    case CursorContext::ElementName: {
-        const QString parent = m_context.parentName();
-        QStringList names;
-        if (parent.isEmpty())
-            names = QStringList{ActionFormat::ActionsElement};
-        else if (parent == ActionFormat::ActionsElement)
-            names = QStringList{ActionFormat::ActionElement};
-        else if (parent == ActionFormat::ActionElement || parent == ActionFormat::TextElement)
-            names = ActionFormat::childElements(
-                parent == ActionFormat::TextElement ? ActionFormat::TextElement : ActionFormat::ActionElement);
-        for (const QString& name : names)
-            items.append({name, ClassItem, QString(), FormatWords::actionElementWords(name)});
+    case CursorContext::ElementName:
+        return actionElementItems();
+    case CursorContext::AttributeName:
+        if (inAction || element == ActionFormat::ActionsElement) {
+            return attributeItems(
+                {ActionFormat::NameAttribute, inAction ? ActionFormat::TypeAttribute : ActionFormat::VersionAttribute},
+                &FormatWords::actionAttributeWords);
+        }
         break;
-    }
-    case CursorContext::AttributeName: {
-        QStringList attributes;
-        if (element == ActionFormat::ActionElement)
-            attributes = QStringList{ActionFormat::NameAttribute, ActionFormat::TypeAttribute};
-        else if (element == ActionFormat::ActionsElement)
-            attributes = QStringList{ActionFormat::NameAttribute, ActionFormat::VersionAttribute};
-        for (const QString& attribute : unwritten(attributes))
-            items.append({attribute, FieldItem, QString(), FormatWords::actionAttributeWords(element, attribute)});
-        break;
-    }
     case CursorContext::AttributeValue:
-        if (element == ActionFormat::ActionElement && m_context.attribute == ActionFormat::TypeAttribute) {
+        if (inAction && m_context.attribute == ActionFormat::TypeAttribute) {
+            QList<Item> items;
             for (const QLatin1String& type : ActionFormat::KnownTypes)
                 items.append({type, EnumMemberItem, QString(), FormatWords::actionTypeWords(type)});
-        } else if (element == ActionFormat::ActionElement && m_context.attribute == ActionFormat::NameAttribute) {
-            return actionNameItems();
+            return items;
         }
+        if (inAction && m_context.attribute == ActionFormat::NameAttribute)
+            return actionNameItems();
         break;
     case CursorContext::Content:
         if (element == ActionFormat::ScriptElement)
@@ -278,42 +291,55 @@ QList<Item> Completer::actionItems() const
     case CursorContext::Nowhere:
         break;
     }
+    return {};
+}
+
+QList<Item> Completer::mapValueItems() const
+{
+    QList<Item> items;
+    const TemplateDirectory* read = m_judgement.directory(directory());
+    if (!read || m_context.elementName() != MapFormat::MapElement)
+        return items;
+    for (const TemplateFile& file : read->files) {
+        if (m_context.attribute == MapFormat::ValueAttribute) {
+            items.append(
+                {QFileInfo(file.path).fileName(), FileItem, file.defined.join(QStringLiteral(", ")), QString()});
+            continue;
+        }
+        for (const QString& name : file.defined) {
+            if (m_context.attribute == MapFormat::KeyAttribute)
+                items.append({name, FunctionItem, QStringLiteral("template of %1").arg(file.path), QString()});
+        }
+    }
     return items;
 }
 
 QList<Item> Completer::mapItems() const
 {
-    QList<Item> items;
     const QString element = m_context.elementName();
-    if (m_context.kind == CursorContext::ElementName) {
-        const QString parent = m_context.parentName();
-        const QString name = parent.isEmpty()                   ? QString(MapFormat::MapsElement)
-                             : parent == MapFormat::MapsElement ? QString(MapFormat::MapElement)
-                                                                : QString();
-        if (!name.isEmpty())
-            items.append({name, ClassItem, QString(), FormatWords::mapElementWords(name)});
-    } else if (m_context.kind == CursorContext::AttributeName) {
-        QStringList attributes;
-        if (element == MapFormat::MapElement)
-            attributes = QStringList{MapFormat::KeyAttribute, MapFormat::ValueAttribute};
-        else if (element == MapFormat::MapsElement)
-            attributes = QStringList{MapFormat::NameAttribute, MapFormat::VersionAttribute};
-        for (const QString& attribute : unwritten(attributes))
-            items.append({attribute, FieldItem, QString(), FormatWords::mapAttributeWords(element, attribute)});
-    } else if (m_context.kind == CursorContext::AttributeValue && element == MapFormat::MapElement) {
-        const TemplateDirectory* read = m_judgement.directory(directory());
-        if (m_context.attribute == MapFormat::KeyAttribute && read) {
-            for (const TemplateFile& file : read->files) {
-                for (const QString& name : file.defined)
-                    items.append({name, FunctionItem, QStringLiteral("template of %1").arg(file.path), QString()});
-            }
-        } else if (m_context.attribute == MapFormat::ValueAttribute && read) {
-            for (const TemplateFile& file : read->files)
-                items.append(
-                    {QFileInfo(file.path).fileName(), FileItem, file.defined.join(QStringLiteral(", ")), QString()});
+    const QString parent = m_context.parentName();
+    switch (m_context.kind) {
+    case CursorContext::ElementName:
+        if (parent.isEmpty() || parent == MapFormat::MapsElement) {
+            const QString name = parent.isEmpty() ? QString(MapFormat::MapsElement) : QString(MapFormat::MapElement);
+            return {{name, ClassItem, QString(), FormatWords::mapElementWords(name)}};
         }
+        break;
+    case CursorContext::AttributeName:
+        if (element == MapFormat::MapElement)
+            return attributeItems(
+                {MapFormat::KeyAttribute, MapFormat::ValueAttribute}, &FormatWords::mapAttributeWords);
+        if (element == MapFormat::MapsElement)
+            return attributeItems(
+                {MapFormat::NameAttribute, MapFormat::VersionAttribute}, &FormatWords::mapAttributeWords);
+        break;
+    case CursorContext::AttributeValue:
+        return mapValueItems();
+    case CursorContext::Content:
+    case CursorContext::Nowhere:
+        break;
     }
-    return items;
+    return {};
 }
 
 } // namespace

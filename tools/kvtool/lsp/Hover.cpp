@@ -58,46 +58,76 @@ QString parameterLines(const QString& file, const QString& name)
     return lines;
 }
 
+// What the cursor stands on, with the word there.
+struct Hovered
+{
+    const XmlOutline& outline;
+    const CursorContext& context;
+
+    QString element() const { return context.elementName(); }
+    QString token() const { return outline.text().mid(context.tokenStart, context.tokenEnd - context.tokenStart); }
+    bool onValueOf(const QString& owner, const QString& attribute) const
+    {
+        return context.kind == CursorContext::AttributeValue && element() == owner && context.attribute == attribute;
+    }
+    bool inContentOf(const QString& owner) const
+    {
+        return context.kind == CursorContext::Content && element() == owner;
+    }
+};
+
+QString templateFileWords(const Hovered& at)
+{
+    const bool inParameter = at.context.parentName() == ParameterElement;
+    if (at.context.kind == CursorContext::ElementName)
+        return FormatWords::templateElementWords(at.element());
+    if (at.context.kind == CursorContext::AttributeName)
+        return FormatWords::templateAttributeWords(at.element(), at.context.attribute);
+    if (at.onValueOf(PropertyElement, NameAttribute))
+        return FormatWords::propertyWords(at.token(), inParameter);
+    if (at.onValueOf(ParameterElement, TypeAttribute))
+        return FormatWords::typeWords(at.token());
+    if (at.inContentOf(PropertyElement))
+        return FormatWords::propertyWords(
+            at.outline.element(at.context.element).attributeValue(NameAttribute), inParameter);
+    return QString();
+}
+
+QString actionFileWords(const Hovered& at, const Judgement& judgement)
+{
+    if (at.context.kind == CursorContext::ElementName)
+        return FormatWords::actionElementWords(at.element());
+    if (at.context.kind == CursorContext::AttributeName)
+        return FormatWords::actionAttributeWords(at.element(), at.context.attribute);
+    if (at.onValueOf(ActionFormat::ActionElement, ActionFormat::TypeAttribute))
+        return FormatWords::actionTypeWords(at.token());
+    if (at.inContentOf(ActionFormat::ScriptElement))
+        return templateWords(issuedCommand(at.outline.contentText(at.context.element).trimmed()), judgement);
+    return QString();
+}
+
+QString mapFileWords(const Hovered& at, const Judgement& judgement)
+{
+    if (at.context.kind == CursorContext::ElementName)
+        return FormatWords::mapElementWords(at.element());
+    if (at.context.kind == CursorContext::AttributeName)
+        return FormatWords::mapAttributeWords(at.element(), at.context.attribute);
+    if (at.onValueOf(MapFormat::MapElement, MapFormat::KeyAttribute))
+        return templateWords(at.token(), judgement);
+    return QString();
+}
+
 QString contextWords(
     const Document& document, const XmlOutline& outline, const CursorContext& context, const Judgement& judgement)
 {
-    const QString element = context.elementName();
-    const QString token = outline.text().mid(context.tokenStart, context.tokenEnd - context.tokenStart);
-    const bool inTag = context.kind == CursorContext::ElementName;
-    const bool onAttribute = context.kind == CursorContext::AttributeName;
-    const bool onValue = context.kind == CursorContext::AttributeValue;
+    const Hovered at{outline, context};
     switch (document.kind) {
     case DocumentKind::Template:
-        if (inTag)
-            return FormatWords::templateElementWords(element);
-        if (onAttribute)
-            return FormatWords::templateAttributeWords(element, context.attribute);
-        if (onValue && element == PropertyElement && context.attribute == NameAttribute)
-            return FormatWords::propertyWords(token, context.parentName() == ParameterElement);
-        if (onValue && element == ParameterElement && context.attribute == TypeAttribute)
-            return FormatWords::typeWords(token);
-        if (context.kind == CursorContext::Content && element == PropertyElement)
-            return FormatWords::propertyWords(outline.element(context.element).attributeValue(NameAttribute),
-                context.parentName() == ParameterElement);
-        break;
+        return templateFileWords(at);
     case DocumentKind::Actions:
-        if (inTag)
-            return FormatWords::actionElementWords(element);
-        if (onAttribute)
-            return FormatWords::actionAttributeWords(element, context.attribute);
-        if (onValue && element == ActionFormat::ActionElement && context.attribute == ActionFormat::TypeAttribute)
-            return FormatWords::actionTypeWords(token);
-        if (context.kind == CursorContext::Content && element == ActionFormat::ScriptElement)
-            return templateWords(issuedCommand(outline.contentText(context.element).trimmed()), judgement);
-        break;
+        return actionFileWords(at, judgement);
     case DocumentKind::Map:
-        if (inTag)
-            return FormatWords::mapElementWords(element);
-        if (onAttribute)
-            return FormatWords::mapAttributeWords(element, context.attribute);
-        if (onValue && element == MapFormat::MapElement && context.attribute == MapFormat::KeyAttribute)
-            return templateWords(token, judgement);
-        break;
+        return mapFileWords(at, judgement);
     case DocumentKind::Other:
         break;
     }

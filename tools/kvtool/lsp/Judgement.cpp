@@ -145,7 +145,7 @@ void Judge::readChanged(const JudgedFiles& files)
     QSet<QString> judged;
     const auto readIfChanged = [&](const QString& path) {
         judged.insert(path);
-        const Stamp stamp = stampOf(path);
+        Stamp stamp = stampOf(path);
         const auto kept = m_files.constFind(path);
         if (kept == m_files.cend() || !(kept->stamp == stamp))
             changed.append({path, stamp, {}, {}});

@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <utility>
 
 namespace Velmora::Tarn::KvTool::Lsp {
@@ -401,34 +402,35 @@ JudgedFiles Server::judgedFiles()
     JudgedFiles files;
     files.templateDirectories = m_workspace->templateDirectories;
     files.actionFiles = m_workspace->actionFiles;
-    const auto addDirectory = [&](const QString& dir) {
-        for (const auto& listed : qAsConst(files.templateDirectories)) {
-            if (listed.first == dir)
-                return;
-        }
-        if (QFileInfo(dir).isDir())
-            files.templateDirectories.append({dir, templateFilesOf(dir)});
-    };
     for (const QString& dir : qAsConst(m_settings.templateDirectories))
-        addDirectory(dir);
-    for (const Document* document : m_documents.all()) {
-        if (document->path.isEmpty())
-            continue;
-        if (document->kind == DocumentKind::Template || document->kind == DocumentKind::Map)
-            addDirectory(QFileInfo(document->path).path());
-        if (document->kind == DocumentKind::Actions && !files.actionFiles.contains(document->path))
-            files.actionFiles.append(document->path);
-    }
-    for (const Document* document : m_documents.all()) {
-        if (document->kind != DocumentKind::Template || document->path.isEmpty())
-            continue;
-        bool listed = false;
-        for (const auto& dir : qAsConst(files.templateDirectories))
-            listed = listed || dir.second.contains(document->path);
-        if (!listed)
-            files.looseTemplateFiles.append(document->path);
-    }
+        addTemplateDirectory(files, dir);
+    for (const Document* document : m_documents.all())
+        addOpenDocument(files, *document);
     return files;
+}
+
+void Server::addTemplateDirectory(JudgedFiles& files, const QString& dir)
+{
+    const bool listed = std::any_of(files.templateDirectories.cbegin(), files.templateDirectories.cend(),
+        [&](const auto& listedDir) { return listedDir.first == dir; });
+    if (!listed && QFileInfo(dir).isDir())
+        files.templateDirectories.append({dir, templateFilesOf(dir)});
+}
+
+void Server::addOpenDocument(JudgedFiles& files, const Document& document)
+{
+    if (document.path.isEmpty())
+        return;
+    if (document.kind == DocumentKind::Actions && !files.actionFiles.contains(document.path))
+        files.actionFiles.append(document.path);
+    if (document.kind != DocumentKind::Template && document.kind != DocumentKind::Map)
+        return;
+    addTemplateDirectory(files, QFileInfo(document.path).path());
+    const bool listed = std::any_of(files.templateDirectories.cbegin(), files.templateDirectories.cend(),
+        [&](const auto& dir) { return dir.second.contains(document.path); });
+    // A template file not yet on disk is judged alone.
+    if (document.kind == DocumentKind::Template && !listed)
+        files.looseTemplateFiles.append(document.path);
 }
 
 void Server::judgePending()

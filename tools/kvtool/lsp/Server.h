@@ -102,6 +102,9 @@ private:
     void changed();
     void useSettings(const QJsonObject& json);
     JudgedFiles judgedFiles();
+    static void addTemplateDirectory(JudgedFiles& files, const QString& dir);
+    // The files that an open document adds: itself, and a template or map file's directory.
+    static void addOpenDocument(JudgedFiles& files, const Document& document);
     void publish();
 
     std::function<void(const QByteArray&)> m_send;

@@ -31,7 +31,7 @@ std::optional<QStringList> textsOf(const QJsonObject& json, const QString& key, 
         return std::nullopt;
     QStringList texts;
     bool ok = value.isArray();
-    for (const QJsonValue& item : value.toArray()) {
+    for (const QJsonValue item : value.toArray()) {
         ok = ok && item.isString();
         texts.append(item.toString());
     }

@@ -144,7 +144,7 @@ QJsonArray SymbolMaker::symbols() const
             symbols = actionSymbols(root);
         else if (m_document.kind == DocumentKind::Map && name == MapFormat::MapsElement)
             symbols = mapSymbols(root);
-        for (const QJsonValue& symbol : symbols)
+        for (const QJsonValue symbol : symbols)
             found.append(symbol);
     }
     return found;

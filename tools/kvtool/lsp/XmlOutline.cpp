@@ -113,6 +113,42 @@ int XmlOutline::skipMarkup(int at)
     return end;
 }
 
+int XmlOutline::skipSpace(int at) const
+{
+    while (at < m_text.size() && m_text.at(at).isSpace())
+        ++at;
+    return at;
+}
+
+OutlineAttribute XmlOutline::readAttribute(int& next) const
+{
+    const int size = m_text.size();
+    OutlineAttribute attribute;
+    attribute.nameStart = next;
+    while (next < size && !endsAttributeName(m_text.at(next)))
+        ++next;
+    attribute.name = m_text.mid(attribute.nameStart, next - attribute.nameStart);
+    attribute.nameEnd = attribute.valueStart = attribute.valueEnd = next;
+    int value = skipSpace(next);
+    if (value >= size || m_text.at(value) != QLatin1Char('='))
+        return attribute;
+    value = skipSpace(value + 1);
+    const QChar quote = value < size ? m_text.at(value) : QChar();
+    const bool quoted = quote == QLatin1Char('"') || quote == QLatin1Char('\'');
+    // A value that is not closed yet ends where a tag begins.
+    const auto endsValue = [&](QChar c) {
+        return c == QLatin1Char('<') || (quoted ? c == quote : c.isSpace() || c == QLatin1Char('>'));
+    };
+    attribute.valueStart = attribute.valueEnd = quoted ? value + 1 : value;
+    while (attribute.valueEnd < size && !endsValue(m_text.at(attribute.valueEnd)))
+        ++attribute.valueEnd;
+    attribute.value = m_text.mid(attribute.valueStart, attribute.valueEnd - attribute.valueStart);
+    next = attribute.valueEnd;
+    if (quoted && next < size && m_text.at(next) == quote)
+        ++next;
+    return attribute;
+}
+
 int XmlOutline::readStartTag(int at, QList<int>& open)
 {
     const int size = m_text.size();
@@ -124,52 +160,18 @@ int XmlOutline::readStartTag(int at, QList<int>& open)
         ++next;
     element.name = m_text.mid(at + 1, next - at - 1);
     element.nameEnd = next;
-    while (!element.name.isEmpty() && next < size) {
+    while (!element.name.isEmpty() && next < size && m_text.at(next) != QLatin1Char('<')) {
         const QChar c = m_text.at(next);
-        if (c.isSpace()) {
-            ++next;
-        } else if (c == QLatin1Char('>')) {
+        if (c == QLatin1Char('>') || startsAt(m_text, next, EmptyTagEnd)) {
             element.tagClosed = true;
-            ++next;
+            element.selfClosing = c != QLatin1Char('>');
+            next += element.selfClosing ? 2 : 1;
             break;
-        } else if (startsAt(m_text, next, EmptyTagEnd)) {
-            element.tagClosed = element.selfClosing = true;
-            next += 2;
-            break;
-        } else if (c == QLatin1Char('<')) {
-            break;
-        } else if (endsAttributeName(c)) {
-            ++next;
-        } else {
-            OutlineAttribute attribute;
-            attribute.nameStart = next;
-            while (next < size && !endsAttributeName(m_text.at(next)))
-                ++next;
-            attribute.name = m_text.mid(attribute.nameStart, next - attribute.nameStart);
-            attribute.nameEnd = attribute.valueStart = attribute.valueEnd = next;
-            int value = next;
-            while (value < size && m_text.at(value).isSpace())
-                ++value;
-            if (value < size && m_text.at(value) == QLatin1Char('=')) {
-                ++value;
-                while (value < size && m_text.at(value).isSpace())
-                    ++value;
-                const QChar quote = value < size ? m_text.at(value) : QChar();
-                const bool quoted = quote == QLatin1Char('"') || quote == QLatin1Char('\'');
-                attribute.valueStart = attribute.valueEnd = quoted ? value + 1 : value;
-                while (attribute.valueEnd < size && m_text.at(attribute.valueEnd) != QLatin1Char('<')
-                       && (quoted ? m_text.at(attribute.valueEnd) != quote
-                                  : !m_text.at(attribute.valueEnd).isSpace()
-                                        && m_text.at(attribute.valueEnd) != QLatin1Char('>'))) {
-                    ++attribute.valueEnd;
-                }
-                attribute.value = m_text.mid(attribute.valueStart, attribute.valueEnd - attribute.valueStart);
-                next = attribute.valueEnd;
-                if (quoted && next < size && m_text.at(next) == quote)
-                    ++next;
-            }
-            element.attributes.append(attribute);
         }
+        if (endsAttributeName(c))
+            ++next;
+        else
+            element.attributes.append(readAttribute(next));
     }
     if (element.name.isEmpty())
         next = at + 1;

@@ -93,6 +93,9 @@ private:
 
     void read();
     int readStartTag(int at, QList<int>& open);
+    // The attribute whose name begins at next; next is moved past it.
+    OutlineAttribute readAttribute(int& next) const;
+    int skipSpace(int at) const;
     int readEndTag(int at, QList<int>& open);
     int skipMarkup(int at);
     void close(int index, int contentEnd, int end);
