@@ -226,6 +226,51 @@ TEST_F(LspProtocolTest, takesSettingsAndSaysWhatItDoesNotKnow)
     EXPECT_TRUE(client.diagnosticsOf(templatePath()).isEmpty());
 }
 
+// A client that watches files for the server is asked to, and a document
+// closed has its diagnostics taken back.
+TEST_F(LspProtocolTest, asksForWatchedFilesAndClearsAClosedDocument)
+{
+    LspClient client;
+    client.request("initialize",
+        QJsonObject{{"rootUri", fileUri(dir.path())},
+            {"capabilities", QJsonObject{{"workspace", QJsonObject{{"didChangeWatchedFiles",
+                                                           QJsonObject{{"dynamicRegistration", true}}}}}}}});
+    client.notify("initialized", QJsonObject());
+    const QJsonObject registration = client.waitFor(
+        [](const QJsonObject& got) { return got.value("method") == "client/registerCapability"; });
+    EXPECT_EQ(registration.value("params")["registrations"][0]["method"], "workspace/didChangeWatchedFiles");
+    EXPECT_EQ(registration.value("params")["registrations"][0]["registerOptions"]["watchers"].toArray().size(), 3);
+
+    client.open(templatePath(), MistypedTemplate);
+    EXPECT_EQ(client.diagnosticsOf(templatePath()).size(), 1);
+    client.notify(
+        "textDocument/didClose", QJsonObject{{"textDocument", QJsonObject{{"uri", fileUri(templatePath())}}}});
+    EXPECT_TRUE(client.diagnosticsOf(templatePath()).isEmpty());
+}
+
+// From a map's entry to the start tag of its template, and the hover of its key.
+TEST_F(LspProtocolTest, navigatesFromAMapEntry)
+{
+    const QByteArray map = "<maps name=\"Tarn\" version=\"Tarn 23.00\">\n"
+                           "    <map key=\"Circle\" value=\"Circle.tcmd\"/>\n"
+                           "</maps>\n";
+    const QString mapPath = dir.filePath("templates/.map");
+    writeFile(mapPath, map);
+    LspClient client;
+    client.initialize(dir.path());
+    client.open(mapPath, map);
+    // The template is the only one of a file named after it: the entry is not needed.
+    EXPECT_EQ(codesOf(client.diagnosticsOf(mapPath)), QStringList{"map-unneeded-entry"});
+    const QJsonObject definition{{"uri", fileUri(templatePath())}, {"range", range(1, 4, 1, 4)}};
+    EXPECT_EQ(client.request("textDocument/definition", at(mapPath, 1, 16)).value("result"), definition);
+    const QString hover =
+        client.request("textDocument/hover", at(mapPath, 1, 16)).value("result")["contents"]["value"].toString();
+    EXPECT_TRUE(hover.startsWith("**Circle**: template of")) << hover.toStdString();
+    const QStringList keys = labelsOf(
+        client.request("textDocument/completion", at(mapPath, 1, 16)).value("result").toArray());
+    EXPECT_EQ(keys, QStringList{"Circle"});
+}
+
 // Each request on the sample files, and what it gives.
 TEST_F(LspProtocolTest, answersEachRequest)
 {
