@@ -211,10 +211,13 @@ QList<Item> Completer::templateValueItems() const
 QList<Item> Completer::commandItems() const
 {
     QList<Item> items;
+    // The map names the file of a template that is not alone in a file named after it.
     for (const QString& name : m_judgement.templateNames()) {
-        const std::optional<TemplatePlace> place = m_judgement.templatePlace(name);
-        items.append(
-            {name, FunctionItem, place ? QStringLiteral("template of %1").arg(place->file) : QString(), QString()});
+        const QString file = m_judgement.templateMap.value(name);
+        items.append({name, FunctionItem,
+            file.isEmpty() ? QStringLiteral("template of %1%2").arg(name, FileExtension)
+                           : QStringLiteral("template of %1").arg(file),
+            QString()});
     }
     for (const QString& command : m_settings.commands)
         items.append({command, FunctionItem, QStringLiteral("a command the host registers"), QString()});
