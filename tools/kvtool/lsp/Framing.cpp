@@ -62,7 +62,8 @@ bool MessageReader::resynchronize()
     const int next = m_buffer.toLower().indexOf(LengthField);
     if (next < 0) {
         // Keeping what may begin the field's name.
-        m_buffer.remove(0, std::max<qsizetype>(0, m_buffer.size() - LengthField.size()));
+        if (m_buffer.size() > LengthField.size())
+            m_buffer.remove(0, m_buffer.size() - LengthField.size());
         return false;
     }
     m_buffer.remove(0, next);
