@@ -15,7 +15,6 @@ enum class ErrorCode {
     InvalidRequest = -32600,
     MethodNotFound = -32601,
     InvalidParams = -32602,
-    InternalError = -32603,
     ServerNotInitialized = -32002
 };
 

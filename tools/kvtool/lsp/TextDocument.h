@@ -17,7 +17,6 @@ struct Position
     int line = 0;
     int character = 0;
 
-    bool operator==(const Position& other) const { return line == other.line && character == other.character; }
     bool operator<(const Position& other) const
     {
         return line < other.line || (line == other.line && character < other.character);
