@@ -36,14 +36,11 @@ void silence()
 } // namespace
 
 // Qt 5's offscreen platform plugin never deletes its screen, and fontconfig
-// keeps what it sets up the first time Qt asks it about fonts. Qt 5's JSON
-// parser loses the earlier value of a key that an object gives twice, when
-// that value is an object or an array; the language server's fuzzer meets it.
+// keeps what it sets up the first time Qt asks it about fonts.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libqoffscreen.so\n"
-           "leak:libfontconfig.so\n"
-           "leak:QJsonDocument::fromJson\n";
+           "leak:libfontconfig.so\n";
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)

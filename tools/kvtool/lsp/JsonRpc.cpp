@@ -3,6 +3,18 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KVTOOL_LEAKS_CHECKED
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define KVTOOL_LEAKS_CHECKED
+#endif
+#ifdef KVTOOL_LEAKS_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Velmora::Tarn::KvTool::Lsp {
 
 namespace {
@@ -23,12 +35,22 @@ Message invalid(const QString& error, ErrorCode code, const QJsonValue& id = QJs
     return message;
 }
 
+QJsonDocument parsed(const QByteArray& body, QJsonParseError& error)
+{
+#ifdef KVTOOL_LEAKS_CHECKED
+    // Qt 5's parser loses the earlier value of a key that an object gives
+    // twice, when it is an object or an array: Qt's loss, not told as ours.
+    const __lsan::ScopedDisabler qtsOwnLoss;
+#endif
+    return QJsonDocument::fromJson(body, &error);
+}
+
 } // namespace
 
 Message parseMessage(const QByteArray& body)
 {
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    const QJsonDocument document = parsed(body, parseError);
     if (parseError.error != QJsonParseError::NoError)
         return invalid(QStringLiteral("not JSON: ") + parseError.errorString(), ErrorCode::ParseError);
     if (!document.isObject())
