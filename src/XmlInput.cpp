@@ -16,6 +16,8 @@ XmlInput::XmlInput(const QString& file)
 {
 }
 
+XmlInput::~XmlInput() = default;
+
 const QString& XmlInput::openError() const
 {
     return m_openError;

@@ -22,6 +22,7 @@ class TARNKV_INTERNAL_EXPORT XmlInput
 {
 public:
     explicit XmlInput(const QString& file);
+    ~XmlInput();
 
     // Empty when the file is open; else why it could not be opened.
     const QString& openError() const;
