@@ -73,12 +73,12 @@ run_memcheck() {
 }
 
 # The fuzzers of the file readers, built with clang, each for 60 seconds. They
-# run for a fixed time, so all five run at once, whatever the processors.
+# run for a fixed time, so all six run at once, whatever the processors.
 run_fuzz_tests() {
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTARNKV_BUILD_FUZZERS=ON -DBUILD_TESTING=OFF \
         -DTARNKV_FUZZ_SECONDS=60
     cmake --build build-fuzz -j "$JOBS" --target tarnkv_fuzzers
-    (cd build-fuzz/fuzz && ctest --output-on-failure -j 5 -L fuzz)
+    (cd build-fuzz/fuzz && ctest --output-on-failure -j 6 -L fuzz)
 }
 
 # A scripted session of the demo host: plain actions, toggles (one switched on,

@@ -355,11 +355,6 @@ struct Reference
 
 } // namespace
 
-qint64 boundFor(qint64 fileBytes)
-{
-    return std::max(FloorCharacters, product(fileBytes, CharactersPerFileByte));
-}
-
 Reading readingOf(QStringView text, qsizetype crowdedTag)
 {
     const DocumentTypes types(text);

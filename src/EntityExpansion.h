@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
+
 namespace Velmora::Tarn::Kv {
 
 // The bound on the text that a document's type declarations make the stream
@@ -18,7 +20,10 @@ namespace EntityExpansion {
 constexpr qint64 FloorCharacters = qint64(1) << 20;
 constexpr qint64 CharactersPerFileByte = 4;
 
-qint64 boundFor(qint64 fileBytes);
+constexpr qint64 boundFor(qint64 fileBytes)
+{
+    return std::max(FloorCharacters, fileBytes * CharactersPerFileByte);
+}
 
 // How far a document may be read, and what reading it that far produces at
 // most, found from its type declarations as the reader sees them: the
