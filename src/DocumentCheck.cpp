@@ -62,12 +62,17 @@ DocumentCheck checkDocument(QIODevice& file)
     if (!decoding.isFollowed())
         return refused(pastTheBound());
 
-    // In pieces, so that a large document costs no more than one.
+    // In pieces, so that a large document costs no more than one; in UTF-8,
+    // the usual case, as it is.
     MarkupScan scan;
     DocumentDecoder decoder = decoding.decoder();
     for (QByteArray piece = file.read(DocumentDecoding::PieceSize); !piece.isEmpty();
-         piece = file.read(DocumentDecoding::PieceSize))
-        scan.scan(decoder(piece.constData(), piece.size()));
+         piece = file.read(DocumentDecoding::PieceSize)) {
+        if (decoding.isUtf8())
+            scan.scan(piece.constData(), piece.size());
+        else
+            scan.scan(decoder(piece.constData(), piece.size()));
+    }
     file.seek(0);
 
     EntityExpansion::Reading reading;
@@ -77,11 +82,15 @@ DocumentCheck checkDocument(QIODevice& file)
         reading.stop = EntityExpansion::Reading::Stop::CrowdedTag;
         reading.end = scan.crowdedTag();
     }
-    // Only a document that declares entities or attribute lists can produce more than it holds.
-    if (scan.holdsDeclarations()) {
+    // Only a document that declares entities or attribute lists can produce
+    // more than it holds: its characters are looked at closer.
+    const bool declares = scan.holdsDeclarations();
+    if (declares) {
         const QString text = textOf(file, decoding);
+        MarkupScan textScan;
+        textScan.scan(text);
         // What stands before the start is the declaration decoded again, which the reader does not read.
-        const qsizetype crowded = scan.crowdedTag() >= decoding.start() ? scan.crowdedTag() - decoding.start() : -1;
+        const qsizetype crowded = textScan.crowdedTag() >= decoding.start() ? textScan.crowdedTag() - decoding.start() : -1;
         reading = EntityExpansion::readingOf(QStringView(text).mid(decoding.start()), crowded);
         reading.end += decoding.start();
         reading.characters += decoding.start();
@@ -105,7 +114,8 @@ DocumentCheck checkDocument(QIODevice& file)
         break;
     }
     check.verdict = DocumentCheck::Verdict::ReadUpTo;
-    check.readableBytes = decoding.bytesDecodingTo(file, reading.end);
+    // The scan of UTF-8 counts in bytes already.
+    check.readableBytes = decoding.isUtf8() && !declares ? reading.end : decoding.bytesDecodingTo(file, reading.end);
     return check;
 }
 

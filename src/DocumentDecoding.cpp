@@ -60,7 +60,23 @@ QString DocumentDecoder::operator()(const char* bytes, qint64 size)
 
 DocumentDecoding::DocumentDecoding(QIODevice& file)
 {
-    qint64 firstRead = 0;
+    // The reader's first read: the bytes up to the end of the declaration.
+    const QByteArray start = file.peek(PieceSize);
+    const QByteArray head = start.left(static_cast<int>(LineAlignedDevice::firstReadSize(start)));
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    m_codec = detectedCodec(head);
+    const bool detectedUtf8 = m_codec->mibEnum() == 106;
+#else
+    m_detected = QStringDecoder::encodingForData(head, u'<').value_or(QStringDecoder::Utf8);
+    const bool detectedUtf8 = m_detected == QStringDecoder::Utf8;
+#endif
+    m_read = true;
+    // The usual document names no encoding, or UTF-8 once, in its bytes as they are.
+    m_utf8 = detectedUtf8 && !head.startsWith("\xEF\xBB\xBF") && head.count("encoding") <= 1
+        && LineAlignedDevice::isUtf8Document(head);
+    if (m_utf8)
+        return;
+
     QString encoding;
     qint64 declarationEnd = 0;
     {
@@ -71,13 +87,10 @@ DocumentDecoding::DocumentDecoding(QIODevice& file)
         m_read = !reader.hasError();
         encoding = reader.documentEncoding().toString();
         declarationEnd = reader.characterOffset();
-        firstRead = lines.firstReadSize();
-        m_followed = encoding.isEmpty() || file.pos() == firstRead;
+        m_followed = encoding.isEmpty() || file.pos() == head.size();
     }
     file.seek(0);
-    const QByteArray head = file.peek(firstRead);
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    m_codec = detectedCodec(head);
     if (!encoding.isEmpty()) {
         // An encoding that Qt does not know fails the declaration.
         if (QTextCodec* named = QTextCodec::codecForName(encoding.toLatin1()))
@@ -85,11 +98,13 @@ DocumentDecoding::DocumentDecoding(QIODevice& file)
         else
             m_read = false;
     }
+    m_utf8 = detectedUtf8 && m_codec->mibEnum() == 106;
 #else
-    m_detected = QStringDecoder::encodingForData(head, u'<').value_or(QStringDecoder::Utf8);
     m_encoding = encoding.toUtf8();
     if (!m_encoding.isEmpty() && !QStringDecoder(m_encoding.constData()).isValid())
         m_read = false;
+    m_utf8 = detectedUtf8
+        && (m_encoding.isEmpty() || QStringDecoder::encodingForName(m_encoding.constData()) == QStringDecoder::Utf8);
 #endif
     // The declaration decoded again may be shorter than it was.
     if (m_read && !encoding.isEmpty())

@@ -50,14 +50,17 @@ public:
     // file is open for reading at its start, where this leaves it.
     explicit DocumentDecoding(QIODevice& file);
 
-    // False when the reader fails before it is past the XML declaration, so
-    // that it reads nothing of the document.
+    // False when the reader fails before it is past an XML declaration that
+    // names an encoding, so that it reads nothing of the document.
     bool isRead() const { return m_read; }
     // False when the reader decoded the declaration in more than one read,
     // which leaves its decoding of the rest unknown.
     bool isFollowed() const { return m_followed; }
     // Where, in the decoded document, the reader goes on after the declaration.
     qsizetype start() const { return m_start; }
+    // Whether the reader decodes the document as UTF-8 from its first byte,
+    // so that its markup is in its bytes as they are.
+    bool isUtf8() const { return m_utf8; }
 
     DocumentDecoder decoder() const;
 
@@ -72,6 +75,7 @@ private:
     bool m_read = false;
     bool m_followed = true;
     qsizetype m_start = 0;
+    bool m_utf8 = false;
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QTextCodec* m_codec = nullptr;
 #else

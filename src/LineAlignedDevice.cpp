@@ -46,27 +46,6 @@ qint64 firstReadEnd(const char* data, qint64 size)
     return size;
 }
 
-// Whether the document that starts with head is in UTF-8: no byte-order mark
-// or NUL of a wider encoding, and no declared encoding other than UTF-8.
-bool isUtf8Document(const QByteArray& head)
-{
-    if (head.startsWith("\xEF\xBB\xBF"))
-        return true;
-    if (head.contains('\0') || head.startsWith("\xFE\xFF") || head.startsWith("\xFF\xFE"))
-        return false;
-    const int end = head.indexOf("?>");
-    const QByteArray declaration = head.startsWith("<?xml") && end > 0 ? head.left(end) : QByteArray();
-    const int encoding = declaration.indexOf("encoding");
-    if (encoding < 0)
-        return true;
-    const int quote = declaration.indexOf('=', encoding);
-    QByteArray name = quote < 0 ? QByteArray() : declaration.mid(quote + 1).trimmed();
-    if (name.size() < 2)
-        return false;
-    name = name.mid(1, name.indexOf(name.at(0), 1) - 1).toLower();
-    return name == "utf-8" || name == "utf8";
-}
-
 // The offset of the first byte that is not part of well-formed UTF-8, or
 // size when there is none. Strict: a stray or missing continuation byte, an
 // overlong form, a surrogate and anything beyond U+10FFFF count. A fault that
@@ -139,6 +118,25 @@ LineAlignedDevice::LineAlignedDevice(QIODevice& source, qint64 end)
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
+bool LineAlignedDevice::isUtf8Document(const QByteArray& head)
+{
+    if (head.startsWith("\xEF\xBB\xBF"))
+        return true;
+    if (head.contains('\0') || head.startsWith("\xFE\xFF") || head.startsWith("\xFF\xFE"))
+        return false;
+    const int end = head.indexOf("?>");
+    const QByteArray declaration = head.startsWith("<?xml") && end > 0 ? head.left(end) : QByteArray();
+    const int encoding = declaration.indexOf("encoding");
+    if (encoding < 0)
+        return true;
+    const int quote = declaration.indexOf('=', encoding);
+    QByteArray name = quote < 0 ? QByteArray() : declaration.mid(quote + 1).trimmed();
+    if (name.size() < 2)
+        return false;
+    name = name.mid(1, name.indexOf(name.at(0), 1) - 1).toLower();
+    return name == "utf-8" || name == "utf8";
+}
+
 bool LineAlignedDevice::isSequential() const
 {
     return true;
@@ -154,9 +152,9 @@ qint64 LineAlignedDevice::bytesAvailable() const
     return m_held.size() + qMin(m_source.bytesAvailable(), sourceLeft());
 }
 
-qint64 LineAlignedDevice::firstReadSize() const
+qint64 LineAlignedDevice::firstReadSize(const QByteArray& start)
 {
-    return m_firstReadSize;
+    return firstReadEnd(start.constData(), start.size());
 }
 
 qint64 LineAlignedDevice::sourceLeft() const
@@ -195,9 +193,9 @@ qint64 LineAlignedDevice::readFirst(char* data, qint64 maxSize)
     const qint64 peeked = m_source.peek(data, qMin(maxSize, sourceLeft()));
     if (peeked <= 0)
         return peeked;
-    m_firstReadSize = m_source.read(data, firstReadEnd(data, peeked));
-    m_utf8 = isUtf8Document(QByteArray::fromRawData(data, static_cast<int>(qMax<qint64>(m_firstReadSize, 0))));
-    return m_firstReadSize;
+    const qint64 read = m_source.read(data, firstReadEnd(data, peeked));
+    m_utf8 = isUtf8Document(QByteArray::fromRawData(data, static_cast<int>(qMax<qint64>(read, 0))));
+    return read;
 }
 
 // In a UTF-8 document, as many whole lines as fit, but a line that is no

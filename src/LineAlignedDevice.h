@@ -34,8 +34,13 @@ public:
     bool atEnd() const override;
     qint64 bytesAvailable() const override;
 
-    // How many bytes the first read gave; 0 before it.
-    qint64 firstReadSize() const;
+    // How many bytes the first read gives of a document that starts with
+    // start: as many as one read asks for, or the whole document.
+    static qint64 firstReadSize(const QByteArray& start);
+    // Whether the document whose first read is head is in UTF-8: no
+    // byte-order mark or NUL of a wider encoding, and no declared encoding
+    // other than UTF-8.
+    static bool isUtf8Document(const QByteArray& head);
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -53,7 +58,6 @@ private:
     QIODevice& m_source;
     const qint64 m_end;
     bool m_firstRead = true;
-    qint64 m_firstReadSize = 0;
     bool m_utf8 = true;
     // What was read from the source and not yet handed over; it starts a line.
     QByteArray m_held;

@@ -17,6 +17,9 @@ class MarkupScan
 {
 public:
     void scan(QStringView piece);
+    // A piece of a document in UTF-8, whose markup is all in single bytes:
+    // offsets and sizes are then in bytes.
+    void scan(const char* bytes, qsizetype size);
 
     // Whether the text holds "<!ENTITY" or "<!ATTLIST".
     bool holdsDeclarations() const { return m_declarations; }
@@ -27,8 +30,9 @@ public:
     qsizetype size() const { return m_offset; }
 
 private:
-    void findDeclarations(QStringView piece);
-    void countAttributes(QStringView piece);
+    void findDeclarations(bool inPiece, const QString& head, const QString& end);
+    template<typename Char>
+    void countAttributes(const Char* piece, qsizetype size);
 
     enum class State {
         Text,
@@ -43,7 +47,7 @@ private:
     QString m_tail;
     bool m_declarations = false;
     State m_state = State::Text;
-    QChar m_quote;
+    ushort m_quote = 0;
     qsizetype m_tagStart = -1;
     int m_attributes = 0;
     qsizetype m_crowdedTag = -1;

@@ -17,7 +17,7 @@ namespace Velmora::Tarn::Kv {
 // opened without text mode (openReadableFile()), handed to the stream reader
 // in line-aligned reads, checked first for what the reader would let grow
 // (checkDocument()), and no exception let out of the reading. kvtool reads
-// the files of other formats it reads this way too.
+// a Qt Linguist file this way too.
 class TARNKV_INTERNAL_EXPORT XmlInput
 {
 public:

@@ -292,22 +292,34 @@ const Reader readers[] = {
     {"ActionPool::load", actionFormat, &loadActions, "Grüße"},
 };
 
-// The readers that open the file themselves, kvtool's scans among them: each
-// bounds what the document makes it read.
-const Reader fileReaders[] = {
-    readers[0],
-    readers[1],
-    readers[4],
-    readers[5],
+const Reader scans[] = {
     {"kvtool's scan of a template file", templateFormat, &scanTemplates, "Größe"},
     {"kvtool's scan of an action file", actionFormat, &scanActions, "Grüße"},
 };
 
+bool isElementReader(const Reader& reader)
+{
+    return reader.read == &loadTemplateElement || reader.read == &loadParameterElement;
+}
+
+// The readers that open the file themselves, kvtool's scans among them: each
+// bounds what the document makes it read.
+QList<const Reader*> fileReaders()
+{
+    QList<const Reader*> found;
+    for (const Reader& reader : readers) {
+        if (!isElementReader(reader))
+            found.append(&reader);
+    }
+    for (const Reader& scan : scans)
+        found.append(&scan);
+    return found;
+}
+
 // The element readers and kvtool's scans give no message of their own.
 bool givesMessages(const Reader& reader)
 {
-    return reader.read != &loadTemplateElement && reader.read != &loadParameterElement
-        && reader.read != &scanTemplates && reader.read != &scanActions;
+    return !isElementReader(reader) && reader.read != &scanTemplates && reader.read != &scanActions;
 }
 
 // The document of a format with the placeholders filled; VALUE as given,
@@ -521,7 +533,7 @@ TEST_F(BadInputTest, brokenDocumentsFailWithTheReadersErrorAndKeepWhatCameBefore
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const Reader& reader : readers) {
-            const bool elementReader = reader.read == &loadTemplateElement || reader.read == &loadParameterElement;
+            const bool elementReader = isElementReader(reader);
             const bool ownFileError = !c.fileReaderError.isNull() && !elementReader;
             const bool atValue = !ownFileError && (c.place == AtValue || (c.place == AtValueInFiles && !elementReader));
             const long long peakBefore = peakResidentKiB();
@@ -564,7 +576,7 @@ TEST_F(BadInputTest, deepNestingIsRejectedOrSkippedWithoutRecursion)
     // readers stop at the first unknown element, the action reader skips it to
     // the end of the file and keeps the action it was reading.
     for (const Reader& reader : readers) {
-        if (reader.read == &loadTemplateElement || reader.read == &loadParameterElement)
+        if (isElementReader(reader))
             continue;
         QByteArray content = QByteArray("<") + reader.format.root + ">";
         if (reader.read == &loadActions)
@@ -733,7 +745,7 @@ TEST_F(BadInputTest, whatEntitiesExpandToIsBoundedForTheWholeDocument)
         SCOPED_TRACE(c.what);
         for (const Reader& reader : readers) {
             // Readers handed a stream reader by the caller leave the bound to it.
-            if (reader.read == &loadTemplateElement || reader.read == &loadParameterElement)
+            if (isElementReader(reader))
                 continue;
             const QString doctype = QStringLiteral("<!DOCTYPE %1 [%2]>").arg(QLatin1String(reader.format.root), c.declarations);
             const long long peakBefore = peakResidentKiB();
@@ -761,7 +773,8 @@ TEST_F(BadInputTest, entitiesStayWithinTheBoundHoweverTheDocumentTypeIsWritten)
         SCOPED_TRACE(disguiseName(disguise).toStdString());
         // Each reading of 10^8 characters costs hundreds of megabytes, which the child's peak shows.
         expectPassInChild([&] {
-            for (const Reader& reader : fileReaders) {
+            for (const Reader* each : fileReaders()) {
+                const Reader& reader = *each;
                 const QString body = document(reader, QStringLiteral("REFERENCES")).mid(declaration.size() + 1);
                 const QString file = write(reader, entityBomb(disguise, QLatin1String(reader.format.root), body));
                 const long long peakBefore = peakResidentKiB();
@@ -798,7 +811,8 @@ TEST_F(BadInputTest, aParameterEntityFailsADocumentOnlyWhereItIsReferenced)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const Reader& reader : fileReaders) {
+        for (const Reader* each : fileReaders()) {
+            const Reader& reader = *each;
             const QString doctype = QStringLiteral("<!DOCTYPE %1 [%2]>").arg(QLatin1String(reader.format.root), c.declarations);
             const Outcome outcome = reader.read(write(reader, document(reader, QString(), QString(), doctype).toUtf8()));
             if (c.error.isNull())
@@ -812,7 +826,8 @@ TEST_F(BadInputTest, aParameterEntityFailsADocumentOnlyWhereItIsReferenced)
 TEST_F(BadInputTest, anElementWithMoreAttributesThanAnyFormatTakesIsRefusedWhereItStarts)
 {
     const QString flood = QStringLiteral("flood");
-    for (const Reader& reader : fileReaders) {
+    for (const Reader* each : fileReaders()) {
+        const Reader& reader = *each;
         SCOPED_TRACE(reader.name);
         const auto outcomeWith = [&](const QString& inner) {
             return reader.read(write(reader, document(reader, QString(), inner).toUtf8()));
@@ -831,10 +846,14 @@ TEST_F(BadInputTest, anElementWithMoreAttributesThanAnyFormatTakesIsRefusedWhere
             // Qt compares each attribute with every other: 10^5 of them took 16 s.
             expectPassInChild(
                 [&] {
-                    const Outcome outcome = outcomeWith(elementWithAttributes(flood, attributes));
-                    expectFailure(reader, outcome, QStringLiteral("An element has more than 256 attributes."),
-                                  duplicate.kept);
-                    EXPECT_EQ(outcome.line, duplicate.line) << outcome;
+                    const QString text = document(reader, QString(), elementWithAttributes(flood, attributes));
+                    // Where the element starts, also in bytes that are not its characters.
+                    for (const QByteArray& content : {text.toUtf8(), "\xff\xfe" + encoded(text, "UTF-16LE")}) {
+                        const Outcome outcome = reader.read(write(reader, content));
+                        expectFailure(reader, outcome, QStringLiteral("An element has more than 256 attributes."),
+                                      duplicate.kept);
+                        EXPECT_EQ(outcome.line, duplicate.line) << outcome;
+                    }
                 },
                 10);
         }
@@ -873,7 +892,8 @@ TEST_F(BadInputTest, aDocumentTypeDeclaringMoreAttributesThanAnElementTakesIsRef
         SCOPED_TRACE(c.what);
         expectPassInChild(
             [&] {
-                for (const Reader& reader : fileReaders) {
+                for (const Reader* each : fileReaders()) {
+                    const Reader& reader = *each;
                     const QString doctype =
                         QStringLiteral("<!DOCTYPE %1 [%2]>").arg(QLatin1String(reader.format.root), c.declarations);
                     const Outcome outcome =
