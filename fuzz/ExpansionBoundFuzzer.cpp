@@ -65,7 +65,8 @@ QString quote(Choices& choices)
 // kind, markup and stray delimiters.
 QString value(Choices& choices)
 {
-    static const char* const ampersands[] = {"&#38;", "&#0000000038;", "&#x26;", "&#x0x26;", "&#X26;", "&#x00000000026;"};
+    static const char* const ampersands[] = {"&#38;", "&#0000000038;", "&#x26;",
+                                             "&#x0x26;", "&#X26;", "&#x00000000026;"};
     static const char* const others[] = {"&#60;", "&#37;", "&#59;", "&#x10000;", "&amp;", "&lt;", "&#1114111;", "&#0;"};
     static const char* const markup[] = {"<e a='1'>", "</e>", "<e/>", "<e a=\"&a;\"/>", "<![CDATA[&a;]]>", "<!-- & -->",
                                          "<?pi & ?>", "\"", "'", ";", "&", "%", "]]>", "<!ENTITY a 'x'>"};
@@ -144,7 +145,8 @@ QString content(Choices& choices)
 {
     switch (choices.next(10)) {
     case 0:
-        return (QLatin1Char('&') + name(choices) + QLatin1Char(';')).repeated((choices.next(64) + 1) * (choices.next(64) + 1));
+        return (QLatin1Char('&') + name(choices) + QLatin1Char(';'))
+            .repeated((choices.next(64) + 1) * (choices.next(64) + 1));
     case 1:
         return value(choices);
     case 2:

@@ -378,7 +378,8 @@ Reading readingOf(QStringView text, qsizetype crowdedTag)
         }
     };
     stopAt(crowdedTag, Reading::Stop::CrowdedTag);
-    const auto crowded = std::find_if(references.cbegin(), references.cend(), [](const Reference& r) { return r.crowded; });
+    const auto crowded =
+        std::find_if(references.cbegin(), references.cend(), [](const Reference& r) { return r.crowded; });
     if (crowded != references.cend())
         stopAt(crowded->at, Reading::Stop::CrowdedTag);
     stopAt(types.parameterReference, Reading::Stop::ParameterEntityReference);

@@ -29,7 +29,10 @@ bool holdsKeyword(QStringView text)
 bool holdsKeyword(const char* bytes, qsizetype size)
 {
     const char* const end = bytes + size;
-    for (const char* at = bytes + 1; at < end && (at = static_cast<const char*>(std::memchr(at, '!', end - at))); ++at) {
+    for (const char* at = bytes + 1; at < end; ++at) {
+        at = static_cast<const char*>(std::memchr(at, '!', static_cast<size_t>(end - at)));
+        if (!at)
+            return false;
         const auto startsWith = [at, end](QLatin1String keyword) {
             return end - at + 1 >= keyword.size() && std::memcmp(at - 1, keyword.data(), keyword.size()) == 0;
         };
@@ -82,8 +85,9 @@ void MarkupScan::scan(QStringView piece)
 void MarkupScan::scan(const char* bytes, qsizetype size)
 {
     if (!m_declarations) {
-        findDeclarations(holdsKeyword(bytes, size), QString::fromLatin1(bytes, static_cast<int>(qMin(size, BorderSize))),
-                         QString::fromLatin1(bytes + size - qMin(size, BorderSize), static_cast<int>(qMin(size, BorderSize))));
+        const int border = static_cast<int>(qMin(size, BorderSize));
+        findDeclarations(holdsKeyword(bytes, size), QString::fromLatin1(bytes, border),
+                         QString::fromLatin1(bytes + size - border, border));
     }
     if (m_crowdedTag < 0)
         countAttributes(bytes, size);

@@ -19,7 +19,8 @@ QByteArrayList reads(const QByteArray& content, qint64 maxSize, qint64 end = -1)
     LineAlignedDevice lines(source, end);
     QByteArrayList pieces;
     while (!lines.atEnd() && pieces.size() <= content.size()) {
-        EXPECT_GE(lines.bytesAvailable(), end < 0 ? source.bytesAvailable() : qMin(source.bytesAvailable(), end - source.pos()));
+        const qint64 left = end < 0 ? source.bytesAvailable() : qMin(source.bytesAvailable(), end - source.pos());
+        EXPECT_GE(lines.bytesAvailable(), left);
         pieces.append(lines.read(maxSize));
     }
     return pieces;

@@ -813,7 +813,8 @@ TEST_F(BadInputTest, aParameterEntityFailsADocumentOnlyWhereItIsReferenced)
         SCOPED_TRACE(c.what);
         for (const Reader* each : fileReaders()) {
             const Reader& reader = *each;
-            const QString doctype = QStringLiteral("<!DOCTYPE %1 [%2]>").arg(QLatin1String(reader.format.root), c.declarations);
+            const QString doctype =
+                QStringLiteral("<!DOCTYPE %1 [%2]>").arg(QLatin1String(reader.format.root), c.declarations);
             const Outcome outcome = reader.read(write(reader, document(reader, QString(), QString(), doctype).toUtf8()));
             if (c.error.isNull())
                 expectSuccess(reader, outcome);
@@ -881,8 +882,8 @@ TEST_F(BadInputTest, aDocumentTypeDeclaringMoreAttributesThanAnElementTakesIsRef
         bool refused;
     };
     const Case cases[] = {
-        {"as many as an element takes", QStringLiteral("<!ATTLIST unused%1>").arg(definitions(ReaderLimits::MaximumAttributes)),
-         false},
+        {"as many as an element takes",
+         QStringLiteral("<!ATTLIST unused%1>").arg(definitions(ReaderLimits::MaximumAttributes)), false},
         {"one more", QStringLiteral("<!ATTLIST unused%1>").arg(definitions(ReaderLimits::MaximumAttributes + 1)), true},
         // Qt compares each declared attribute with every one before it: seconds for these.
         {"10^5 for one element", QStringLiteral("<!ATTLIST unused%1>").arg(definitions(100000)), true},

@@ -13,8 +13,8 @@ namespace {
 const char* const TemplateBody = "<templates>\n<template name=\"T\"><property name=\"echo\">VALUE</property>"
                                  "</template>\n</templates>\n";
 const char* const MapBody = "<maps name=\"Tarn\" version=\"Tarn 23.00\">\n<map key=\"T\" value=\"VALUE\"/>\n</maps>\n";
-const char* const ActionBody = "<Actions name=\"Tarn\" version=\"1700\">\n<Action name=\"ID_A\" type=\"\"><Hint>VALUE</Hint>"
-                               "</Action>\n</Actions>\n";
+const char* const ActionBody = "<Actions name=\"Tarn\" version=\"1700\">\n<Action name=\"ID_A\" type=\"\">"
+                               "<Hint>VALUE</Hint></Action>\n</Actions>\n";
 
 class KvToolHostileInputTest : public KvToolFixture
 {
