@@ -256,13 +256,15 @@ qint64 producedBy(const QXmlStreamReader& reader)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // Larger documents find nothing more and slow the fuzzer down.
+    constexpr int LargestText = 1 << 16;
     Choices choices(data, size);
     const int encoding = choices.next(13);
     QString text = QStringLiteral("<!DOCTYPE r [");
-    for (int declarations = choices.next(16); declarations > 0; --declarations)
+    for (int declarations = choices.next(16); declarations > 0 && text.size() < LargestText; --declarations)
         text += declaration(choices);
     text += QStringLiteral("]>\n<r>");
-    for (int items = 0; items < 32 && choices.more(); ++items)
+    for (int items = 0; items < 32 && choices.more() && text.size() < LargestText; ++items)
         text += content(choices);
     text += QStringLiteral("</r>\n");
     const QByteArray document = encoded(text, encoding);
