@@ -32,33 +32,41 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build DIR [CMAKE ARGS...]
+# The builds are the presets of CMakePresets.json (build, build-qt6, build-asan,
+# build-tsan, build-fuzz); the test job adds warnings as errors to each.
+WERROR=()
+
+# configure_and_build PRESET [CMAKE ARGS...]: configures and builds what the
+# preset's build builds.
 configure_and_build() {
-    local dir=$1
+    local preset=$1
     shift
-    cmake -S . -B "$dir" "$@"
-    cmake --build "$dir" -j "$JOBS"
+    cmake --preset "$preset" "${WERROR[@]}" "$@"
+    cmake --build --preset "$preset" -j "$JOBS"
 }
 
-run_tests() {
-    configure_and_build build
-    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
+# stage NAME COMMAND...: runs one stage of the job, with its name and its time.
+stage() {
+    local name=$1 start=$SECONDS
+    shift
+    echo "==> $name"
+    "$@"
+    local took=$((SECONDS - start))
+    STAGE_TIMES+=("$(printf '%-34s %3d min %02d s' "$name" $((took / 60)) $((took % 60)))")
+    echo "==> $name: done in $((took / 60)) min $((took % 60)) s"
+}
+STAGE_TIMES=()
+
+print_stage_times() {
+    echo "==> Stages of ./build.sh $1:"
+    printf '    %s\n' "${STAGE_TIMES[@]}"
 }
 
-# The same suite built against Qt 6.
-run_qt6_tests() {
-    configure_and_build build-qt6 -DTARNKV_QT_VERSION=6
-    (cd build-qt6 && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
-}
-
-# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, then the
-# tests labelled "thread" under ThreadSanitizer (only their programs are built).
-run_sanitizer_tests() {
-    configure_and_build build-asan -DTARNKV_SANITIZE=address,undefined
-    (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
-    cmake -S . -B build-tsan -DTARNKV_SANITIZE=thread
-    cmake --build build-tsan -j "$JOBS" --target tarnkv_thread_tests
-    (cd build-tsan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS" -L thread)
+# run_suite PRESET: builds a preset and runs its tests (the tsan preset builds
+# and runs only the tests labelled "thread").
+run_suite() {
+    configure_and_build "$1"
+    ctest --preset "$1" -j "$JOBS"
 }
 
 # The API reference: every public class and member documented, or a warning
@@ -75,37 +83,44 @@ run_memcheck() {
 # The fuzzers of the file readers, built with clang, each for 60 seconds. They
 # run for a fixed time, so all six run at once, whatever the processors.
 run_fuzz_tests() {
-    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTARNKV_BUILD_FUZZERS=ON -DBUILD_TESTING=OFF \
-        -DTARNKV_FUZZ_SECONDS=60
-    cmake --build build-fuzz -j "$JOBS" --target tarnkv_fuzzers
+    configure_and_build fuzz -DTARNKV_FUZZ_SECONDS=60
     (cd build-fuzz/fuzz && ctest --output-on-failure -j 6 -L fuzz)
 }
 
-# A scripted session of the demo host: plain actions, toggles (one switched on,
-# one off), a check box, the widget action, and the busy gate, which sets
-# commands aside until it is switched off; then two names typed on the command
-# line, and a screenshot of the window. It runs on a copy of the samples with
-# one faulty file of each kind (examples/demo-host/faulty), so that the window
-# shows how a file that fails to load is told.
-DEMO_SESSION=ID_LINE,ID_ORTHO,ID_GRID,ID_SNAP,ID_BUSY,ID_CIRCLE,ID_FILLET,ID_LAYER_BOX,ID_BUSY
-DEMO_TYPED=Polygon,Hatch
+# A scripted session of the demo host (examples/demo-host/session.txt): a
+# small drawing typed and clicked through the command line, a fillet and a
+# hatch, a command held by the busy gate until it opens, a new layer, and a
+# line begun, so that the screenshot shows what it asks. It runs on a copy of
+# the samples with one faulty file of each kind (examples/demo-host/faulty),
+# so that the window shows how a file that fails to load is told.
+DEMO_SCRIPT=examples/demo-host/session.txt
 DEMO_SAMPLES=build/demo-samples
 DEMO_SCREENSHOT=build/demo-host.png
 
 run_demo() {
-    configure_and_build build
+    configure_and_build default
     rm -rf "$DEMO_SAMPLES"
     mkdir -p "$DEMO_SAMPLES"
     cp -R examples/actions examples/templates "$DEMO_SAMPLES"/
     cp -R examples/demo-host/faulty/. "$DEMO_SAMPLES"/
     QT_QPA_PLATFORM=offscreen ./build/examples/demo-host/demo-host --samples "$DEMO_SAMPLES" \
-        --trigger "$DEMO_SESSION" --type "$DEMO_TYPED" --screenshot "$DEMO_SCREENSHOT"
+        --script "$DEMO_SCRIPT" --screenshot "$DEMO_SCREENSHOT"
     echo "Screenshot of the demo host: $DEMO_SCREENSHOT"
 }
 
 case "${1:-}" in
-    test) install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-          run_tests; run_qt6_tests; run_doxygen; run_memcheck; run_sanitizer_tests; run_fuzz_tests ;;
-    demo) install_missing "${PACKAGES[@]}"; run_demo ;;
+    test) WERROR=(-DTARNKV_WERROR=ON)
+          stage "Installing what is missing" install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+          stage "Qt 5: build and tests" run_suite default
+          stage "Qt 6: build and tests" run_suite qt6
+          stage "API reference" run_doxygen
+          stage "Valgrind memcheck" run_memcheck
+          stage "AddressSanitizer, UBSan: tests" run_suite asan
+          stage "ThreadSanitizer: thread tests" run_suite tsan
+          stage "Fuzzers" run_fuzz_tests
+          print_stage_times test ;;
+    demo) stage "Installing what is missing" install_missing "${PACKAGES[@]}"
+          stage "Demo host" run_demo
+          print_stage_times demo ;;
     *) echo "usage: $0 demo|test" >&2; exit 2 ;;
 esac

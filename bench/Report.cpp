@@ -107,6 +107,8 @@ const Information information[] = {
      "the templates, parameters and properties on top of the tokens"},
     {"getTemplate, repeated name", "QHash lookup, one name", {"getTemplateRepeated"}, {"floorHashLookupOneName"},
      "the last template answers with a compare of names"},
+    {"getTemplate of a name its file does not define, again", "loadTemplate of that file", {"getTemplateUndefinedAgain"},
+     {"loadTemplateOneFile"}, "the file is read again at each request, its copies of held templates dropped"},
     {"action(commandText) rebuilding its index, 50,000 actions", "one random hit", {"actionByScriptRebuild"},
      {"actionByScriptHit/50000"}, "after the first of two actions of a script took another"},
     {"Action allocation and release", "global new, delete", {"actionAllocation"}, {"floorGlobalAllocation"},

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QTemporaryDir>
 #include <QVariant>
 #include <QXmlStreamReader>
 
@@ -373,6 +374,57 @@ void rereadScaled(benchmark::State& state)
     }
 }
 BENCHMARK(rereadScaled)->Apply(scaleArguments)->Unit(benchmark::kMicrosecond);
+
+// A template file named like a command that it does not define: a copy of
+// the corpus's first file, whose ten templates the pool holds after the
+// first request.
+struct UndefinedNamePool
+{
+    static constexpr const char* Name = "Undefined";
+
+    UndefinedNamePool()
+    {
+        if (!QFile::copy(corpus().templateFiles.first(), dir.filePath(QLatin1String(Name) + QLatin1String(".tcmd"))))
+            qFatal("Cannot copy %s", qPrintable(corpus().templateFiles.first()));
+        pool.appendDirectory(dir.path());
+        if (pool.getTemplate(Name) || pool.findChildren<Template*>().size() != Corpus::TemplatesPerFile)
+            qFatal("The pool did not read the templates of %s.tcmd", Name);
+    }
+
+    QTemporaryDir dir;
+    TemplatePool pool;
+};
+
+// Each request reads the file again, so that a template added to it is found,
+// and drops its copies of the templates held.
+void getTemplateUndefinedAgain(benchmark::State& state)
+{
+    static UndefinedNamePool undefined;
+    for (auto _ : state) {
+        if (undefined.pool.getTemplate(UndefinedNamePool::Name)) {
+            state.SkipWithError("the file defines the name");
+            break;
+        }
+    }
+}
+BENCHMARK(getTemplateUndefinedAgain)->Unit(benchmark::kMicrosecond);
+
+// The same file read and its templates destroyed.
+void loadTemplateOneFile(benchmark::State& state)
+{
+    QList<Template*> templates;
+    for (auto _ : state) {
+        TemplateTools().loadTemplate(corpus().templateFiles.first(), templates);
+        const int count = templates.size();
+        qDeleteAll(templates);
+        templates.clear();
+        if (count != Corpus::TemplatesPerFile) {
+            state.SkipWithError("loadTemplate did not read every template");
+            break;
+        }
+    }
+}
+BENCHMARK(loadTemplateOneFile)->Unit(benchmark::kMicrosecond);
 
 // What a pool keeps for each template it has read, against the file bytes of a template.
 void templateMemory(benchmark::State& state)

@@ -33,17 +33,6 @@ bool readSized(SizedCall call, QByteArray& into)
     }
 }
 
-// The old mode, less the rights that would now go to another owner or group.
-mode_t keptMode(const struct stat& old, const struct stat& now)
-{
-    mode_t mode = old.st_mode & 07777;
-    if (now.st_uid != old.st_uid)
-        mode &= ~S_ISUID;
-    if (now.st_gid != old.st_gid)
-        mode &= ~(S_ISGID | S_IRWXG);
-    return mode;
-}
-
 // What failed and why, from errno.
 QString failure(const QString& what)
 {
@@ -60,29 +49,25 @@ FileIdentity FileIdentity::of(const QString& path)
     return identity;
 }
 
-bool FileIdentity::isOpenAs(int fd) const
+bool FileIdentity::mayBeReplacedIn(const FileIdentity& directory) const
 {
-    struct stat open;
-    return m_exists && fstat(fd, &open) == 0 && open.st_dev == m_status.st_dev && open.st_ino == m_status.st_ino;
+    const uid_t saver = geteuid();
+    return !(directory.m_status.st_mode & S_ISVTX) || m_status.st_uid == saver || directory.m_status.st_uid == saver;
 }
 
-bool FileIdentity::giveTo(int fd, QString& error) const
+bool FileIdentity::giveOwnerTo(int fd) const
 {
-    // Only root may give a file to another user; a member of the old group
-    // may still give it that group. What the file got is read back below.
-    if (fchown(fd, m_status.st_uid, m_status.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), m_status.st_gid) != 0) {
-        // It stays the saver's, in the group that the system gave it.
-    }
     struct stat now;
-    if (fstat(fd, &now) != 0) {
-        error = failure(QStringLiteral("Could not read the new file's owner"));
-        return false;
-    }
-    // The mode comes last: a change of owner clears the set-id bits, and an
-    // access control list sets the group's rights.
+    return fchown(fd, m_status.st_uid, m_status.st_gid) == 0 && fstat(fd, &now) == 0 && now.st_uid == m_status.st_uid
+        && now.st_gid == m_status.st_gid;
+}
+
+bool FileIdentity::giveModeAndAttributesTo(int fd, QString& error) const
+{
+    // The mode comes last: an access control list sets the group's rights.
     if (!giveAttributesTo(fd, error))
         return false;
-    if (fchmod(fd, keptMode(m_status, now)) != 0) {
+    if (fchmod(fd, m_status.st_mode & 07777) != 0) {
         error = failure(QStringLiteral("Could not give the new file the old file's mode"));
         return false;
     }

@@ -9,8 +9,10 @@
 namespace Velmora::Tarn::Kv {
 
 // What makes a file the user's file besides its content: its owner, group,
-// mode and extended attributes (access control lists among them). A file
-// that replaces another takes them over, as far as the process may give them.
+// mode and extended attributes (access control lists among them), and the
+// names it has. A file that replaces another takes over the first four. A
+// file whose owner and group the process cannot give, or that would lose a
+// name, is not replaced at all but written in place (see AtomicFile).
 class FileIdentity
 {
 public:
@@ -19,18 +21,25 @@ public:
 
     bool exists() const { return m_exists; }
     bool isRegularFile() const { return m_exists && S_ISREG(m_status.st_mode); }
-    // Whether the open file fd is this very file rather than another one.
-    bool isOpenAs(int fd) const;
+    bool isPipe() const { return m_exists && S_ISFIFO(m_status.st_mode); }
+    // Whether another name (a hard link) leads to this file too.
+    bool hasOtherNames() const { return m_exists && m_status.st_nlink > 1; }
+    // Whether the process may rename another file over this one, in the
+    // directory that holds it: a sticky directory lets only the owner of the
+    // file or of the directory do that. Root may too, but is not counted:
+    // root saving another user's file there writes it in place.
+    bool mayBeReplacedIn(const FileIdentity& directory) const;
 
-    // Gives the open file fd this identity. Where only root may give it the
-    // owner, or the process is no member of the group, the file stays the
-    // saver's and loses the rights that would now go to someone else: the
-    // set-user-id bit with the owner, the group's rights and the
-    // set-group-id bit with the group. The mode is never wider than before.
+    // Gives the open file fd this file's owner and group; false when the
+    // process may not (only root gives a file to another user, only a
+    // member of the group gives it that group).
+    bool giveOwnerTo(int fd) const;
+    // Gives the open file fd this file's mode and extended attributes; call
+    // it after giveOwnerTo, since a change of owner clears the set-id bits.
     // Attributes that the file system does not keep, or that the process may
     // not set, are left out. False, with error set, when the mode or an
     // attribute could not be given.
-    bool giveTo(int fd, QString& error) const;
+    bool giveModeAndAttributesTo(int fd, QString& error) const;
 
 private:
     bool giveAttributesTo(int fd, QString& error) const;

@@ -1,6 +1,7 @@
 #include "AtomicFile.h"
 #include "support/ChildProcess.h"
 #include "support/FileFixture.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -225,30 +228,81 @@ TEST_F(AtomicFileTest, unwritableTargetsFailToOpen)
     EXPECT_TRUE(QFileInfo(path("folder")).isDir());
 }
 
-// Opening a pipe for writing waits for a reader, and a device takes or
-// refuses bytes as it likes; neither can be replaced.
-TEST_F(AtomicFileTest, targetsThatAreNoRegularFilesAreRefusedAtOnce)
+// What is no regular file is written as it is and never replaced. A pipe is
+// opened without waiting for a reader, which never comes for these.
+TEST_F(AtomicFileTest, targetsThatAreNoRegularFilesAreWrittenAsTheyAre)
 {
-    const QByteArray fifo = QFile::encodeName(path("fifo"));
-    ASSERT_EQ(mkfifo(fifo.constData(), 0666), 0);
-    QStringList targets = {QStringLiteral("/dev/full"), QStringLiteral("/dev/null"), path("fifo")};
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo")).constData(), 0666), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    const BoundSocket socket(path("socket"));
+    ASSERT_TRUE(socket.isBound());
+    struct Case
+    {
+        QString target;
+        bool saved;
+        const char* error;
+    };
+    std::vector<Case> cases = {
+        {QStringLiteral("/dev/null"), true, ""},
+        {QStringLiteral("/dev/full"), false, "No space left on device"},
+        {path("fifo"), false, "No process reads from the pipe"},
+        {path("folder"), false, "Is a directory"},
+        {path("socket"), false, "No such device or address"},
+    };
     if (mknod(QFile::encodeName(path("full")).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0)
-        targets.append(path("full"));
+        cases.push_back({path("full"), false, "No space left on device"});
     else
         std::cout << "(making a device node needs privileges: only the system's devices are tried)\n";
 
-    for (const QString& target : targets) {
-        SCOPED_TRACE(target.toStdString());
-        const mode_t type = statusOf(target).st_mode & S_IFMT;
-        ChildProcess child([&] {
-            AtomicFile file(target);
-            return !file.open() && file.errorString() == QLatin1String("Not a regular file") ? 0 : 1;
-        });
-        ASSERT_TRUE(child.started());
-        ASSERT_TRUE(child.waitFor(10s)) << "the save blocked";
-        EXPECT_EQ(child.exitCode(), 0);
-        EXPECT_EQ(statusOf(target).st_mode & S_IFMT, type);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.target.toStdString());
+        const mode_t type = statusOf(test.target).st_mode & S_IFMT;
+        expectPassInChild(
+            [&] {
+                QString error;
+                EXPECT_EQ(save(test.target, "new\n", true, &error), test.saved);
+                EXPECT_EQ(error.toStdString(), test.error);
+            },
+            10);
+        EXPECT_EQ(statusOf(test.target).st_mode & S_IFMT, type);
     }
+}
+
+// More than a pipe holds at once, so the reader must take it in parts.
+TEST_F(AtomicFileTest, aPipeWithAReaderGetsTheWholeContent)
+{
+    const QByteArray fifo = QFile::encodeName(path("fifo"));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0666), 0);
+    QByteArray content;
+    for (int i = 0; content.size() < 1024 * 1024; ++i)
+        content += "line " + QByteArray::number(i) + '\n';
+
+    expectPassInChild(
+        [&] {
+            const int reading = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            ASSERT_GE(reading, 0);
+            QByteArray received;
+            // Reads until the writer closes the pipe, or until nothing came for a while.
+            std::thread reader([&] {
+                char buffer[4096];
+                pollfd ready = {reading, POLLIN, 0};
+                while (poll(&ready, 1, 10000) > 0) {
+                    const ssize_t got = read(reading, buffer, sizeof buffer);
+                    if (got > 0)
+                        received.append(buffer, static_cast<int>(got));
+                    else if (got == 0 || errno != EAGAIN)
+                        return;
+                }
+            });
+            QString error;
+            EXPECT_TRUE(save(path("fifo"), content, true, &error)) << error.toStdString();
+            reader.join();
+            close(reading);
+            EXPECT_EQ(received.size(), content.size());
+            EXPECT_TRUE(received == content);
+        },
+        30);
+    EXPECT_TRUE(S_ISFIFO(statusOf(path("fifo")).st_mode));
 }
 
 TEST_F(AtomicFileTest, aDirectoryReplacedByAFileWhileWritingFailsTheCommit)
@@ -312,7 +366,7 @@ TEST_F(AtomicFileTest, aSaveSucceedsOnlyOnceItsFileAndDirectoryAreOnDisk)
 }
 
 // Run as root, against files of another user. Where the owner cannot be
-// given, the rights that would go to the new owner and group are dropped.
+// given, the file is written in place instead, and so stays what it was.
 TEST_F(AtomicFileTest, theNewFileKeepsTheOwnerGroupModeAndAttributesOfTheOld)
 {
     const std::optional<User> nobody = nobodyForRoot();
@@ -325,15 +379,13 @@ TEST_F(AtomicFileTest, theNewFileKeepsTheOwnerGroupModeAndAttributesOfTheOld)
         gid_t group;
         mode_t mode;
         Fault fault;
-        uid_t newOwner;
-        gid_t newGroup;
-        mode_t newMode;
+        bool inPlace;
     } cases[] = {
-        {"another user's file", nobody->id, nobody->group, 0640, {}, nobody->id, nobody->group, 0640},
-        {"a file that only its owner may write", nobody->id, nobody->group, 0600, {}, nobody->id, nobody->group, 0600},
-        {"a read-only file", 0, 0, 0444, {}, 0, 0, 0444},
-        {"set-id and sticky bits", nobody->id, nobody->group, 07754, {}, nobody->id, nobody->group, 07754},
-        {"an owner that may not be given", nobody->id, nobody->group, 06775, {Call::Chown, EPERM}, 0, 0, 0705},
+        {"another user's file", nobody->id, nobody->group, 0640, {}, false},
+        {"a file that only its owner may write", nobody->id, nobody->group, 0600, {}, false},
+        {"a read-only file", 0, 0, 0444, {}, false},
+        {"set-id and sticky bits", nobody->id, nobody->group, 07754, {}, false},
+        {"an owner that may not be given", nobody->id, nobody->group, 06775, {Call::Chown, EPERM}, true},
     };
     const QByteArray file = QFile::encodeName(path("a.map"));
     for (const auto& test : cases) {
@@ -342,6 +394,7 @@ TEST_F(AtomicFileTest, theNewFileKeepsTheOwnerGroupModeAndAttributesOfTheOld)
         ASSERT_EQ(chown(file.constData(), test.owner, test.group), 0);
         ASSERT_EQ(chmod(file.constData(), test.mode), 0);
         const bool hasAttributes = setxattr(file.constData(), "user.origin", test.what, qstrlen(test.what), 0) == 0;
+        const ino_t inode = statusOf(path("a.map")).st_ino;
         bool saved = false;
         {
             const InjectedFault fault(test.fault);
@@ -350,9 +403,11 @@ TEST_F(AtomicFileTest, theNewFileKeepsTheOwnerGroupModeAndAttributesOfTheOld)
         EXPECT_TRUE(saved);
         EXPECT_EQ(contentOf(path("a.map")), QByteArray("new\n"));
         const struct stat status = statusOf(path("a.map"));
-        EXPECT_EQ(status.st_uid, test.newOwner);
-        EXPECT_EQ(status.st_gid, test.newGroup);
-        EXPECT_EQ(status.st_mode & 07777, test.newMode) << std::oct << (status.st_mode & 07777);
+        EXPECT_EQ(status.st_uid, test.owner);
+        EXPECT_EQ(status.st_gid, test.group);
+        EXPECT_EQ(status.st_mode & 07777, test.mode) << std::oct << (status.st_mode & 07777);
+        EXPECT_EQ(status.st_ino == inode, test.inPlace);
+        EXPECT_EQ(entries(), QStringList{"a.map"});
         if (hasAttributes) {
             char origin[64] = {};
             EXPECT_EQ(getxattr(file.constData(), "user.origin", origin, sizeof origin - 1),
@@ -364,52 +419,119 @@ TEST_F(AtomicFileTest, theNewFileKeepsTheOwnerGroupModeAndAttributesOfTheOld)
     }
 }
 
-// The user nobody may write its own file, but create none in a directory of
-// root's. The in-place write is the one save that is not atomic: a failure
-// half way leaves what was written.
-TEST_F(AtomicFileTest, aFileInADirectoryThatTakesNoNewFileIsWrittenInPlace)
+// Run as root, saving as the user nobody, who may create no file in a
+// directory of root's, give no file to root, and replace no file of root's
+// in a sticky directory. Each file is written in place and stays what it
+// was; a write that fails puts the old content back.
+TEST_F(AtomicFileTest, filesThatARenameWouldNotKeepAreWrittenInPlace)
 {
     const std::optional<User> nobody = nobodyForRoot();
     if (!nobody)
         GTEST_SKIP() << "running as another user needs root and the user nobody";
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                      | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                      | QFileDevice::ExeOther));
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     const struct
     {
         const char* what;
+        mode_t directoryMode;
         uid_t owner;
+        gid_t group;
+        mode_t mode;
         Fault fault;
         bool saved;
         QByteArray content;
+        QByteArray previous = "previous\n";
     } cases[] = {
-        {"the user's file", nobody->id, {}, true, "new\n"},
-        {"the user's file, whose sync fails", nobody->id, {Call::FileSync, EIO}, false, "new\n"},
-        {"a file the user may not write", 0, {}, false, "previous\n"},
+        {"the user's file, in a directory that takes no new file", 0755, nobody->id, nobody->group, 0644, {}, true,
+         "new\n"},
+        {"the same, whose sync fails", 0755, nobody->id, nobody->group, 0644, {Call::FileSync, EIO}, false,
+         "previous\n"},
+        {"a file the user may not write", 0755, 0, 0, 0644, {}, false, "previous\n"},
+        {"another user's file that the user may write but not read", 0755, 0, 0, 0622, {}, true, "new\n"},
+        {"another user's longer file that the user may write but not read", 0755, 0, 0, 0622, {}, true, "new\n",
+         "a much longer previous content\n"},
+        {"another user's file, in a directory open to all", 0777, 0, 0, 0666, {}, true, "new\n"},
+        {"another user's file, in a sticky directory", 01777, 0, 0, 0666, {}, true, "new\n"},
     };
-    const QByteArray file = QFile::encodeName(path("a.map"));
+    const QByteArray directory = QFile::encodeName(path("d"));
+    const QByteArray file = QFile::encodeName(path("d/a.map"));
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
-        writeFile(path("a.map"), "previous\n");
-        ASSERT_EQ(chown(file.constData(), test.owner, test.owner == 0 ? 0 : nobody->group), 0);
-        ASSERT_EQ(chmod(file.constData(), 0644), 0);
-        const ino_t inode = statusOf(path("a.map")).st_ino;
+        ASSERT_TRUE(QDir(path("d")).removeRecursively());
+        writeFile(path("d/a.map"), test.previous);
+        ASSERT_EQ(chmod(directory.constData(), test.directoryMode), 0);
+        ASSERT_EQ(chown(file.constData(), test.owner, test.group), 0);
+        ASSERT_EQ(chmod(file.constData(), test.mode), 0);
+        const ino_t inode = statusOf(path("d/a.map")).st_ino;
         constexpr int cannotChangeUser = 77;
         ChildProcess child([&] {
             if (setgroups(0, nullptr) != 0 || setresgid(nobody->group, nobody->group, nobody->group) != 0
                 || setresuid(nobody->id, nobody->id, nobody->id) != 0)
                 return cannotChangeUser;
             const InjectedFault fault(test.fault);
-            return save(path("a.map"), "new\n") ? 0 : 1;
+            return save(path("d/a.map"), "new\n") ? 0 : 1;
         });
         ASSERT_TRUE(child.started());
         ASSERT_TRUE(child.waitFor(10s)) << "the save blocked";
         if (child.exitCode() == cannotChangeUser)
             GTEST_SKIP() << "this process cannot become the user nobody";
         EXPECT_EQ(child.exitCode(), test.saved ? 0 : 1);
-        EXPECT_EQ(contentOf(path("a.map")), test.content);
+        EXPECT_EQ(contentOf(path("d/a.map")), test.content);
+        const struct stat status = statusOf(path("d/a.map"));
+        EXPECT_EQ(status.st_ino, inode);
+        EXPECT_EQ(status.st_uid, test.owner);
+        EXPECT_EQ(status.st_gid, test.group);
+        EXPECT_EQ(status.st_mode & 07777, test.mode) << std::oct << (status.st_mode & 07777);
+        EXPECT_EQ(entries("d"), QStringList{"a.map"});
+    }
+}
+
+// A second name of the file sees what a save writes through the first. The
+// write in place is undone when it fails: the old bytes come back, also those
+// after where the write stopped and those cut off by a shorter content.
+TEST_F(AtomicFileTest, aFileWithASecondNameIsWrittenInPlaceAndPutBackWhenThatFails)
+{
+    const QByteArray shorter = "new\n";
+    const QByteArray longer(20000, 'n');
+    const QByteArray small = "previous content, longer than the new one\n";
+    const QByteArray large(12000, 'p');
+    const struct
+    {
+        const char* what;
+        QByteArray previous;
+        QByteArray content;
+        bool writerOk;
+        Fault fault;
+        rlim_t sizeLimit; // none when 0
+        bool saved;
+    } cases[] = {
+        {"a shorter content", small, shorter, true, {}, 0, true},
+        {"a longer content", small, longer, true, {}, 0, true},
+        {"the writer fails", small, shorter, false, {}, 0, false},
+        {"the file-size limit stops the write", small, longer, true, {}, 8192, false},
+        {"the file-size limit stops the write in the old content", large, longer, true, {}, 8192, false},
+        {"the sync fails after the file was cut short", small, shorter, true, {Call::FileSync, EIO}, 0, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        QFile::remove(path("b.map"));
+        writeFile(path("a.map"), test.previous);
+        ASSERT_EQ(link(QFile::encodeName(path("a.map")).constData(), QFile::encodeName(path("b.map")).constData()), 0);
+        const ino_t inode = statusOf(path("a.map")).st_ino;
+        bool saved = !test.saved;
+        QString error;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (test.sizeLimit)
+                limit.emplace(test.sizeLimit);
+            const InjectedFault fault(test.fault);
+            saved = save(path("a.map"), test.content, test.writerOk, &error);
+        }
+        EXPECT_EQ(saved, test.saved) << error.toStdString();
+        const QByteArray expected = test.saved ? test.content : test.previous;
+        EXPECT_TRUE(contentOf(path("a.map")) == expected) << contentOf(path("a.map")).size() << " bytes";
+        EXPECT_TRUE(contentOf(path("b.map")) == expected);
         EXPECT_EQ(statusOf(path("a.map")).st_ino, inode);
-        EXPECT_EQ(entries(), QStringList{"a.map"});
+        EXPECT_EQ(entries(), QStringList({"a.map", "b.map"}));
     }
 }
 

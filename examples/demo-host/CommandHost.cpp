@@ -1,5 +1,6 @@
 #include "CommandHost.h"
 
+#include "ProblemText.h"
 #include "RoadLog.h"
 
 #include <tarnkv/Action.h>
@@ -35,17 +36,18 @@ QString describe(const Kv::Action* action)
         return action->name() + (action->isChecked() ? QStringLiteral(" [checked]") : QStringLiteral(" [unchecked]"));
     const Kv::WidgetMapper* mapper = action->widgetMapper();
     const auto* box = mapper && !mapper->widgets().isEmpty() ? qobject_cast<QComboBox*>(mapper->widgets().first())
-                                                               : nullptr;
+                                                             : nullptr;
     return box ? QStringLiteral("%1 [%2]").arg(action->name(), box->currentText()) : action->name();
 }
 
 } // namespace
 
-CommandHost::CommandHost(const QString& samples, RoadLog& log)
+CommandHost::CommandHost(const QString& samples, Drawing& drawing, RoadLog& log)
     : m_log(log)
     , m_escaper(log)
+    , m_interaction(drawing, log)
     , m_busySwitch(QStringLiteral("Busy"), m_escaper, log)
-    , m_factory(m_templates, log)
+    , m_factory(m_templates, m_interaction, log)
 {
     const QDir folder(samples);
     loadActions(folder.filePath(QStringLiteral("actions")));
@@ -78,16 +80,47 @@ BusyEscaper& CommandHost::escaper()
     return m_escaper;
 }
 
+Interaction& CommandHost::interaction()
+{
+    return m_interaction;
+}
+
+QStringList CommandHost::held() const
+{
+    QStringList names;
+    for (const QPointer<RoadCommand>& command : m_held) {
+        if (command)
+            names.append(command->objectName());
+    }
+    return names;
+}
+
 void CommandHost::loadActions(const QString& folder)
 {
     Kv::Action::setIconDirList({QDir(folder).filePath(QStringLiteral("icons"))});
     // Without a filter the pool reads no action at all.
     Kv::ActionPool::setActionFilter(&leavesOutDebugActions);
-    m_actions.reset(Kv::ActionPool::fromFolder(folder));
-    const int files = QDir(folder).entryList({QStringLiteral("*.tqrb")}, QDir::Files).size();
+    // File by file, in the order ActionPool::fromFolder takes, to tell what
+    // a file that fails leaves loaded.
+    m_actions = std::make_unique<Kv::ActionPool>();
+    const QStringList files = QDir(folder).entryList(
+        {QStringLiteral("*.tqrb")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString& file : files) {
+        const QList<Kv::Action*> before = m_actions->actions();
+        if (m_actions->load(QDir(folder).absoluteFilePath(file)))
+            continue;
+        QStringList kept;
+        for (Kv::Action* action : m_actions->actions()) {
+            if (!before.contains(action))
+                kept.append(action->name());
+        }
+        m_log.writeProblem(
+            kept.isEmpty() ? QStringLiteral("%1: no action of it is loaded").arg(file)
+                           : QStringLiteral("%1: still loaded from it: %2").arg(file, kept.join(QStringLiteral(", "))));
+    }
     m_log.write(QStringLiteral("actions: %1 from %2 action files, debug actions left out by the filter")
                     .arg(m_actions->actions().size())
-                    .arg(files));
+                    .arg(files.size()));
 }
 
 void CommandHost::loadTemplates(const QString& folder)
@@ -95,21 +128,29 @@ void CommandHost::loadTemplates(const QString& folder)
     m_templates.appendDirectory(folder);
     const bool mapRead = m_templates.load(folder);
     Kv::TemplateTools tools;
+    // The loader is not as strict as the validation: it may take the templates all the same.
+    const auto loadedAllTheSame = [this](const QStringList& names) {
+        QStringList loaded;
+        for (const QString& name : names) {
+            if (m_templates.getTemplate(name))
+                loaded.append(name);
+        }
+        return loaded.isEmpty() ? QStringLiteral(" (not loaded)")
+                                : QStringLiteral(" (still loaded: %1)").arg(loaded.join(QStringLiteral(", ")));
+    };
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.tcmd")}, QDir::Files);
     int valid = 0;
     for (const QString& file : files) {
         const QString path = QDir(folder).filePath(file);
-        m_templateNames += Kv::TemplateTools::scanTemplateNames(path);
+        const QStringList names = Kv::TemplateTools::scanTemplateNames(path);
+        m_templateNames += names;
         if (tools.validateTemplate(path)) {
             ++valid;
             continue;
         }
         const Kv::TemplateTools::Violation violation = tools.lastViolation();
-        m_log.writeProblem(QStringLiteral("template file %1:%2:%3: %4")
-                        .arg(file)
-                        .arg(violation.line)
-                        .arg(violation.column)
-                        .arg(violation.text));
+        m_log.writeProblem(
+            fileProblem(file, violation.line, violation.column, violation.text) + loadedAllTheSame(names));
     }
     m_log.write(QStringLiteral("templates: %1 files, %2 valid; map %3")
                     .arg(files.size())
@@ -135,23 +176,23 @@ bool CommandHost::issueTyped(const QString& name)
         if (offered.compare(name, Qt::CaseInsensitive) == 0)
             text = offered;
     }
-    return post(readIssuedText(*m_actions, text), text, QStringLiteral("command line"),
-                QStringLiteral("the command line"));
+    return post(
+        readIssuedText(*m_actions, text), text, QStringLiteral("command line"), QStringLiteral("the command line"));
 }
 
 void CommandHost::onCommandIssued(const QString& text)
 {
     const IssuedText issued = readIssuedText(*m_actions, text);
     post(issued, text, describe(issued.action),
-         issued.action ? issued.action->name() : QStringLiteral("an unknown action"));
+        issued.action ? issued.action->name() : QStringLiteral("an unknown action"));
 }
 
 bool CommandHost::post(const IssuedText& issued, const QString& text, const QString& issuer, const QString& from)
 {
     auto* command = qobject_cast<RoadCommand*>(m_manager.command(issued.name));
     if (!command) {
-        m_log.write(QStringLiteral("%1 issued \"%2\": no command and no template named %3")
-                        .arg(from, text, issued.name));
+        m_log.write(
+            QStringLiteral("%1 issued \"%2\": no command and no template named %3").arg(from, text, issued.name));
         return false;
     }
     Road& road = command->road();
@@ -163,9 +204,20 @@ bool CommandHost::post(const IssuedText& issued, const QString& text, const QStr
     m_log.write(QStringLiteral("%1 issued \"%2\": command %3, posted to pipe %4")
                     .arg(from, text, command->objectName())
                     .arg(road.pipe));
+    m_held.append(command);
+    connect(command, &RoadCommand::executed, this, &CommandHost::onExecuted, Qt::UniqueConnection);
     m_invoker.commandPipe(road.pipe)->postCommand(command);
     invokeAll();
+    if (!m_held.isEmpty())
+        Q_EMIT heldChanged();
     return true;
+}
+
+void CommandHost::onExecuted()
+{
+    m_held.removeAll(qobject_cast<RoadCommand*>(sender()));
+    m_held.removeAll(nullptr);
+    Q_EMIT heldChanged();
 }
 
 // What each pipe would offer next, by name; empty for an empty pipe.
@@ -191,6 +243,5 @@ void CommandHost::invokeAll()
             return;
     }
 }
-
 
 } // namespace Velmora::Tarn::DemoHost

@@ -3,6 +3,7 @@
 
 #include "BusyEscaper.h"
 #include "GateCommand.h"
+#include "Interaction.h"
 #include "IssuedText.h"
 #include "TemplateCommandFactory.h"
 
@@ -11,6 +12,7 @@
 #include <tarnkv/TemplatePool.h>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -22,11 +24,13 @@ class ActionPool;
 
 namespace Velmora::Tarn::DemoHost {
 
+class Drawing;
 class RoadLog;
 
 // The host's side of the library, without its window: the actions read
 // from the action files, the template pool, the command registry, the
-// invoker and its gate. Every command text that the actions issue becomes a
+// invoker and its gate, and the interaction that asks for the parameters
+// of the commands run. Every command text that the actions issue becomes a
 // command that is posted and invoked.
 class CommandHost : public QObject
 {
@@ -34,11 +38,14 @@ class CommandHost : public QObject
 
 public:
     // samples holds the folders "actions" (with "icons") and "templates".
-    CommandHost(const QString& samples, RoadLog& log);
+    CommandHost(const QString& samples, Drawing& drawing, RoadLog& log);
     ~CommandHost() override;
 
     Kv::ActionPool& actions() const;
     BusyEscaper& escaper();
+    Interaction& interaction();
+    // The commands posted and not yet run, held by the gate, in order.
+    QStringList held() const;
 
     // The names a user may type: the registered commands and the templates
     // of the template folder, in name order.
@@ -46,6 +53,9 @@ public:
     // A name typed on the command line takes the road of an issued command
     // text; false when no command has that name.
     bool issueTyped(const QString& name);
+
+Q_SIGNALS:
+    void heldChanged();
 
 private:
     void loadActions(const QString& folder);
@@ -56,12 +66,15 @@ private:
     QStringList heads() const;
     // Runs commands until the pipes hold nothing that the gate lets run.
     void invokeAll();
+    void onExecuted();
 
     RoadLog& m_log;
     std::unique_ptr<Kv::ActionPool> m_actions;
     Kv::TemplatePool m_templates;
     QStringList m_templateNames;
     BusyEscaper m_escaper;
+    Interaction m_interaction;
+    QList<QPointer<RoadCommand>> m_held;
     GateCommand m_busySwitch;
     TemplateCommandFactory m_factory;
     Kv::CommandManager m_manager;

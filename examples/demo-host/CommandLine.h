@@ -6,10 +6,16 @@
 
 #include <functional>
 
+class QStringListModel;
+
 namespace Velmora::Tarn::DemoHost {
 
-// The command line under the log, as design applications have it: a command
-// name typed and entered is issued, completed from the names offered.
+class Interaction;
+
+// The command line, as design applications have it. While no command asks,
+// a command name typed and entered is issued, completed from the names
+// offered; while one asks, a line entered answers it, completed from its
+// choices, and Escape cancels it.
 class CommandLine : public QLineEdit
 {
     Q_OBJECT
@@ -18,16 +24,25 @@ public:
     // issue posts the command of that name, false when there is none.
     using Issue = std::function<bool(const QString& name)>;
 
-    CommandLine(const QStringList& names, Issue issue, QWidget* parent = nullptr);
+    CommandLine(const QStringList& names, Issue issue, Interaction& interaction, QWidget* parent = nullptr);
 
-    // Types text and presses Enter, as a user would; false when no command
-    // has that name.
-    bool type(const QString& text);
+    // Whether the line entered last was taken: a command issued, or an answer accepted.
+    bool lastEntryTaken() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool enter();
+    void enter();
+    void follow();
 
+    const QStringList m_names;
     const Issue m_issue;
+    Interaction& m_interaction;
+    QStringListModel* const m_offered;
+    // The name just issued: a completion that puts it back is undone.
+    QString m_issued;
+    bool m_lastEntryTaken = true;
 };
 
 } // namespace Velmora::Tarn::DemoHost

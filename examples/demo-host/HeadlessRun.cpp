@@ -1,70 +1,62 @@
 #include "HeadlessRun.h"
 
-#include "CommandLine.h"
 #include "DemoOptions.h"
+#include "Drawing.h"
 #include "MainWindow.h"
-#include "RoadLog.h"
+#include "SessionScript.h"
+#include "UserInput.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QPixmap>
 #include <QTextStream>
-#include <QWidgetAction>
 
 namespace Velmora::Tarn::DemoHost {
 
-namespace {
-
-// A plain clone is triggered like a click on it, so the road runs from the
-// clone through its action to the pool. A widget action's clone does not
-// reach its action; its widget does: the next layer is picked in the box.
-void triggerClone(QAction* clone)
-{
-    auto* widgetAction = qobject_cast<QWidgetAction*>(clone);
-    auto* box = widgetAction ? qobject_cast<QComboBox*>(widgetAction->defaultWidget()) : nullptr;
-    if (!box) {
-        clone->trigger();
-        return;
-    }
-    Q_EMIT box->activated((box->currentIndex() + 1) % box->count());
-}
-
-bool writeScreenshot(MainWindow& window, const QString& file)
-{
-    window.show();
-    QApplication::processEvents();
-    return window.grab().save(file, "PNG");
-}
-
-} // namespace
-
-int runHeadless(MainWindow& window, const DemoOptions& options, RoadLog& log)
+int runHeadless(MainWindow& window, const Interaction& interaction, const Drawing& drawing, const DemoOptions& options,
+    RoadLog& log)
 {
     QTextStream errors(stderr);
+    std::optional<QStringList> script;
+    if (!options.script.isEmpty()) {
+        script = SessionScript::read(options.script);
+        if (!script) {
+            errors << "demo-host: cannot read the script " << options.script << Qt::endl;
+            return 2;
+        }
+    }
+    window.show();
+    QApplication::processEvents();
+    UserInput input(window);
+    SessionScript session(window, interaction, input, log);
     int exitCode = 0;
+    QString problem;
     for (const QString& id : options.trigger) {
-        QAction* clone = window.menuClone(id);
-        if (!clone) {
-            const QString missing = QStringLiteral("demo-host: no menu entry for the action %1").arg(id);
-            errors << missing << Qt::endl;
-            log.writeProblem(missing);
-            exitCode = 1;
-            continue;
-        }
-        log.write(QStringLiteral("> %1 through its menu clone \"%2\"").arg(clone->objectName(), clone->text()));
-        triggerClone(clone);
-    }
-    for (const QString& name : options.type) {
-        log.write(QStringLiteral("> %1 typed on the command line").arg(name));
-        if (!window.commandLine().type(name)) {
-            errors << "demo-host: no command named " << name << Qt::endl;
+        if (!session.trigger(id, problem)) {
+            errors << "demo-host: " << problem << Qt::endl;
             exitCode = 1;
         }
     }
-    if (!options.screenshot.isEmpty() && !writeScreenshot(window, options.screenshot)) {
-        errors << "demo-host: could not write " << options.screenshot << '\n';
-        return 1;
+    for (const QString& text : options.type) {
+        if (!session.typeLine(text, problem)) {
+            errors << "demo-host: " << problem << Qt::endl;
+            exitCode = 1;
+        }
+    }
+    const QStringList lines = script.value_or(QStringList());
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!session.play(lines[i], problem)) {
+            errors << "demo-host: " << options.script << ':' << i + 1 << ": " << problem << Qt::endl;
+            exitCode = 1;
+        }
+    }
+    if (!options.screenshot.isEmpty() && !window.grab().save(options.screenshot, "PNG")) {
+        errors << "demo-host: could not write " << options.screenshot << Qt::endl;
+        exitCode = 1;
+    }
+    if (options.dumpShapes) {
+        QTextStream out(stdout);
+        for (const Shape& shape : drawing.shapes())
+            out << shape.describe() << Qt::endl;
     }
     return exitCode;
 }

@@ -1,5 +1,6 @@
 #include "LibraryMessages.h"
 
+#include "ProblemText.h"
 #include "RoadLog.h"
 
 #include <QMetaObject>
@@ -29,13 +30,15 @@ void LibraryMessages::handle(QtMsgType type, const QMessageLogContext& context, 
 {
     LibraryMessages* const current = s_current;
     if (current && context.category && std::strncmp(context.category, "tarnkv.", 7) == 0) {
-        const QString line = QStringLiteral("library (%1): %2").arg(QLatin1String(context.category), message);
+        const QString line = readLoadError(message).value_or(
+            QStringLiteral("library (%1): %2").arg(QLatin1String(context.category), message));
         RoadLog& log = current->m_log;
         // The log belongs to the main thread; work on a pool thread may speak too.
         if (QThread::currentThread() == log.thread())
             log.writeProblem(line);
         else
-            QMetaObject::invokeMethod(&log, [&log, line] { log.writeProblem(line); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &log, [&log, line] { log.writeProblem(line); }, Qt::QueuedConnection);
     }
     if (s_previous)
         s_previous(type, context, message);

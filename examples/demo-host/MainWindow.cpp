@@ -3,17 +3,20 @@
 #include "CommandHost.h"
 #include "CommandLine.h"
 #include "DemoText.h"
+#include "DrawingView.h"
+#include "PromptBar.h"
 #include "RoadLog.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
 
 #include <QFontDatabase>
-#include <QHBoxLayout>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMap>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -29,8 +32,7 @@ const int ribbonCloneType = 1;
 
 // The forms in the order of the menu bar; others follow in name order.
 const QStringList knownForms = {QStringLiteral("File"), QStringLiteral("Draw"), QStringLiteral("Solid"),
-                                QStringLiteral("Modify"), QStringLiteral("View"), QStringLiteral("Settings"),
-                                QStringLiteral("Tools")};
+    QStringLiteral("Modify"), QStringLiteral("View"), QStringLiteral("Settings"), QStringLiteral("Tools")};
 
 QToolBar* newRibbonPanel()
 {
@@ -40,12 +42,25 @@ QToolBar* newRibbonPanel()
     return panel;
 }
 
+// A platform theme may have no fixed font (the offscreen platform gives its
+// proportional one): then the font matching asks for a monospaced family.
+QFont fixedPitchFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontInfo(font).fixedPitch())
+        return font;
+    font.setFamily(QStringLiteral("monospace"));
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
 QPlainTextEdit* newLogPane(RoadLog& log)
 {
     auto* pane = new QPlainTextEdit;
+    pane->setObjectName(QStringLiteral("roadLog"));
     pane->setReadOnly(true);
     pane->setLineWrapMode(QPlainTextEdit::NoWrap);
-    pane->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    pane->setFont(fixedPitchFont());
     for (const QString& line : log.lines())
         pane->appendPlainText(line);
     QObject::connect(&log, &RoadLog::written, pane, &QPlainTextEdit::appendPlainText);
@@ -53,7 +68,7 @@ QPlainTextEdit* newLogPane(RoadLog& log)
 }
 
 // The problems stay in sight above the log, which scrolls them away; they
-// show up with the first one.
+// show up with the first one. Long ones wrap, in full.
 QWidget* newProblemPane(RoadLog& log)
 {
     auto* problems = new QWidget;
@@ -61,11 +76,13 @@ QWidget* newProblemPane(RoadLog& log)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(demoText(QStringLiteral("Problems"))));
     auto* pane = new QPlainTextEdit;
+    pane->setObjectName(QStringLiteral("problems"));
     pane->setReadOnly(true);
-    pane->setLineWrapMode(QPlainTextEdit::NoWrap);
-    pane->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    pane->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    pane->setFont(fixedPitchFont());
     pane->setStyleSheet(QStringLiteral("QPlainTextEdit { color: #a40000; }"));
-    pane->setFixedHeight(pane->fontMetrics().lineSpacing() * 4 + 2 * pane->frameWidth() + 8);
+    pane->setFixedHeight(pane->fontMetrics().lineSpacing() * 6 + 2 * pane->frameWidth() + 8);
     problems->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(pane);
     problems->setVisible(!log.problems().isEmpty());
@@ -80,10 +97,14 @@ QWidget* newProblemPane(RoadLog& log)
 
 } // namespace
 
-MainWindow::MainWindow(CommandHost& host, RoadLog& log)
-    : m_ribbon(new QTabWidget)
+MainWindow::MainWindow(CommandHost& host, Drawing& drawing, RoadLog& log)
+    : m_host(host)
+    , m_ribbon(new QTabWidget)
     , m_gate(new QLabel)
-    , m_commandLine(new CommandLine(host.commandNames(), [&host](const QString& name) { return host.issueTyped(name); }))
+    , m_commandLine(new CommandLine(
+          host.commandNames(), [&host](const QString& name) { return host.issueTyped(name); }, host.interaction()))
+    , m_drawingView(new DrawingView(drawing))
+    , m_promptBar(new PromptBar(m_commandLine, host.interaction()))
 {
     setWindowTitle(demoText(QStringLiteral("TarnKv demo host")));
     placeActions(host.actions());
@@ -92,19 +113,29 @@ MainWindow::MainWindow(CommandHost& host, RoadLog& log)
     auto* layout = new QVBoxLayout(central);
     m_ribbon->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(m_ribbon);
-    layout->addWidget(newProblemPane(log));
-    layout->addWidget(new QLabel(demoText(QStringLiteral("Command road"))));
-    layout->addWidget(newLogPane(log));
-    auto* commandRow = new QHBoxLayout;
-    commandRow->addWidget(new QLabel(demoText(QStringLiteral("Command:"))));
-    commandRow->addWidget(m_commandLine);
-    layout->addLayout(commandRow);
+    auto* panes = new QSplitter;
+    panes->addWidget(m_drawingView);
+    auto* side = new QWidget;
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->addWidget(newProblemPane(log));
+    sideLayout->addWidget(new QLabel(demoText(QStringLiteral("Command road"))));
+    sideLayout->addWidget(newLogPane(log));
+    panes->addWidget(side);
+    panes->setStretchFactor(0, 3);
+    panes->setStretchFactor(1, 2);
+    layout->addWidget(panes, 1);
+    layout->addWidget(m_promptBar);
     setCentralWidget(central);
 
+    connect(m_drawingView, &DrawingView::clicked, &host.interaction(), &Interaction::click);
+    connect(m_drawingView, &DrawingView::pickToleranceChanged, &host.interaction(), &Interaction::setPickTolerance);
     statusBar()->addWidget(m_gate);
-    showGate(host.escaper().isBusy());
+    showGate();
     connect(&host.escaper(), &BusyEscaper::busyChanged, this, &MainWindow::showGate);
-    resize(1200, 740);
+    connect(&host, &CommandHost::heldChanged, this, &MainWindow::showGate);
+    resize(1280, 800);
+    m_commandLine->setFocus();
 }
 
 QAction* MainWindow::menuClone(const QString& id) const
@@ -115,6 +146,16 @@ QAction* MainWindow::menuClone(const QString& id) const
 CommandLine& MainWindow::commandLine() const
 {
     return *m_commandLine;
+}
+
+DrawingView& MainWindow::drawingView() const
+{
+    return *m_drawingView;
+}
+
+PromptBar& MainWindow::promptBar() const
+{
+    return *m_promptBar;
 }
 
 void MainWindow::placeActions(const Kv::ActionPool& actions)
@@ -153,10 +194,14 @@ void MainWindow::placeClone(QWidget* place, QAction* clone, const Kv::Action& ac
     place->addAction(clone);
 }
 
-void MainWindow::showGate(bool busy)
+void MainWindow::showGate()
 {
-    m_gate->setText(busy ? demoText(QStringLiteral("Gate busy: commands are set aside"))
-                         : demoText(QStringLiteral("Gate open: commands run")));
+    const QStringList held = m_host.held();
+    QString text = m_host.escaper().isBusy() ? demoText(QStringLiteral("Gate busy: commands are set aside"))
+                                             : demoText(QStringLiteral("Gate open: commands run"));
+    if (!held.isEmpty())
+        text += QStringLiteral(" | ") + demoText(QStringLiteral("Held: %1")).arg(held.join(QStringLiteral(", ")));
+    m_gate->setText(text);
 }
 
 } // namespace Velmora::Tarn::DemoHost

@@ -22,6 +22,7 @@ int RoadCommand::pipe() const
 
 void RoadCommand::writeRoad(const QString& followedBy)
 {
+    Q_EMIT executed();
     m_log.write(objectName() + QStringLiteral(": ") + m_road.describe(origin()) + followedBy);
 }
 

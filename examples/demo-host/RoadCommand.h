@@ -22,10 +22,14 @@ public:
     // The command pipe the host posts it to.
     virtual int pipe() const;
 
+Q_SIGNALS:
+    // Its execution began: it is no longer held.
+    void executed();
+
 protected:
     // Where the command came from, for the road: its template, or its registration.
     virtual QString origin() const = 0;
-    // Writes "NAME: ROAD" and what follows it.
+    // Writes "NAME: ROAD" and what follows it; every execute() begins with it.
     void writeRoad(const QString& followedBy = QString());
 
     RoadLog& m_log;

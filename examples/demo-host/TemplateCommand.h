@@ -9,15 +9,18 @@ class Template;
 
 namespace Velmora::Tarn::DemoHost {
 
+class Interaction;
+
 // A command made from its template for one use: the pipe that takes it off
-// deletes it. Executing it shows the parameters the command would ask for.
+// deletes it. Executing it starts the walk through the template's
+// parameters, which asks for them on the command line.
 class TemplateCommand : public RoadCommand
 {
     Q_OBJECT
 
 public:
     // The template belongs to the template pool, which outlives the command.
-    TemplateCommand(const Kv::Template& tpl, RoadLog& log);
+    TemplateCommand(const Kv::Template& tpl, Interaction& interaction, RoadLog& log);
 
     bool deletable() const override;
     void execute() override;
@@ -27,6 +30,7 @@ protected:
 
 private:
     const Kv::Template& m_template;
+    Interaction& m_interaction;
 };
 
 } // namespace Velmora::Tarn::DemoHost

@@ -6,8 +6,9 @@
 
 namespace Velmora::Tarn::DemoHost {
 
-TemplateCommandFactory::TemplateCommandFactory(Kv::TemplatePool& templates, RoadLog& log)
+TemplateCommandFactory::TemplateCommandFactory(Kv::TemplatePool& templates, Interaction& interaction, RoadLog& log)
     : m_templates(templates)
+    , m_interaction(interaction)
     , m_log(log)
 {
 }
@@ -15,7 +16,7 @@ TemplateCommandFactory::TemplateCommandFactory(Kv::TemplatePool& templates, Road
 Kv::Command* TemplateCommandFactory::createCommand(const QString& name)
 {
     const Kv::Template* tpl = m_templates.getTemplate(name);
-    return tpl ? new TemplateCommand(*tpl, m_log) : nullptr;
+    return tpl ? new TemplateCommand(*tpl, m_interaction, m_log) : nullptr;
 }
 
 } // namespace Velmora::Tarn::DemoHost

@@ -9,6 +9,7 @@ class TemplatePool;
 
 namespace Velmora::Tarn::DemoHost {
 
+class Interaction;
 class RoadLog;
 
 // Makes a command for every name that has a template in the pool.
@@ -17,12 +18,13 @@ class TemplateCommandFactory : public Kv::CommandFactory
     Q_OBJECT
 
 public:
-    TemplateCommandFactory(Kv::TemplatePool& templates, RoadLog& log);
+    TemplateCommandFactory(Kv::TemplatePool& templates, Interaction& interaction, RoadLog& log);
 
     Kv::Command* createCommand(const QString& name) override;
 
 private:
     Kv::TemplatePool& m_templates;
+    Interaction& m_interaction;
     RoadLog& m_log;
 };
 

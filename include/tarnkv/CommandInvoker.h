@@ -66,7 +66,11 @@ public:
     /// The escaper pipe at index, 0 to 4, asserted as in commandPipe(). Only escaper pipe 0 is consulted.
     EscaperPipe* escaperPipe(int index) const;
 
-    /// A list, owned by the caller, to which runOnWorkThread() adds its local loop while it waits.
+    /**
+     * A list, owned by the caller, to which runOnWorkThread() adds its local loop while it
+     * waits, and from which it then takes that entry off, wherever it stands. Once the invoker
+     * is destroyed during the call, the call leaves the list alone: it may have gone too.
+     */
     void setEventLoops(QList<QEventLoop*>* loops);
 
     /// Whether invoke() processes the pipes. Default true.
@@ -80,7 +84,11 @@ public:
     /// The result of the last invoke().
     bool isInvokeSucceed() const;
 
-    /// Processes the pipes in id order until one reports success.
+    /**
+     * Processes the pipes in id order until one reports success. When an escaper, the host's
+     * error scope or a command destroys the invoker meanwhile, the call returns false at once
+     * and touches nothing of it.
+     */
     virtual bool invoke();
 
 public Q_SLOTS:

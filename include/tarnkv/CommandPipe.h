@@ -37,7 +37,8 @@ public:
     bool topCommand(QString& name);
     /// Takes the next candidate off without executing it.
     bool popCommand(QString& name);
-    /// Handles at most one command under escaper (null: run it). True when a command ran.
+    /// Handles at most one command under escaper (null: run it). True when a command ran; false
+    /// when the escaper or the host's error scope destroyed the pipe, which is then left alone.
     bool process(Escaper* escaper);
 
 private:

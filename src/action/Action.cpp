@@ -6,7 +6,6 @@
 #include "IconLookup.h"
 #include "host/HostText.h"
 
-#include <QFileInfo>
 #include <QIcon>
 #include <QScopedValueRollback>
 #include <QVariant>
@@ -285,10 +284,11 @@ void Action::setIcon(const QString& name)
     if (name.isEmpty())
         return;
     const QString path = iconPath(name, iconDirectories());
-    if (!QFileInfo(path).isFile())
+    if (!isIconCandidate(path))
         return;
-    // Every QIcon built from a file has a cache key of its own, so finding the
-    // same file again applies and reports it again.
+    // Every QIcon built from a path has a cache key of its own, so finding the
+    // same file again applies and reports it again. A directory gives an icon
+    // without pixmaps.
     const QIcon icon(path);
     if (icon.cacheKey() == QAction::icon().cacheKey())
         return;

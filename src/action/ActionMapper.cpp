@@ -76,12 +76,12 @@ void ActionMapper::onIconChanged(const QString& icon)
     auto* clone = qobject_cast<QAction*>(parent());
     if (!clone || isMarked(clone, CloneProperty::customizedIcon))
         return;
-    // Regular files only: a FIFO or device would block the reading.
+    // Only what the icon search takes is read: a FIFO or a device would block the reading.
     QPixmap pixmap;
     const QString found = searchIconDirectories(icon, Action::iconDirList());
-    if (QFileInfo(found).isFile())
+    if (isIconCandidate(found))
         pixmap.load(found);
-    if (pixmap.isNull() && QFileInfo(icon).isFile())
+    if (pixmap.isNull() && isIconCandidate(icon))
         pixmap.load(QFileInfo(icon).absoluteFilePath());
     // A pixmap that failed to load takes the clone's icon away.
     clone->setIcon(QIcon(pixmap));

@@ -35,8 +35,9 @@ bool ActionPool::load(const char* fileName)
     return load(fromHostText(fileName));
 }
 
-// The previous file is replaced only by a complete new one, so a failed save
-// loses nothing.
+// The whole document is made before the file is touched, and a file that
+// is not replaced is put back when its writing fails, so a failed save loses
+// nothing.
 bool ActionPool::save(const QString& fileName)
 {
     AtomicFile file(fileName);

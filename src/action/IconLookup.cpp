@@ -5,13 +5,19 @@
 
 namespace Velmora::Tarn::Kv {
 
+bool isIconCandidate(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() || info.isDir();
+}
+
 QString searchIconDirectories(const QString& file, const QStringList& dirs)
 {
     QString path = file;
     for (const QString& dir : dirs) {
         path = QDir(dir).filePath(file);
-        // Regular files only: a FIFO or device would block whoever reads the icon.
-        if (QFileInfo(path).isFile())
+        // A directory named like the icon ends the search as a file does.
+        if (isIconCandidate(path))
             break;
     }
     return path;

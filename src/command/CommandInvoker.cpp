@@ -5,6 +5,8 @@
 #include <tarnkv/CommandPipe.h>
 #include <tarnkv/EscaperPipe.h>
 
+#include <QPointer>
+
 namespace Velmora::Tarn::Kv {
 
 CommandInvokerImpl::CommandInvokerImpl(CommandInvoker* owner)
@@ -78,12 +80,18 @@ bool CommandInvoker::invoke()
     d->invokeSucceed = false;
     if (!d->invokeEnabled)
         return false;
+    // An escaper's prompt, the host's error scope or a command that quits the host may destroy
+    // the invoker, closing the window that owns it; from then on the call touches nothing of it.
+    const QPointer<CommandInvoker> alive(this);
     for (int index = 0; index < d->commandPipes.size(); ++index) {
         // Asked again for every pipe: a command or escaper may have changed it. Escaper pipes
         // other than 0 are never consulted.
         Escaper* escaper = d->escapeEnabled ? d->escaperPipes.at(0)->escaper() : nullptr;
-        d->invokeSucceed = d->commandPipes.at(index)->process(escaper);
-        if (d->invokeSucceed)
+        const bool succeeded = d->commandPipes.at(index)->process(escaper);
+        if (!alive)
+            return false;
+        d->invokeSucceed = succeeded;
+        if (succeeded)
             return true;
     }
     return false;

@@ -10,6 +10,7 @@
 #include <ErrorFlush.h>
 
 #include <QList>
+#include <QPointer>
 
 namespace Velmora::Tarn::Kv {
 
@@ -46,6 +47,8 @@ private:
 
 } // namespace
 
+class CandidateWatch;
+
 class CommandPipeImpl : public Impl<CommandPipe>
 {
 public:
@@ -71,11 +74,7 @@ public:
         return queue->takeFirst();
     }
 
-    // Every command leaves from the head of the held or the posted queue; so as long as
-    // none has left, the candidate of a moment ago is still the candidate.
-    bool stillCandidate(quint64 departuresThen) const { return departures == departuresThen; }
-
-    bool runPostedInErrorScope(Command* candidate, quint64 departuresThen);
+    bool runPostedInErrorScope(Command* candidate, const CandidateWatch& watch);
 
     QList<Command*> posted;
     QList<Command*> held;
@@ -85,7 +84,30 @@ public:
     quint64 departures = 0;
 };
 
-bool CommandPipeImpl::runPostedInErrorScope(Command* candidate, quint64 departuresThen)
+// What process() knows of its candidate while an escaper or the host's error scope has
+// control. Either may change the queues, or destroy the pipe: a prompt's event loop may
+// close the window that owns the pipe's invoker.
+class CandidateWatch
+{
+public:
+    explicit CandidateWatch(CommandPipeImpl* pipe)
+        : m_alive(pipe->q)
+        , m_pipe(pipe)
+        , m_departuresThen(pipe->departures)
+    {
+    }
+
+    // Every command leaves from the head of the held or the posted queue; so as long as the
+    // pipe exists and none has left, the candidate of a moment ago is still the candidate.
+    bool stillCandidate() const { return m_alive && m_pipe->departures == m_departuresThen; }
+
+private:
+    const QPointer<CommandPipe> m_alive;
+    const CommandPipeImpl* const m_pipe;
+    const quint64 m_departuresThen;
+};
+
+bool CommandPipeImpl::runPostedInErrorScope(Command* candidate, const CandidateWatch& watch)
 {
     const QByteArray name = toHostText(candidate->objectName());
     const ErrorScopeNames names(name.constData());
@@ -93,9 +115,9 @@ bool CommandPipeImpl::runPostedInErrorScope(Command* candidate, quint64 departur
     int status = 0;
     {
         TqEs::ErrorFlush scope(TqEs::General, name.constData());
-        status = scope.exec([this, departuresThen, &ran](bool) {
+        status = scope.exec([this, &watch, &ran](bool) {
             // Only the command that the scope is named after runs in it.
-            if (!stillCandidate(departuresThen))
+            if (!watch.stillCandidate())
                 return 0;
             ran = true;
             TakenCommand taken(takeFirst(&posted));
@@ -160,11 +182,12 @@ bool CommandPipe::process(Escaper* escaper)
         return false;
     Command* candidate = queue->first();
     const bool fromHeld = queue == &d->held;
-    const quint64 departuresThen = d->departures;
+    const CandidateWatch watch(d);
     const int answer = escaper ? escaper->escape(d->id, candidate) : Run;
     // The escaper changed the queues (a modal prompt, a nested invoke): what it answered is
     // about a command that is no longer where it was, so the call leaves things for now.
-    if (!d->stillCandidate(departuresThen))
+    // Should the pipe be gone, the call touches nothing of it.
+    if (!watch.stillCandidate())
         return false;
 
     switch (answer) {
@@ -173,7 +196,7 @@ bool CommandPipe::process(Escaper* escaper)
         return false;
     case Run:
         if (!fromHeld)
-            return d->runPostedInErrorScope(candidate, departuresThen);
+            return d->runPostedInErrorScope(candidate, watch);
         {
             TakenCommand taken(d->takeFirst(queue));
             taken.executeIfInvokable();

@@ -60,28 +60,38 @@ private:
     const bool m_lent;
 };
 
-// The loop of a waiting runOnWorkThread() is in the caller's list exactly while it waits,
-// also when the wait is left by an exception.
+// The loop of a runOnWorkThread() call is in the caller's list while the call runs, also
+// when it is left by an exception. The host may add loops of its own meanwhile and keep
+// them, so the entry that goes is this loop's, not the last one.
 class LoopListEntry
 {
 public:
     LoopListEntry(QList<QEventLoop*>* loops, QEventLoop* loop)
         : m_loops(loops)
+        , m_loop(loop)
     {
         if (m_loops)
-            m_loops->append(loop);
+            m_loops->append(m_loop);
     }
     ~LoopListEntry()
     {
-        if (m_loops)
-            m_loops->removeLast();
+        if (!m_loops)
+            return;
+        const int at = m_loops->lastIndexOf(m_loop);
+        if (at >= 0)
+            m_loops->removeAt(at);
     }
 
     LoopListEntry(const LoopListEntry&) = delete;
     LoopListEntry& operator=(const LoopListEntry&) = delete;
 
+    // The list is typically a member of the window that owns the invoker, and may be gone
+    // with it: from now on it is left alone.
+    void forgetList() { m_loops = nullptr; }
+
 private:
-    QList<QEventLoop*>* const m_loops;
+    QList<QEventLoop*>* m_loops;
+    QEventLoop* const m_loop;
 };
 
 // Holds the lock of a record's mutex.
@@ -246,20 +256,22 @@ int CommandInvoker::runOnWorkThread(Runnable* runnable)
     // Qt refuses a parent in another thread, with a warning.
     const bool onOwnThread = QThread::currentThread() == thread();
     QEventLoop loop(onOwnThread ? this : nullptr);
+    LoopListEntry entry(d->eventLoops, &loop);
     // The wait delivers deferred deletes and close requests: should they destroy the invoker
     // (or the window that owns it), it must not delete this loop on the stack as its child.
-    // From then on the call uses neither the invoker nor its data.
-    if (onOwnThread)
-        connect(this, &QObject::destroyed, &loop, [&loop] { loop.setParent(nullptr); });
-    {
-        const LoopListEntry entry(d->eventLoops, &loop);
-        // Busy on purpose: the events of this thread, among them runOnMainThread() calls
-        // queued by the task, must keep flowing until it ends.
-        while (task.isRunning()) {
-            loop.processEvents(QEventLoop::ExcludeUserInputEvents);
-            QCoreApplication::sendPostedEvents();
-            loop.processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
+    // From then on the call uses neither the invoker, nor its data, nor the list.
+    if (onOwnThread) {
+        connect(this, &QObject::destroyed, &loop, [&loop, &entry] {
+            loop.setParent(nullptr);
+            entry.forgetList();
+        });
+    }
+    // Busy on purpose: the events of this thread, among them runOnMainThread() calls queued
+    // by the task, must keep flowing until it ends.
+    while (task.isRunning()) {
+        loop.processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::sendPostedEvents();
+        loop.processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     // The result is fetched before the record may go: fetching it is what orders the task's
     // last use of the record before this thread's.

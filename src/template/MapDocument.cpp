@@ -58,9 +58,8 @@ bool readEntries(QXmlStreamReader& reader, const QDir& dir, QHash<QString, QStri
         if (reader.hasError() || entry.key.isEmpty() || entry.value.isEmpty())
             return false;
         // Relative to the map's own directory, so that a moved directory keeps a
-        // valid map; a value that leads out of it names no template file.
-        if (!TemplateFormat::staysInDirectory(entry.value))
-            return true;
+        // valid map; an absolute value stays as it is. Either may lead out of
+        // the directory, to a folder shared with others.
         templateMap.insert(entry.key, dir.absoluteFilePath(entry.value));
         if (places)
             places->insert(entry.key, place);

@@ -207,16 +207,4 @@ bool isPlainFileName(const QString& name)
     return !name.contains(QLatin1Char('/')) && !name.contains(QDir::separator()) && !name.contains(QChar());
 }
 
-bool staysInDirectory(const QString& path)
-{
-    if (path.isEmpty() || QDir::isAbsolutePath(path) || path.contains(QChar()))
-        return false;
-#ifdef Q_OS_WIN
-    if (path.contains(QLatin1Char(':')))
-        return false;
-#endif
-    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
-    return clean != QLatin1String(".") && clean != QLatin1String("..") && !clean.startsWith(QLatin1String("../"));
-}
-
 } // namespace Velmora::Tarn::Kv::TemplateFormat

@@ -150,10 +150,6 @@ TARNKV_AUTOTEST_EXPORT bool isSwitch(const QByteArray& value);
 // no NUL. Template names that the pool joins to its directories and the file
 // names that saveMap writes pass this.
 TARNKV_INTERNAL_EXPORT bool isPlainFileName(const QString& name);
-// Whether path, taken relative to a directory, stays inside it: not empty,
-// not absolute, no NUL, and no ".." that climbs above it once cleaned. The
-// values of map entries pass this.
-TARNKV_AUTOTEST_EXPORT bool staysInDirectory(const QString& path);
 
 } // namespace Velmora::Tarn::Kv::TemplateFormat
 

@@ -1,6 +1,8 @@
 #ifndef TARNKV_TEMPLATELINESCAN_H
 #define TARNKV_TEMPLATELINESCAN_H
 
+#include "AutotestExport.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -21,9 +23,16 @@ struct LineScan
     const char* stopReason = nullptr;
 };
 
-// Scans file from where it stands to its end. buffer is the scan's room to
-// read in, which may serve file after file.
-LineScan scanTemplateLines(QIODevice& file, QByteArray& buffer);
+// The longest name the scan keeps, in bytes: far beyond any template's, and
+// within what a QString holds. A template line with a longer name adds no
+// name, and the scan goes on.
+constexpr int LongestScannedName = 1 << 29;
+
+// Scans file from where it stands to its end, in time and memory that grow
+// with the file's size and the names' lengths alone, however long its lines
+// are. buffer is the scan's room to read in, which may serve file after file.
+TARNKV_AUTOTEST_EXPORT LineScan scanTemplateLines(
+    QIODevice& file, QByteArray& buffer, int longestName = LongestScannedName);
 
 } // namespace Velmora::Tarn::Kv
 

@@ -29,7 +29,8 @@ struct TemplateSource
 // form) holding the name followed by the template extension exactly; a name
 // that is no plain file name (TemplateFormat::isPlainFileName) is in none.
 // With missingNames, a name in it is not searched for in directories, and a
-// name searched for in vain joins it.
+// name searched for in vain joins it, unless its file name is longer than the
+// file systems of all directories take.
 TARNKV_INTERNAL_EXPORT TemplateSource findTemplateFile(const QString& name, const QHash<QString, QString>& templateMap,
     const QStringList& directories, std::set<QString>* missingNames = nullptr);
 

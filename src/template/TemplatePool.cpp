@@ -36,7 +36,6 @@ class TemplatePoolImpl : public Impl<TemplatePool>
 public:
     using Impl::Impl;
 
-    QString fileDefining(const QString& name);
     Template* read(const QString& name);
     void watch(Template* tpl, const QString& key);
     void unwatch(const Template* tpl, const QString& key);
@@ -59,21 +58,13 @@ public:
     QHash<const Template*, QStringList> keysOf;
 };
 
-// Empty when there is none; the name is then not searched for again until
-// directories change. A name whose file was read without defining it counts
-// as missing too (see read()), mapped or not.
-QString TemplatePoolImpl::fileDefining(const QString& name)
-{
-    if (missingNames.count(name))
-        return QString();
-    return findTemplateFile(name, templateMap, directories, &missingNames).file;
-}
-
 // Reads the file that defines name and keeps all of its templates; a file
 // with an error leaves the pool as it was.
 Template* TemplatePoolImpl::read(const QString& name)
 {
-    const QString file = fileDefining(name);
+    // A name without a file is not searched for in the directories again
+    // until they change.
+    const QString file = findTemplateFile(name, templateMap, directories, &missingNames).file;
     if (file.isEmpty())
         return nullptr;
     QList<Template*> loaded;
@@ -94,13 +85,12 @@ Template* TemplatePoolImpl::read(const QString& name)
         else
             q->insertTemplate(loaded.at(i));
     }
-    // Null when the file does not define name; its templates stay all the same,
-    // and the name counts as missing, so that asking again reads no file.
+    // Null when the file does not define name; its templates stay all the same.
+    // The name is not remembered as missing: the next request reads the file
+    // again, so that a template added to it since is found.
     Template* const found = templates.value(name);
     if (found)
         setLastTemplate(found);
-    else
-        missingNames.insert(name);
     return found;
 }
 

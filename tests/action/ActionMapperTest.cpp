@@ -98,6 +98,7 @@ protected:
         writeIcon(path(QStringLiteral("work/open.png")), Qt::red);
         writeIcon(path(QStringLiteral("B/open.png")), Qt::blue);
         writeIcon(path(QStringLiteral("C/save.png")), Qt::green);
+        ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("D/save.png"))));
     }
 
     void TearDown() override
@@ -139,6 +140,9 @@ TEST_F(ActionMapperIconTest, theIconIsSearchedThroughTheDirectoriesThenTakenAsIt
         {"no directories", {}, QStringLiteral("open.png"), Qt::red},
         {"absolute", {path(QStringLiteral("B"))}, path(QStringLiteral("C/save.png")), Qt::green},
         {"found nowhere", {path(QStringLiteral("B"))}, QStringLiteral("missing.png"), QColor()},
+        // A directory named like the icon ends the search; it has no pixmap.
+        {"a directory before the file", {path(QStringLiteral("D")), path(QStringLiteral("C"))},
+         QStringLiteral("save.png"), QColor()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include "support/AwkwardTexts.h"
 #include "support/CapturedOutput.h"
+#include "support/ChildProcess.h"
 #include "support/FileFixture.h"
 #include "support/QtPrinters.h"
 
@@ -21,13 +22,14 @@
 #include <gtest/gtest.h>
 
 #ifdef Q_OS_UNIX
-#include <sys/resource.h>
-#include <sys/stat.h>
+#include "support/FileSizeLimit.h"
 
-#include <csignal>
+#include <sys/stat.h>
 #endif
 
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -130,33 +132,6 @@ public:
 
     mutable QStringList calls;
 };
-
-#ifdef Q_OS_UNIX
-// Files of this process cannot grow beyond the limit while it lives; writing
-// beyond it fails, also for root.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-        : previousHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limit = previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous {};
-    void (*const previousHandler)(int);
-};
-#endif
 
 QString& hostDirectory()
 {
@@ -674,7 +649,47 @@ TEST_F(ActionPoolFilesTest, aFailedSaveLeavesThePreviousFileAsItWas)
 }
 
 #ifdef Q_OS_UNIX
-// A device is refused: never written, never replaced.
+// Where the file is written in place (a file shared through a second name,
+// or in a directory that takes no new file), a failed save leaves it byte
+// for byte as it was.
+TEST_F(ActionPoolFilesTest, aFailedSaveInPlaceLeavesTheFileAsItWas)
+{
+    const QString file = write("shared.tqrb", tools);
+    const QByteArray previous = contentOf(file);
+    const struct
+    {
+        const char* what;
+        QString text;
+        rlim_t sizeLimit; // none when 0
+    } cases[] = {
+        {"text the writer cannot encode", QString(QChar(0xd800)), 0},
+        {"a file-size limit that the document outgrows", QString(1000, QLatin1Char('x')), 200},
+    };
+    for (const InPlaceWay way : {InPlaceWay::SecondName, InPlaceWay::ClosedDirectory}) {
+        for (const auto& test : cases) {
+            SCOPED_TRACE(test.what);
+            ActionPool pool;
+            ASSERT_TRUE(pool.load(file));
+            pool.insertAction(QStringLiteral("ID_A"))->setHint(test.text);
+            bool saved = true;
+            const bool applied = whileSavedInPlace(way, file, [&] {
+                std::optional<FileSizeLimit> limit;
+                if (test.sizeLimit)
+                    limit.emplace(test.sizeLimit);
+                saved = pool.save(file);
+            });
+            if (!applied) {
+                std::cout << "(file permissions do not apply here: no closed directory is tried)\n";
+                break;
+            }
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(contentOf(file), previous);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"shared.tqrb"});
+        }
+    }
+}
+
+// A device is written as it is, never replaced.
 TEST_F(ActionPoolFilesTest, aFullDeviceFailsWithoutAMessageAndStaysADevice)
 {
     ActionPool pool;
@@ -689,6 +704,41 @@ TEST_F(ActionPoolFilesTest, aFullDeviceFailsWithoutAMessageAndStaysADevice)
     struct stat status;
     ASSERT_EQ(stat("/dev/full", &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+// The standard output taken by a pipe gets the document that a file gets;
+// a pipe that nobody reads fails at once instead of waiting for a reader.
+TEST_F(ActionPoolFilesTest, theNullDeviceTheStandardOutputAndPipesAreWrittenAsTheyAre)
+{
+    ActionPool pool;
+    pool.insertAction(QStringLiteral("ID_A"))->setScript(QStringLiteral("Line"));
+    ASSERT_TRUE(pool.save(path("copy.tqrb")));
+    const QByteArray document = contentOf(path("copy.tqrb"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("unread")).constData(), 0600), 0);
+
+    expectPassInChild(
+        [&] {
+            EXPECT_TRUE(pool.save(QStringLiteral("/dev/null")));
+            EXPECT_FALSE(pool.save(path("unread")));
+
+            // The document is smaller than what a pipe holds, so it is read after the save.
+            int output[2];
+            ASSERT_EQ(pipe(output), 0);
+            const int standardOutput = dup(STDOUT_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            close(output[1]);
+            const bool saved = pool.save(QStringLiteral("/dev/stdout"));
+            dup2(standardOutput, STDOUT_FILENO);
+            close(standardOutput);
+            QFile received;
+            ASSERT_TRUE(received.open(output[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+            EXPECT_TRUE(saved);
+            EXPECT_EQ(received.readAll(), document);
+        },
+        10);
+    struct stat status;
+    ASSERT_EQ(stat(QFile::encodeName(path("unread")).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 #endif
 

@@ -487,6 +487,39 @@ TEST_F(ActionIconTest, aRegularFileIsTakenBeforeTheList)
     EXPECT_EQ(action.iconName(), QStringLiteral("open"));
 }
 
+// A directory that exists under the icon's name ends the search as a file
+// does; its icon has no pixmap.
+TEST_F(ActionIconTest, aDirectoryNamedLikeTheIconEndsTheSearch)
+{
+    writeIcon(QStringLiteral("B/open.png"));
+    const QString folder = directory(QStringLiteral("A/open.png"));
+    const QString named = directory(QStringLiteral("F/folder.png"));
+    const struct {
+        const char* what;
+        QStringList dirs;
+        QString name;
+        QString found;
+    } cases[] = {
+        {"in an icon directory before the file", {directory(QStringLiteral("A")), directory(QStringLiteral("B"))},
+         QStringLiteral("open"), folder},
+        {"named by the icon itself", {directory(QStringLiteral("B"))}, named, named},
+        {"named by the icon itself, no icon directories", {}, named, named},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Action::setIconDirList(c.dirs);
+        Action action;
+        QSignalSpy spy(&action, &Action::iconChanged);
+
+        action.setIcon(c.name);
+
+        ASSERT_EQ(spy.count(), 1);
+        EXPECT_EQ(reportedPath(spy), c.found);
+        EXPECT_EQ(action.iconName(), c.name);
+        EXPECT_TRUE(action.icon().pixmap(4, 4).isNull());
+    }
+}
+
 TEST_F(ActionIconTest, aNameFoundNowhereChangesNothing)
 {
     writeIcon(QStringLiteral("B/open.png"));

@@ -1,3 +1,5 @@
+#include "OwningWindow.h"
+#include "support/ChildProcess.h"
 #include "TestCommand.h"
 
 #include <tarnkv/CommandInvoker.h>
@@ -6,7 +8,9 @@
 
 #include <StandInControl.h>
 
+#include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +219,77 @@ TEST_F(CommandInvokerTest, theEscaperInForceIsFetchedAgainForEveryPipe)
     EXPECT_EQ(log.executed, 1);
     EXPECT_EQ(log.destroyed, 1);
     EXPECT_TRUE(pipeIsEmpty(0));
+}
+
+namespace {
+
+// A host's modal prompt, during which a timer closes the window: its loop runs until the
+// invoker has gone with the window.
+void promptWhileTheWindowCloses(OwningWindow* window)
+{
+    QEventLoop prompt;
+    QObject::connect(window->invoker, &QObject::destroyed, &prompt, &QEventLoop::quit);
+    QTimer::singleShot(0, window, &QWidget::close);
+    prompt.exec();
+}
+
+} // namespace
+
+TEST_F(CommandInvokerTest, anInvokerDestroyedDuringTheCallEndsItWithFalse)
+{
+    enum Death { InTheEscapersPrompt, InTheErrorScope, InExecuteOfAPostedCommand, InExecuteOfAHeldCommand };
+    struct Row
+    {
+        Death death;
+        const char* name;
+        int executed; // a command that had left its queue runs, and is deleted as deletable
+    };
+    const Row rows[] = {
+        {InTheEscapersPrompt, "in the escaper's prompt", 0},
+        {InTheErrorScope, "in the host's error scope", 0},
+        {InExecuteOfAPostedCommand, "in execute() of a posted command", 1},
+        {InExecuteOfAHeldCommand, "in execute() of a held command", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        expectPassInChild(
+            [&] {
+                auto* window = new OwningWindow;
+                CommandInvoker* const doomed = window->invoker;
+                ReenteringEscaper escaper;
+                doomed->escaperPipe(0)->postEscaper(&escaper);
+                auto* exitCommand = new TestCommand(QStringLiteral("Exit"), &log, TestCommand::Deletable);
+                doomed->commandPipe(0)->postCommand(exitCommand);
+                if (row.death == InExecuteOfAHeldCommand) {
+                    escaper.answer = 2;
+                    doomed->invoke();
+                    escaper.answer = 1;
+                }
+                TestCommand later(QStringLiteral("Later"), &log);
+                doomed->commandPipe(1)->postCommand(&later);
+
+                switch (row.death) {
+                case InTheEscapersPrompt:
+                    escaper.meanwhile = [window] { promptWhileTheWindowCloses(window); };
+                    break;
+                case InTheErrorScope:
+                    StandIn::Control::setBeforeBody([window] { promptWhileTheWindowCloses(window); });
+                    break;
+                case InExecuteOfAPostedCommand:
+                case InExecuteOfAHeldCommand:
+                    exitCommand->onExecute = [window] { delete window; };
+                    break;
+                }
+
+                EXPECT_FALSE(doomed->invoke());
+                EXPECT_EQ(log.executed, row.executed);
+                // A command still queued when its pipe went is neither run nor deleted.
+                EXPECT_EQ(log.destroyed, row.executed);
+                if (log.destroyed == 0)
+                    delete exitCommand;
+            },
+            30);
+    }
 }
 
 namespace {

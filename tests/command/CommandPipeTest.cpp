@@ -35,22 +35,6 @@ std::string openScope(const Calls& calls)
     return open.empty() ? std::string() : open.back();
 }
 
-// Answers as told, after doing once what the test gives it: a host's modal prompt, or a
-// nested call into the pipe.
-class ReenteringEscaper : public Escaper
-{
-public:
-    int escape(int, Command*) override
-    {
-        if (const std::function<void()> first = std::exchange(meanwhile, nullptr))
-            first();
-        return answer;
-    }
-
-    int answer = 1;
-    std::function<void()> meanwhile;
-};
-
 class CommandPipeTest : public ::testing::Test
 {
 protected:
@@ -419,4 +403,28 @@ TEST_F(CommandPipeTest, whatTheErrorScopeChangesMeanwhileRunsNothingUnderItsName
     ASSERT_EQ(ranIn.size(), 2u);
     EXPECT_EQ(ranIn.back(), std::make_pair(QStringLiteral("B"), std::string("B")));
     EXPECT_EQ(log.destroyed, 2);
+}
+
+TEST_F(CommandPipeTest, aPipeDestroyedWhileTheEscaperOrTheErrorScopeHasControlEndsTheCall)
+{
+    enum Holder { TheEscaper, TheErrorScope };
+    for (Holder holder : {TheEscaper, TheErrorScope}) {
+        SCOPED_TRACE(holder == TheEscaper ? "the escaper" : "the error scope");
+        expectPassInChild([&] {
+            auto* doomed = new CommandPipe(3);
+            TestCommand* command = make(QStringLiteral("Line"), TestCommand::Deletable);
+            doomed->postCommand(command);
+            ReenteringEscaper escaper;
+            if (holder == TheEscaper)
+                escaper.meanwhile = [doomed] { delete doomed; };
+            else
+                StandIn::Control::setBeforeBody([doomed] { delete doomed; });
+
+            EXPECT_FALSE(doomed->process(&escaper));
+            // Still queued when the pipe went: neither run nor deleted.
+            EXPECT_EQ(log.executed, 0);
+            EXPECT_EQ(log.destroyed, 0);
+            delete command;
+        });
+    }
 }

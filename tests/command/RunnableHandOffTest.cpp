@@ -1,3 +1,4 @@
+#include "OwningWindow.h"
 #include "support/ChildProcess.h"
 
 #include <tarnkv/CommandInvoker.h>
@@ -464,26 +465,30 @@ TEST_F(RunnableHandOffTest, nestedCallsBackIntoTheCallerStackTheirLoops)
 TEST_F(RunnableHandOffTest, theWaitingCallSurvivesTheInvokersDestruction)
 {
     // What a host does while the wait delivers timers and deferred deletes.
-    enum Ending { DeletedByATimer, ItsWindowClosed };
-    for (Ending ending : {DeletedByATimer, ItsWindowClosed}) {
-        SCOPED_TRACE(ending == ItsWindowClosed ? "its window closed" : "deleted by a timer");
+    enum Ending { DeletedByATimer, ItsWindowClosed, ItsWindowClosedWithTheList };
+    for (Ending ending : {DeletedByATimer, ItsWindowClosed, ItsWindowClosedWithTheList}) {
+        SCOPED_TRACE(ending == DeletedByATimer  ? "deleted by a timer"
+                     : ending == ItsWindowClosed ? "its window closed"
+                                                 : "its window closed with the list");
         expectPassInChild([&] {
-            QWidget* window = nullptr;
+            QEventLoop hostLoop;
+            QList<QEventLoop*> loops{&hostLoop};
             CommandInvoker* doomed = nullptr;
-            if (ending == ItsWindowClosed) {
-                window = new QWidget;
-                window->setAttribute(Qt::WA_DeleteOnClose);
-                doomed = new CommandInvoker(window);
-                QTimer::singleShot(0, window, &QWidget::close);
-            } else {
+            if (ending == DeletedByATimer) {
                 doomed = new CommandInvoker;
+                doomed->setEventLoops(&loops);
                 QTimer::singleShot(0, doomed, [doomed] { delete doomed; });
+            } else {
+                auto* window = new OwningWindow;
+                doomed = window->invoker;
+                if (ending == ItsWindowClosed)
+                    doomed->setEventLoops(&loops);
+                else
+                    window->loops.append(&hostLoop);
+                QTimer::singleShot(0, window, &QWidget::close);
             }
             std::atomic<bool> gone{false};
             QObject::connect(doomed, &QObject::destroyed, [&gone] { gone = true; });
-            QEventLoop hostLoop;
-            QList<QEventLoop*> loops{&hostLoop};
-            doomed->setEventLoops(&loops);
 
             Runnable* runnable = records.make([&gone] {
                 while (!gone)
@@ -494,9 +499,36 @@ TEST_F(RunnableHandOffTest, theWaitingCallSurvivesTheInvokersDestruction)
             EXPECT_EQ(doomed->runOnWorkThread(runnable), 7);
             EXPECT_TRUE(gone);
             EXPECT_EQ(records.alive(), 0);
-            EXPECT_EQ(loops, QList<QEventLoop*>{&hostLoop});
+            // Once the invoker is gone the call leaves the list alone: it may have gone too.
+            if (ending != ItsWindowClosedWithTheList) {
+                ASSERT_EQ(loops.size(), 2);
+                EXPECT_EQ(loops.first(), &hostLoop);
+            }
         });
     }
+}
+
+TEST_F(RunnableHandOffTest, theCallTakesItsOwnLoopOffTheList)
+{
+    expectPassInChild([&] {
+        QEventLoop hostLoop;
+        QEventLoop promptLoop;
+        QList<QEventLoop*> loops{&hostLoop};
+        invoker.setEventLoops(&loops);
+        // The work calls back into the main thread, which opens a prompt of the host's that
+        // stays open after the call.
+        Runnable* runnable = records.make([&] {
+            return invoker.runOnMainThread(records.make([&] {
+                loops.append(&promptLoop);
+                return 3;
+            }));
+        });
+        runnable->released = true;
+
+        EXPECT_EQ(invoker.runOnWorkThread(runnable), 3);
+        EXPECT_EQ(loops, (QList<QEventLoop*>{&hostLoop, &promptLoop}));
+        EXPECT_EQ(records.alive(), 0);
+    });
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 // What happened to the commands of one test.
 struct CommandLog
@@ -72,6 +73,22 @@ public:
     int answer;
     QList<int> askedPipes;
     QStringList askedAbout;
+};
+
+// Answers as told, after doing once what the test gives it: a host's modal prompt, or a
+// nested call into the pipe.
+class ReenteringEscaper : public Velmora::Tarn::Kv::Escaper
+{
+public:
+    int escape(int, Velmora::Tarn::Kv::Command*) override
+    {
+        if (const std::function<void()> first = std::exchange(meanwhile, nullptr))
+            first();
+        return answer;
+    }
+
+    int answer = 1;
+    std::function<void()> meanwhile;
 };
 
 #endif

@@ -1,15 +1,19 @@
 #include "support/CapturedOutput.h"
 #include "support/FileFixture.h"
+#include "support/IconFiles.h"
 #include "support/QtPrinters.h"
 
 #include <tarnkv/Action.h>
+#include <tarnkv/ActionMapper.h>
 #include <tarnkv/ActionPool.h>
 #include <tarnkv/Template.h>
 #include <tarnkv/TemplatePool.h>
 #include <tarnkv/TemplateTools.h>
 
 #include <QDir>
+#include <QAction>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -202,4 +206,29 @@ TEST_F(NonRegularFileTest, anIconNamingAFifoInAnActionFileLeavesTheActionWithout
     EXPECT_TRUE(ok);
     ASSERT_EQ(pool.actions().size(), 1);
     EXPECT_EQ(pool.actions().constFirst()->iconName(), QString());
+}
+
+// Only a file or a directory ends the icon search: a FIFO named like the icon
+// is passed over, by the action and by its clones' mappers alike.
+TEST_F(NonRegularFileTest, theIconSearchPassesOverAFifoToTheNextDirectory)
+{
+    const QString later = writeIcon(path(QStringLiteral("later/pipe.tcmd")), Qt::blue);
+    const QStringList before = Action::iconDirList();
+    Action::setIconDirList({path(QStringLiteral("fifo")), path(QStringLiteral("later"))});
+    Action action;
+    QSignalSpy changed(&action, &Action::iconChanged);
+    QAction clone;
+    auto* const mapper = new ActionMapper(&clone);
+
+    EXPECT_TRUE(finishesInTime(
+        [&] {
+            action.setIcon(QStringLiteral("pipe.tcmd"));
+            mapper->onIconChanged(QStringLiteral("pipe.tcmd"));
+        },
+        {fifo}));
+    Action::setIconDirList(before);
+
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toString(), later);
+    EXPECT_EQ(colourOf(clone.icon()), QColor(Qt::blue));
 }

@@ -559,9 +559,8 @@ TEST(SchemaTest, mapSchemaJudgesTypicalFilesAsTheReader)
             true, true},
         {"an empty map", "<maps name=\"Tarn\" version=\"Tarn 23.00\"/>\n", true, true},
         {"a root without attributes", "<maps><map key=\"A\" value=\"sub/a.tcmd\"/></maps>\n", true, true},
-        // A path out of the directory names no template file there.
-        {"an absolute path, which the reader passes over",
-            "<maps><map key=\"A\" value=\"/opt/templates/a.tcmd\"/></maps>\n", false, true},
+        {"an absolute path", "<maps><map key=\"A\" value=\"/opt/templates/a.tcmd\"/></maps>\n", true, true},
+        {"a path to a sibling folder", "<maps><map key=\"A\" value=\"../common/a.tcmd\"/></maps>\n", true, true},
         {"the schema location hint",
             "<maps " + SchemaHint + "\"urn:tarnkv:schemas:map.xsd\"><map key=\"A\" value=\"a.tcmd\"/></maps>\n", true,
             true},

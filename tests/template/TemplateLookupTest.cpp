@@ -1,6 +1,7 @@
 #include "support/FileFixture.h"
 #include "support/QtPrinters.h"
 
+#include "template/TemplateFormat.h"
 #include "template/TemplateLookup.h"
 
 #include <tarnkv/TemplateTools.h>
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace Velmora::Tarn::Kv;
 
@@ -72,6 +75,36 @@ TEST_F(TemplateLookupTest, aNameSearchedInVainIsRememberedAndNotSearchedAgain)
     // The map answers also for a remembered name.
     const QHash<QString, QString> templateMap{{QStringLiteral("circle"), QStringLiteral("/x.tcmd")}};
     EXPECT_EQ(findTemplateFile(QStringLiteral("circle"), templateMap, {m_first}, &missing).route, TemplateSource::Map);
+}
+
+// No file system holds a file whose name is longer than it takes: such a name
+// is answered without being remembered, so that asking for many costs no memory.
+TEST_F(TemplateLookupTest, aNameTooLongForAFileNameIsNotRemembered)
+{
+    const long longestFileName = ::pathconf(QFile::encodeName(m_first).constData(), _PC_NAME_MAX);
+    ASSERT_GT(longestFileName, TemplateFormat::FileExtension.size());
+    // Its file name is as long as a file name can be.
+    const QString longest(int(longestFileName) - TemplateFormat::FileExtension.size(), QLatin1Char('n'));
+    const struct {
+        const char* what;
+        QString name;
+        bool remembered;
+    } cases[] = {
+        {"a short name", QStringLiteral("circle"), true},
+        {"a name whose file name is as long as one can be", longest, true},
+        {"one character longer", longest + QLatin1Char('n'), false},
+        {"64 Ki characters", QString(64 * 1024, QLatin1Char('x')), false},
+        {"64 Ki characters with separators", QStringLiteral("a/").repeated(32 * 1024), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::set<QString> missing;
+        EXPECT_EQ(findTemplateFile(c.name, {}, {m_first, m_second}, &missing).route, TemplateSource::None);
+        EXPECT_EQ(missing.size(), c.remembered ? 1u : 0u);
+        // The map still finds it.
+        const QHash<QString, QString> templateMap{{c.name, QStringLiteral("/mapped.tcmd")}};
+        EXPECT_EQ(findTemplateFile(c.name, templateMap, {m_first}, &missing).route, TemplateSource::Map);
+    }
 }
 
 TEST_F(TemplateLookupTest, aDirectorysMapIsItsSavedMapWhenThereIsOneElseAFreshScan)

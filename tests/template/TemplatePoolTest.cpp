@@ -241,14 +241,11 @@ TEST_F(TemplatePoolTest, aMapFileIsTrustedAsItIs)
     EXPECT_EQ(mark("Hidden"), "h");
     EXPECT_EQ(mark("Unmapped"), "u");
 
-    // A mapped file that lacks the name still gives its templates; the name
-    // counts as missing until the directories change, so the file is not read
-    // again on every request.
+    // A mapped file that lacks the name still gives its templates, and it is
+    // read again at the next request.
     EXPECT_EQ(get("Alias"), nullptr);
     EXPECT_EQ(mark("Real"), "r");
     write("real.tcmd", {{"Alias", "a"}});
-    EXPECT_EQ(get("Alias"), nullptr);
-    pool.appendDirectory(dir.path());
     EXPECT_EQ(mark("Alias"), "a");
 
     EXPECT_EQ(loggedBy([&] { EXPECT_EQ(get("Gone"), nullptr); }),
@@ -259,6 +256,31 @@ TEST_F(TemplatePoolTest, aMapFileIsTrustedAsItIs)
     EXPECT_EQ(loggedBy([&] { EXPECT_FALSE(pool.load(path("bad"))); }),
         QStringList{"An error has occurred while loading .map at line 1, column 14: Unexpected element entry"});
     EXPECT_EQ(loggedBy([&] { EXPECT_FALSE(pool.load(path("bad"))); }), QStringList());
+}
+
+// A map is written by the owner of its directory: its values may point to
+// template files kept elsewhere, such as a folder shared by several.
+TEST_F(TemplatePoolTest, aMapValueLeadsWhereverItsOwnerPointsIt)
+{
+    writeFile(path("common/Up.tcmd"), templateFile({{"Up", "shared"}, {"Down", "shared"}}));
+    writeFile(path("site/templates/Abs.tcmd"), templateFile({{"Abs", "absolute"}, {"Other", "absolute"}}));
+    const struct {
+        const char* what;
+        QByteArray value;
+        const char* name;
+        const char* mark;
+    } cases[] = {
+        {"relative, climbing to a sibling folder", "../common/Up.tcmd", "Up", "shared"},
+        {"absolute", path("site/templates/Abs.tcmd").toUtf8(), "Abs", "absolute"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(path("templates/.map"),
+            "<maps>\n    <map key=\"" + QByteArray(c.name) + "\" value=\"" + c.value + "\"/>\n</maps>\n");
+        TemplatePool own;
+        EXPECT_TRUE(own.load(path("templates")));
+        EXPECT_EQ(markOf(own.getTemplate(QString::fromUtf8(c.name))), c.mark);
+    }
 }
 
 TEST_F(TemplatePoolTest, aNameDefinedTwiceInAFileKeepsTheLaterDefinition)
@@ -499,11 +521,6 @@ TEST_F(TemplatePoolTest, aNameThatLeadsOutOfTheDirectoriesFindsNoFile)
     writeFile(path("templates/Line.tcmd"), templateFile({{"Line", "real"}}));
     // A planted file outside the directories, defining a Line of its own.
     writeFile(path("outside/Planted.tcmd"), templateFile({{"Planted", "planted"}, {"Line", "planted"}}));
-    writeFile(path("templates/.map"),
-        "<maps>\n"
-        "    <map key=\"ByDots\" value=\"../outside/Planted.tcmd\"/>\n"
-        "    <map key=\"ByPath\" value=\"" + path("outside/Planted.tcmd").toUtf8() + "\"/>\n"
-        "</maps>\n");
     pool.appendDirectory(path("templates"));
     Template* const line = get("Line");
     ASSERT_EQ(markOf(line), "real");
@@ -516,8 +533,6 @@ TEST_F(TemplatePoolTest, aNameThatLeadsOutOfTheDirectoriesFindsNoFile)
         path("outside/Planted"),
         QStringLiteral(".."),
         QStringLiteral("Line") + QChar() + QStringLiteral("/../../outside/Planted"),
-        QStringLiteral("ByDots"),
-        QStringLiteral("ByPath"),
     };
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
@@ -530,7 +545,7 @@ TEST_F(TemplatePoolTest, aNameThatLeadsOutOfTheDirectoriesFindsNoFile)
     EXPECT_EQ(templateCount(), 1);
 }
 
-TEST_F(TemplatePoolTest, aRequestNeverDestroysAHeldTemplateNorReadsAFileThatLacksTheNameAgain)
+TEST_F(TemplatePoolTest, aRequestNeverDestroysAHeldTemplate)
 {
     // A file named like a command it does not define, and a stale map entry.
     write("Foo.tcmd", {{"Bar", "1"}, {"Baz", "1"}});
@@ -545,33 +560,65 @@ TEST_F(TemplatePoolTest, aRequestNeverDestroysAHeldTemplateNorReadsAFileThatLack
     const QPointer<Template> other = get("Other");
     ASSERT_FALSE(other.isNull());
 
-    // A second reading would give new copies, or fail with a message.
+    // Each request reads the file again: a new copy of a held template is
+    // dropped, and a file that now fails says so every time.
     writeFile(path("Foo.tcmd"), "<templates><template name=\"Bar\">");
     write("other.tcmd", {{"Other", "2"}});
     for (int request = 0; request < 3; ++request) {
-        EXPECT_EQ(loggedBy([&] {
+        SCOPED_TRACE(request);
+        const QStringList logged = loggedBy([&] {
             EXPECT_EQ(get("Foo"), nullptr);
             EXPECT_EQ(get("Stale"), nullptr);
-        }), QStringList());
+        });
+        ASSERT_EQ(logged.size(), 1);
+        EXPECT_TRUE(logged.first().startsWith("An error has occurred while loading Foo.tcmd at line "))
+            << logged.first().toStdString();
     }
     EXPECT_EQ(get("Bar"), bar);
     EXPECT_EQ(markOf(bar), "1");
     EXPECT_EQ(get("Other"), other);
     EXPECT_EQ(markOf(other), "1");
-
-    // Forgotten as missing names are: the file is read again then, and what the
-    // pool holds still stays.
-    write("Foo.tcmd", {{"Bar", "2"}, {"Foo", "2"}});
-    pool.appendDirectory(dir.path());
-    EXPECT_EQ(mark("Foo"), "2");
-    EXPECT_EQ(get("Bar"), bar);
-    EXPECT_EQ(markOf(bar), "1");
+    EXPECT_EQ(templateCount(), 3);
 
     // An explicit insertion still replaces.
     auto* const replacement = new Template("Bar");
     EXPECT_TRUE(pool.insertTemplate(replacement));
     EXPECT_TRUE(bar.isNull());
     EXPECT_EQ(get("Bar"), replacement);
+}
+
+// A file that lacks the name asked for is read again at the next request, so
+// that the template is found as soon as its author adds it.
+TEST_F(TemplatePoolTest, aNameIsFoundOnceItsFileDefinesIt)
+{
+    const struct {
+        const char* what;
+        const char* file;
+        QByteArray map;
+    } cases[] = {
+        {"a file named like the name", "Foo.tcmd", ""},
+        {"a file that the map names", "shapes.tcmd", "<maps><map key=\"Foo\" value=\"shapes.tcmd\"/></maps>\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir own;
+        const QString file = own.filePath(QString::fromLatin1(c.file));
+        writeFile(file, templateFile({{"Bar", "1"}}));
+        if (!c.map.isEmpty())
+            writeFile(own.filePath(".map"), c.map);
+        TemplatePool fresh;
+        ASSERT_TRUE(fresh.load(own.path()));
+        EXPECT_EQ(fresh.getTemplate(QStringLiteral("Foo")), nullptr);
+        Template* const bar = fresh.getTemplate(QStringLiteral("Bar"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(fresh.getTemplate(QStringLiteral("Foo")), nullptr);
+
+        writeFile(file, templateFile({{"Bar", "2"}, {"Foo", "2"}}));
+        EXPECT_EQ(markOf(fresh.getTemplate(QStringLiteral("Foo"))), "2");
+        // The template held before is the same object, still as it was read.
+        EXPECT_EQ(fresh.getTemplate(QStringLiteral("Bar")), bar);
+        EXPECT_EQ(markOf(bar), "1");
+    }
 }
 
 TEST_F(TemplatePoolTest, aPropertyNamedObjectNameRenamesNothing)

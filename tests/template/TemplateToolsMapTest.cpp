@@ -1,6 +1,8 @@
 #include "support/AwkwardTexts.h"
 #include "support/CapturedOutput.h"
+#include "support/ChildProcess.h"
 #include "support/FileFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/QtPrinters.h"
 #include "support/QtReaderText.h"
 
@@ -12,9 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <fcntl.h>
-#include <sys/resource.h>
+#include <iostream>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -43,32 +45,6 @@ QByteArray templateFile(std::initializer_list<const char*> names)
         content += QByteArray("    <template name=\"") + name + "\">\n    </template>\n";
     return content + "</templates>\n";
 }
-
-// Keeps the files this process writes below limit bytes while it lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = limit;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved;
-    void (*m_savedHandler)(int);
-};
 
 // Enough template lines for several read blocks.
 constexpr int ManyLines = 10000;
@@ -357,15 +333,16 @@ TEST_F(TemplateToolsMapTest, loadingAddsEntriesAndTakesValuesAgainstTheMapsDirec
         "<maps whatever=\"ignored\">\n"
         "    <map value=\"sub/../b.tcmd\" key=\"B\"/>\n"
         "    <map key=\"Abs\" value=\"/abs/a.tcmd\"></map>\n"
+        "    <map key=\"Up\" value=\"../common/Up.tcmd\"/>\n"
         "    <map key=\"Old\" value=\"new.tcmd\">ignored text</map>\n"
         "</maps>\n");
     map.insert("Old", "/old.tcmd");
     map.insert("Kept", "/kept.tcmd");
 
     EXPECT_EQ(load(path("maps/.map"), true), QStringList());
-    // A value that leads out of the map's directory names no template file.
-    EXPECT_EQ(entries(map), (QStringList{"B=" + path("maps/sub/../b.tcmd"), "Kept=/kept.tcmd",
-                                "Old=" + path("maps/new.tcmd")}));
+    // An absolute value stays as it is; a relative one may climb out of the directory.
+    EXPECT_EQ(entries(map), (QStringList{"Abs=/abs/a.tcmd", "B=" + path("maps/sub/../b.tcmd"), "Kept=/kept.tcmd",
+                                "Old=" + path("maps/new.tcmd"), "Up=" + path("maps/../common/Up.tcmd")}));
 }
 
 TEST_F(TemplateToolsMapTest, anEntryWithoutKeyOrValueEndsTheMapQuietly)
@@ -414,18 +391,24 @@ TEST_F(TemplateToolsMapTest, anUnreadableMapIsLogged)
     EXPECT_TRUE(map.isEmpty());
 }
 
+// Each with the reason that opening the file gives.
 TEST_F(TemplateToolsMapTest, anUnwritableTargetIsReportedAndLeftAsItWas)
 {
     writeFile(path("plain"), "x");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     map.insert("A", path("a.tcmd"));
-    for (const QString& target : {path("plain/.map"), path("missing/.map"), path("folder")}) {
-        SCOPED_TRACE(target.toStdString());
-        const QByteArray printed = save(target, false);
-        EXPECT_TRUE(printed.startsWith("Can not write to file " + QFileInfo(target).fileName().toLocal8Bit() + ": "))
-            << printed.toStdString();
-        EXPECT_TRUE(printed.endsWith("\n"));
-        EXPECT_GT(printed.size(), QByteArray("Can not write to file .map: \n").size());
+    const struct
+    {
+        QString target;
+        QByteArray printed;
+    } cases[] = {
+        {path("plain/.map"), "Can not write to file .map: Not a directory\n"},
+        {path("missing/.map"), "Can not write to file .map: No such file or directory\n"},
+        {path("folder"), "Can not write to file folder: Is a directory\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.target.toStdString());
+        EXPECT_EQ(save(test.target, false), test.printed);
     }
     EXPECT_EQ(contentOf(path("plain")), "x");
     EXPECT_TRUE(QFileInfo(path("folder")).isDir());
@@ -503,9 +486,14 @@ TEST_F(TemplateToolsMapTest, aNameThatIsNoValidTextIsNotSavedAndThePreviousMapSt
     ASSERT_EQ(save(path(".map"), true), "");
     const QByteArray previous = contentOf(path(".map"));
     // The file also ends early; the entries before the end stay. Its name that
-    // is no valid text maps to a path out of the directory, which the reading
-    // leaves out, so such a name is put in by hand as well.
+    // is no valid text maps to a path without a file name, which the save
+    // would leave out: it is given a file here, and such a name is put in by
+    // hand as well.
     load(QStringLiteral(TARNKV_TEST_DATA "/utf7-lone-surrogate.map"), false);
+    for (auto entry = map.begin(); entry != map.end(); ++entry) {
+        if (!entry.key().isValidUtf16())
+            *entry = path("a.tcmd");
+    }
     map.insert(QString(QChar(0xDC00)) + QStringLiteral("Circle"), path("a.tcmd"));
     const QStringList names = map.keys();
     ASSERT_TRUE(std::any_of(names.cbegin(), names.cend(), [](const QString& name) { return !name.isValidUtf16(); }))
@@ -517,15 +505,83 @@ TEST_F(TemplateToolsMapTest, aNameThatIsNoValidTextIsNotSavedAndThePreviousMapSt
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".map"});
 }
 
-// A save never waits on a device or a pipe, nor replaces one.
-TEST_F(TemplateToolsMapTest, aDeviceIsRefusedAndNotReplaced)
+// Where the map is written in place, a failed save leaves it byte for byte
+// as it was: the whole document is made before the file is touched, and a
+// write that fails half way is undone.
+TEST_F(TemplateToolsMapTest, aFailedSaveInPlaceLeavesTheMapAsItWas)
 {
+    map.insert("A", path("a.tcmd"));
+    ASSERT_EQ(save(path(".map"), true), "");
+    const QByteArray previous = contentOf(path(".map"));
+    for (int i = 0; i < 4000; ++i)
+        map.insert(QStringLiteral("Template%1").arg(i), path("many.tcmd"));
+    const QByteArray unencodable = "Can not write to file .map: The content has characters that cannot be encoded\n";
+    const struct
+    {
+        const char* what;
+        QString key;
+        rlim_t sizeLimit; // none when 0
+        QByteArray printed;
+    } cases[] = {
+        {"a key holding a control character", QStringLiteral("Template2000") + QChar(1), 0, unencodable},
+        {"a key that is no valid text", QStringLiteral("Template2000") + QChar(0xDC00), 0, unencodable},
+        {"a file-size limit", QString(), 10240, "Can not write to file .map: File too large\n"},
+    };
+    for (const InPlaceWay way : {InPlaceWay::SecondName, InPlaceWay::ClosedDirectory}) {
+        for (const auto& test : cases) {
+            SCOPED_TRACE(test.what);
+            Map toSave = map;
+            if (!test.key.isNull())
+                toSave.insert(test.key, path("bad.tcmd"));
+            bool saved = true;
+            QByteArray printed;
+            const bool applied = whileSavedInPlace(way, path(".map"), [&] {
+                std::optional<FileSizeLimit> limit;
+                if (test.sizeLimit)
+                    limit.emplace(test.sizeLimit);
+                printed = printedBy([&] { saved = TemplateTools().saveMap(path(".map"), toSave); });
+            });
+            if (!applied) {
+                std::cout << "(file permissions do not apply here: no closed directory is tried)\n";
+                break;
+            }
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(printed, test.printed);
+            EXPECT_TRUE(contentOf(path(".map")) == previous) << contentOf(path(".map")).size() << " bytes";
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".map"});
+        }
+    }
+}
+
+// What is no regular file is written as it is, never replaced; a pipe that
+// nobody reads fails at once instead of waiting for a reader.
+TEST_F(TemplateToolsMapTest, targetsThatAreNoRegularFilesAreWrittenAsTheyAre)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo")).constData(), 0666), 0);
+    const BoundSocket socket(path("socket"));
+    ASSERT_TRUE(socket.isBound());
     for (int i = 0; i < 2000; ++i)
         map.insert(QStringLiteral("Template%1").arg(i), path("many.tcmd"));
-    EXPECT_EQ(save("/dev/full", false), "Can not write to file full: Not a regular file\n");
-    struct stat status;
-    ASSERT_EQ(stat("/dev/full", &status), 0);
-    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    const struct
+    {
+        QString target;
+        bool saved;
+        QByteArray printed;
+    } cases[] = {
+        {"/dev/null", true, ""},
+        {"/dev/full", false, "Can not write to file full: No space left on device\n"},
+        {path("fifo"), false, "Can not write to file fifo: No process reads from the pipe\n"},
+        {path("socket"), false, "Can not write to file socket: No such device or address\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.target.toStdString());
+        struct stat before;
+        ASSERT_EQ(stat(QFile::encodeName(test.target).constData(), &before), 0);
+        expectPassInChild([&] { EXPECT_EQ(save(test.target, test.saved), test.printed); }, 10);
+        struct stat after;
+        ASSERT_EQ(stat(QFile::encodeName(test.target).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    }
 }
 
 // The reader stops at an entry with an empty key or value, so the writer

@@ -2,6 +2,7 @@
 #include "support/QtReaderText.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -146,6 +147,28 @@ TEST_F(KvToolCheckTest, aSavedMapIsComparedWithAFreshScan)
         "tpl/.map: error: a pool cannot read this map, and takes only the entries before the error: An error has "
         "occurred while loading .map at line 3, column 11: Unexpected element oops [map-unreadable]\n"))
         << broken.out.toStdString();
+}
+
+// A hand-written map may send names to a folder that several directories
+// share; the pool follows it, and only a rebuilt map would lose it.
+TEST_F(KvToolCheckTest, aMapEntryOutsideTheDirectoryIsFollowedAsThePoolFollowsIt)
+{
+    write("tpl/a.tcmd", templateFile({"a"}));
+    write("common/Up.tcmd", templateFile({"Up"}));
+    write("tpl/.map", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<maps name=\"Tarn\" version=\"Tarn 23.00\">\n"
+                      "    <map key=\"Up\" value=\"../common/Up.tcmd\"/>\n"
+                      "    <map key=\"Down\" value=\"../common/Up.tcmd\"/>\n"
+                      "</maps>\n");
+
+    const QByteArray shared = QFileInfo(dir.filePath("common/Up.tcmd")).canonicalFilePath().toUtf8();
+    const KvToolRun run = check({"tpl"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "tpl/.map:3:5: warning: map entry 'Up' points to " + shared
+                           + ", which is none of the directory's template files: a pool follows it, but a rebuilt "
+                             "map loses it [map-entry-elsewhere]\n"
+                             "tpl/.map:4:5: error: stale map entry 'Down': "
+                           + shared + " does not define it [map-stale-entry]\n");
 }
 
 TEST_F(KvToolCheckTest, aFileThatCannotBeReadExitsWithTwoAndStopsTheMapBuilder)

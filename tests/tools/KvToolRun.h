@@ -87,14 +87,14 @@ private:
     const FilePermissions m_permissions;
 };
 
-// Runs kvtool with arguments in workingDirectory; a run that does not end in
-// time is killed and fails the test.
-inline KvToolRun kvtool(const QStringList& arguments, const QString& workingDirectory = QString(),
-                        FilePermissions permissions = FilePermissions::AsInherited)
+// Runs program (kvtool, or a shell that runs it) with arguments in
+// workingDirectory; a run that does not end in time is killed and fails the test.
+inline KvToolRun runUntilDeadline(const QString& program, const QStringList& arguments,
+                                  const QString& workingDirectory, FilePermissions permissions)
 {
     KvToolRun run;
     KvToolProcess process(permissions);
-    process.setProgram(QStringLiteral(KVTOOL_PATH));
+    process.setProgram(program);
     process.setArguments(arguments);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
@@ -114,6 +114,29 @@ inline KvToolRun kvtool(const QStringList& arguments, const QString& workingDire
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+// Runs kvtool with arguments in workingDirectory.
+inline KvToolRun kvtool(const QStringList& arguments, const QString& workingDirectory = QString(),
+                        FilePermissions permissions = FilePermissions::AsInherited)
+{
+    return runUntilDeadline(QStringLiteral(KVTOOL_PATH), arguments, workingDirectory, permissions);
+}
+
+// Runs kvtool with arguments that need not be text in the locale's encoding,
+// as file names need not: a shell's printf makes each from its bytes.
+inline KvToolRun kvtoolWithBytes(const QList<QByteArray>& arguments, const QString& workingDirectory)
+{
+    QByteArray script = "exec \"$0\"";
+    for (const QByteArray& argument : arguments) {
+        script += " \"$(printf '";
+        for (const char byte : argument)
+            script += '\\' + QByteArray::number(static_cast<uchar>(byte), 8).rightJustified(3, '0');
+        script += "')\"";
+    }
+    return runUntilDeadline(QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QString::fromLatin1(script), QStringLiteral(KVTOOL_PATH)}, workingDirectory,
+        FilePermissions::AsInherited);
 }
 
 // A run of kvtool whose peak resident memory is taken from the system: its

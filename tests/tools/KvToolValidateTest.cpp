@@ -314,6 +314,51 @@ TEST_F(KvToolValidateTest, aFileWithSeveralMistakesIsFixedFromOneRun)
     EXPECT_TRUE(coloured.out.startsWith("\x1b[1mbox.tcmd:3:5:\x1b[0m \x1b[1;31merror:\x1b[0m")) << coloured.out.toStdString();
 }
 
+TEST_F(KvToolValidateTest, theCaretLineOfALongLineShowsTheTokenAndWhatIsAroundIt)
+{
+    // Characters beyond the BMP: two UTF-16 code units each.
+    const auto smiles = [](int count) {
+        QByteArray text;
+        for (int i = 0; i < count; ++i)
+            text += "\xf0\x9f\x98\x80";
+        return text;
+    };
+    const QByteArray property = "<property name=\"levl\">1</property>";
+    const QByteArray start = "<templates><template name=\"T\">";
+    const QByteArray end = "</template></templates>\n";
+    const struct {
+        const char* title;
+        QByteArray before;
+        QByteArray after;
+        // What the line shows, and what stands before the caret.
+        QByteArray shown;
+        QByteArray caret;
+    } cases[] = {
+        {"far in", QByteArray(5000, ' '), QByteArray(5000, ' '),
+         "..." + QByteArray(60, ' ') + property + QByteArray(66, ' ') + "...", QByteArray(63, ' ')},
+        {"near the end", QByteArray(5000, ' '), "",
+         "..." + QByteArray(103, ' ') + property + end.chopped(1), QByteArray(106, ' ')},
+        {"near the start", "", QByteArray(5000, ' '), start + property + QByteArray(96, ' ') + "...",
+         QByteArray(start.size(), ' ')},
+        {"tabs kept", QByteArray(300, '\t'), "", "..." + QByteArray(103, '\t') + property + end.chopped(1),
+         "   " + QByteArray(103, '\t')},
+        // The window would start in the second half of a surrogate pair.
+        {"characters whole", smiles(50) + "x", QByteArray(5000, ' '),
+         "..." + smiles(30) + "x" + property + QByteArray(66, ' ') + "...", QByteArray(64, ' ')},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.title);
+        write("long.tcmd", start + expected.before + property + expected.after + end);
+        const KvToolRun run = validate({"--caret=always", "long.tcmd"});
+        // In UTF-16 code units.
+        const QByteArray column = QByteArray::number(start.size() + QString::fromUtf8(expected.before).size() + 1);
+        EXPECT_EQ(run.out, "long.tcmd:1:" + column + ": error: unknown template property 'levl' of template 'T', "
+                           "did you mean 'level'? [tcmd-unknown-property]\n"
+                           "     1 | " + expected.shown + "\n"
+                           "       | " + expected.caret + "^\n");
+    }
+}
+
 TEST_F(KvToolValidateTest, rulesAreSwitchedByNameAndWarningsFailOnlyWhenAsked)
 {
     write("tpl/luids.tcmd", inTemplate("<parameters><parameter luid=\"2\"/><parameter luid=\"2\"/></parameters>"));

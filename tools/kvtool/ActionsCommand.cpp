@@ -78,7 +78,7 @@ QStringList templateNames(const QStringList& dirs)
         QHash<QString, QString> map;
         Kv::TemplateTools().buildMap(dir, map);
         names += map.keys();
-        for (const QString& file : filesOf(dir, Kv::TemplateFormat::FilePattern))
+        for (const QString& file : filesOf(dir, {Kv::TemplateFormat::FilePattern}))
             names.append(QFileInfo(file).completeBaseName());
     }
     return names;
@@ -151,7 +151,10 @@ bool isAlwaysShown(const QString& text)
 
 QString placeOf(const ScannedAction* definition)
 {
-    return definition ? QStringLiteral("%1:%2:%3").arg(definition->file).arg(definition->place.line).arg(definition->place.column)
+    return definition ? QStringLiteral("%1:%2:%3")
+                            .arg(visible(definition->file))
+                            .arg(definition->place.line)
+                            .arg(definition->place.column)
                       : QString();
 }
 
@@ -224,13 +227,13 @@ ExitStatus runActions(const QStringList& arguments)
             return commandLine.usageError(QStringLiteral("--icons %1: no such directory").arg(dir));
     }
 
-    const InputFiles input = inputFiles(commandLine.positionalArguments(), FilePattern, commandLine.recurse());
-    if (input.files.isEmpty() && input.missing.isEmpty()) {
+    const InputFiles input = inputFiles(commandLine.positionalArguments(), {FilePattern}, commandLine.recurse());
+    if (input.files.isEmpty() && input.missing.isEmpty() && input.unreadable.isEmpty()) {
         return commandLine.usageError(QStringLiteral("no action file (%1) in %2: nothing to read")
                                           .arg(FilePattern, commandLine.positionalArguments().join(QStringLiteral(", "))));
     }
-    ExitStatus status = input.missing.isEmpty() ? Clean : Failure;
-    Findings errors = input.missing;
+    ExitStatus status = input.missing.isEmpty() && input.unreadable.isEmpty() ? Clean : Failure;
+    Findings errors = input.missing + input.unreadable;
     Action::setIconDirList(iconDirs);
     Kv::ActionPool::setActionFilter(&readEveryAction);
     Kv::ActionPool pool;
@@ -303,8 +306,7 @@ ExitStatus runActions(const QStringList& arguments)
             {QStringLiteral("actions"), actionsJson(actions)}, {QStringLiteral("errors"), toJson(errors)}});
     } else {
         printActions(actions);
-        for (const Finding& error : qAsConst(errors))
-            printErrorLine(compilerForm(error));
+        printErrors(errors);
     }
     return status;
 }

@@ -71,13 +71,22 @@ ExitStatus runCheck(const QStringList& arguments)
     QList<QPair<QString, QStringList>> directories;
     QStringList allFiles;
     for (const QString& given : commandLine.positionalArguments()) {
+        if (const std::optional<Finding> unreadable = unreadableName(given)) {
+            findings.append(*unreadable);
+            status = Failure;
+            continue;
+        }
         if (!QFileInfo(given).isDir()) {
             findings.append({given, 0, 0, RuleId::InputNotFound, QStringLiteral("no such directory"), std::nullopt});
             status = Failure;
             continue;
         }
         for (const QString& dir : directoriesOf(given, commandLine.recurse())) {
-            const QStringList files = filesOf(dir, Kv::TemplateFormat::FilePattern);
+            const Findings unlisted = unlistedEntries(dir, {Kv::TemplateFormat::FilePattern}, commandLine.recurse());
+            if (!unlisted.isEmpty())
+                status = Failure;
+            findings += unlisted;
+            const QStringList files = filesOf(dir, {Kv::TemplateFormat::FilePattern});
             // Below a directory given, only those that hold something a pool reads.
             if (dir != given && files.isEmpty() && !Kv::TemplateTools::isMapExist(dir))
                 continue;

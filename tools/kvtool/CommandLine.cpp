@@ -178,7 +178,8 @@ bool CommandLine::isSarif() const
 
 ExitStatus CommandLine::usageError(const QString& message) const
 {
-    printErrorLine(QStringLiteral("kvtool: ") + message);
+    // The message may name what was given, a file name among them.
+    printErrorLine(QStringLiteral("kvtool: ") + visible(message));
     printErrorLine(QStringLiteral("Usage: kvtool %1 %2").arg(m_command, m_synopsis));
     printErrorLine(QStringLiteral("Try \"kvtool %1 --help\".").arg(m_command));
     return Failure;

@@ -1,5 +1,7 @@
 #include "Finding.h"
 
+#include "Output.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -12,7 +14,7 @@ QString severityName(Severity severity)
 
 QString placeOf(const Finding& finding)
 {
-    QString place = finding.file;
+    QString place = visible(finding.file);
     if (finding.line > 0)
         place += QLatin1Char(':') + QString::number(finding.line);
     if (finding.line > 0 && finding.column > 0)
@@ -23,7 +25,13 @@ QString placeOf(const Finding& finding)
 QString compilerForm(const Finding& finding)
 {
     return placeOf(finding) + QStringLiteral(": ") + severityName(finding.severity()) + QStringLiteral(": ")
-           + finding.message + QStringLiteral(" [") + rule(finding.rule).name + QLatin1Char(']');
+           + visible(finding.message) + QStringLiteral(" [") + rule(finding.rule).name + QLatin1Char(']');
+}
+
+void printErrors(const Findings& findings)
+{
+    for (const Finding& finding : findings)
+        printErrorLine(compilerForm(finding));
 }
 
 QJsonObject toJson(const Finding& finding)

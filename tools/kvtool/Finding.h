@@ -40,12 +40,19 @@ using Findings = QList<Finding>;
 
 QString severityName(Severity severity);
 
-// "FILE:LINE:COLUMN", "FILE:LINE" or "FILE", as far as the finding has a place.
+// "FILE:LINE:COLUMN", "FILE:LINE" or "FILE", as far as the finding has a
+// place; for text output, the file's control characters escaped.
 QString placeOf(const Finding& finding);
 
 // "FILE:LINE:COLUMN: error: MESSAGE [rule]", the form compilers use, so that
-// editors and CI annotate the place; "FILE: error: MESSAGE [rule]" without a place.
+// editors and CI annotate the place; "FILE: error: MESSAGE [rule]" without a
+// place. Control characters of the file and the message are escaped, so a
+// finding stays one line of plain text.
 QString compilerForm(const Finding& finding);
+
+// Each finding in compiler form on the standard error, for a command whose
+// standard output holds something else.
+void printErrors(const Findings& findings);
 
 // {"file", "line", "column", "severity", "rule", "message"}, and "library"
 // for a violation; no line and column without a place.

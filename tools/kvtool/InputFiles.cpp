@@ -1,9 +1,25 @@
 #include "InputFiles.h"
 
+#include "FileNames.h"
+#include "Output.h"
+#include "Portability.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace Velmora::Tarn::KvTool {
+
+namespace {
+
+Finding unreadable(const QString& file, const QString& reason)
+{
+    return {file, 0, 0, RuleId::InputUnreadable, QStringLiteral("cannot be read: ") + reason, std::nullopt};
+}
+
+} // namespace
 
 QString joinPath(const QString& dir, const QString& name)
 {
@@ -20,10 +36,10 @@ QString shownPath(const QString& dir, const QString& absolutePath)
     return absolutePath;
 }
 
-QStringList filesOf(const QString& dir, const QString& pattern)
+QStringList filesOf(const QString& dir, const QStringList& patterns)
 {
     QStringList files;
-    const QStringList names = QDir(dir).entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList names = QDir(dir).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : names)
         files.append(joinPath(dir, name));
     return files;
@@ -44,14 +60,65 @@ QStringList directoriesOf(const QString& dir, bool recurse)
     return directories;
 }
 
-InputFiles inputFiles(const QStringList& paths, const QString& pattern, bool recurse)
+std::optional<Finding> unreadableName(const QString& path)
+{
+    const QByteArray given = unreadableArgument(path);
+    if (given.isEmpty())
+        return std::nullopt;
+    return unreadable(shownName(given), unreadableNameReason());
+}
+
+Findings unlistedEntries(const QString& dir, const QStringList& patterns, bool recurse)
+{
+    const QByteArray native = QFile::encodeName(dir);
+    QList<QByteArray> names;
+    int error = 0;
+    if (!Portability::listDirectory(native, names, error))
+        return {unreadable(dir, qt_error_string(error))};
+    std::sort(names.begin(), names.end());
+    Findings unlisted;
+    for (const QByteArray& name : qAsConst(names)) {
+        if (name.startsWith('.') || isReadableName(name))
+            continue;
+        const Portability::EntryKind kind = Portability::entryKind(native + '/' + name);
+        const bool read = kind == Portability::EntryKind::Directory
+                              ? recurse
+                              : kind == Portability::EntryKind::File && QDir::match(patterns, QFile::decodeName(name));
+        if (read)
+            unlisted.append(unreadable(joinPath(dir, shownName(name)), unreadableNameReason()));
+    }
+    return unlisted;
+}
+
+std::optional<ExitStatus> unreadableDirectory(const QString& dir, const QStringList& patterns)
+{
+    if (const std::optional<Finding> finding = unreadableName(dir)) {
+        printErrors({*finding});
+        return Failure;
+    }
+    if (!QFileInfo(dir).isDir()) {
+        printErrorLine(QStringLiteral("kvtool: %1: no such directory").arg(visible(dir)));
+        return Failure;
+    }
+    const Findings unlisted = unlistedEntries(dir, patterns, false);
+    if (unlisted.isEmpty())
+        return std::nullopt;
+    printErrors(unlisted);
+    return Failure;
+}
+
+InputFiles inputFiles(const QStringList& paths, const QStringList& patterns, bool recurse)
 {
     InputFiles input;
     for (const QString& path : paths) {
         const QFileInfo info(path);
-        if (info.isDir()) {
-            for (const QString& dir : directoriesOf(path, recurse))
-                input.files += filesOf(dir, pattern);
+        if (const std::optional<Finding> finding = unreadableName(path)) {
+            input.unreadable.append(*finding);
+        } else if (info.isDir()) {
+            for (const QString& dir : directoriesOf(path, recurse)) {
+                input.files += filesOf(dir, patterns);
+                input.unreadable += unlistedEntries(dir, patterns, recurse);
+            }
         } else if (info.exists()) {
             input.files.append(path);
         } else {

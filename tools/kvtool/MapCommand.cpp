@@ -8,6 +8,7 @@
 #include "Version.h"
 
 #include "template/MapFormat.h"
+#include "template/TemplateFormat.h"
 
 #include <tarnkv/TemplateTools.h>
 
@@ -48,12 +49,6 @@ const QString ShowDescription = QStringLiteral(
     "fresh scan.")
         .arg(Kv::MapFormat::MapFileName);
 
-ExitStatus notADirectory(const QString& dir)
-{
-    printErrorLine(QStringLiteral("kvtool: %1: no such directory").arg(dir));
-    return Failure;
-}
-
 void printMap(const CommandLine& commandLine, const QString& command, const QString& dir,
               const QHash<QString, QString>& templateMap)
 {
@@ -70,7 +65,7 @@ void printMap(const CommandLine& commandLine, const QString& command, const QStr
         return;
     }
     for (const QString& name : qAsConst(names))
-        printLine(name + QLatin1Char('\t') + shownPath(dir, templateMap.value(name)));
+        printLine(visible(name) + QLatin1Char('\t') + visible(shownPath(dir, templateMap.value(name))));
 }
 
 ExitStatus runMapBuild(const QStringList& arguments)
@@ -83,8 +78,8 @@ ExitStatus runMapBuild(const QStringList& arguments)
     if (commandLine.positionalArguments().size() > 1)
         return commandLine.usageError(QStringLiteral("one directory only"));
     const QString dir = commandLine.positionalArguments().first();
-    if (!QFileInfo(dir).isDir())
-        return notADirectory(dir);
+    if (const std::optional<ExitStatus> status = unreadableDirectory(dir, {Kv::TemplateFormat::FilePattern}))
+        return *status;
 
     QHash<QString, QString> templateMap;
     bool built = false;
@@ -94,7 +89,7 @@ ExitStatus runMapBuild(const QStringList& arguments)
     }
     if (!built) {
         printErrorLine(QStringLiteral("kvtool: %1: a template file cannot be read; \"kvtool check %1\" names it")
-                           .arg(dir));
+                           .arg(visible(dir)));
         return Failure;
     }
     printMap(commandLine, QStringLiteral("map build"), dir, templateMap);
@@ -112,12 +107,13 @@ ExitStatus runMapBuild(const QStringList& arguments)
         printed = quiet.printed();
     }
     if (!saved) {
-        printErrorLine(QStringLiteral("kvtool: %1: %2").arg(shownMapFile, QString::fromLocal8Bit(printed.trimmed())));
+        printErrorLine(visible(
+            QStringLiteral("kvtool: %1: %2").arg(shownMapFile, QString::fromLocal8Bit(printed.trimmed()))));
         return Failure;
     }
     printErrorLine(QStringLiteral("%1 written to %2")
                        .arg(counted(templateMap.size(), QStringLiteral("entry"), QStringLiteral("entries")),
-                           shownMapFile));
+                           visible(shownMapFile)));
     return Clean;
 }
 
@@ -130,10 +126,10 @@ ExitStatus runMapShow(const QStringList& arguments)
     if (commandLine.positionalArguments().size() > 1)
         return commandLine.usageError(QStringLiteral("one directory only"));
     const QString dir = commandLine.positionalArguments().first();
-    if (!QFileInfo(dir).isDir())
-        return notADirectory(dir);
+    if (const std::optional<ExitStatus> status = unreadableDirectory(dir, {Kv::TemplateFormat::FilePattern}))
+        return *status;
     if (!Kv::TemplateTools::isMapExist(dir)) {
-        printErrorLine(QStringLiteral("kvtool: %1: no saved map (%2)").arg(dir, Kv::MapFormat::MapFileName));
+        printErrorLine(QStringLiteral("kvtool: %1: no saved map (%2)").arg(visible(dir), Kv::MapFormat::MapFileName));
         return Failure;
     }
 
@@ -149,7 +145,7 @@ ExitStatus runMapShow(const QStringList& arguments)
     if (loaded)
         return Clean;
     for (const QString& message : qAsConst(messages))
-        printErrorLine(QStringLiteral("kvtool: ") + message);
+        printErrorLine(QStringLiteral("kvtool: ") + visible(message));
     return Failure;
 }
 

@@ -1,8 +1,10 @@
 #include "Output.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Velmora::Tarn::KvTool {
@@ -13,6 +15,80 @@ void write(std::FILE* stream, const QString& line)
 {
     const QByteArray bytes = line.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20;
+}
+
+// text with each control character written as \n, \t, \r or \xNN; when
+// quoting, also with its double quotes and backslashes escaped.
+QString escaped(const QString& text, bool quoting)
+{
+    if (!quoting && std::none_of(text.cbegin(), text.cend(), isControl))
+        return text;
+    QString result;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '"':
+            result += quoting ? QLatin1String("\\\"") : QLatin1String("\"");
+            break;
+        case '\\':
+            result += quoting ? QLatin1String("\\\\") : QLatin1String("\\");
+            break;
+        case '\n':
+            result += QLatin1String("\\n");
+            break;
+        case '\t':
+            result += QLatin1String("\\t");
+            break;
+        case '\r':
+            result += QLatin1String("\\r");
+            break;
+        default:
+            if (isControl(c))
+                result += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            else
+                result += c;
+            break;
+        }
+    }
+    return result;
+}
+
+QString withoutLoneSurrogates(const QString& text)
+{
+    if (text.isValidUtf16())
+        return text;
+    QString sound = text;
+    for (int i = 0; i < sound.size(); ++i) {
+        if (sound.at(i).isHighSurrogate() && i + 1 < sound.size() && sound.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (sound.at(i).isSurrogate())
+            sound[i] = QChar::ReplacementCharacter;
+    }
+    return sound;
+}
+
+QJsonValue withoutLoneSurrogates(const QJsonValue& value)
+{
+    if (value.isString())
+        return withoutLoneSurrogates(value.toString());
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue& each : value.toArray())
+            array.append(withoutLoneSurrogates(each));
+        return array;
+    }
+    if (value.isObject()) {
+        const QJsonObject given = value.toObject();
+        QJsonObject object;
+        for (auto each = given.begin(); each != given.end(); ++each)
+            object.insert(withoutLoneSurrogates(each.key()), withoutLoneSurrogates(each.value()));
+        return object;
+    }
+    return value;
 }
 
 } // namespace
@@ -31,7 +107,13 @@ void printErrorLine(const QString& line)
 
 void printJson(const QJsonObject& document)
 {
-    const QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    // Qt writes a lone surrogate (as text from a UTF-16 file may hold) as an
+    // escape such as \ud800, which strict readers reject: U+FFFD stands for it.
+    if (bytes.contains("\\ud")) {
+        const QJsonObject sound = withoutLoneSurrogates(document).toObject();
+        bytes = QJsonDocument(sound).toJson(QJsonDocument::Indented);
+    }
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
 }
 
@@ -56,35 +138,14 @@ QString listed(const QStringList& names, QChar quote)
     return quotedNames.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
+QString visible(const QString& text)
+{
+    return escaped(text, false);
+}
+
 QString quoted(const QString& text)
 {
-    QString result(QLatin1Char('"'));
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '"':
-            result += QLatin1String("\\\"");
-            break;
-        case '\\':
-            result += QLatin1String("\\\\");
-            break;
-        case '\n':
-            result += QLatin1String("\\n");
-            break;
-        case '\t':
-            result += QLatin1String("\\t");
-            break;
-        case '\r':
-            result += QLatin1String("\\r");
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                result += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-            else
-                result += c;
-            break;
-        }
-    }
-    return result + QLatin1Char('"');
+    return QLatin1Char('"') + escaped(text, true) + QLatin1Char('"');
 }
 
 } // namespace Velmora::Tarn::KvTool

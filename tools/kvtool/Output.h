@@ -24,6 +24,11 @@ QString quotedName(const QString& name);
 // text in double quotes, with quotes, backslashes and control characters escaped.
 QString quoted(const QString& text);
 
+// text with its control characters escaped as quoted() escapes them, so that
+// a name read from a file or a directory can neither split a line of text
+// output nor reach the terminal as a control sequence.
+QString visible(const QString& text);
+
 // The names in quote, joined as prose: "'a'", "'a' and 'b'", "'a', 'b' and 'c'";
 // empty for none.
 QString listed(const QStringList& names, QChar quote = QLatin1Char('\''));

@@ -1,6 +1,9 @@
 #ifndef KVTOOL_PORTABILITY_H
 #define KVTOOL_PORTABILITY_H
 
+#include <QByteArray>
+#include <QList>
+
 #include <cstdio>
 
 // The tool's only calls of the operating system beyond Qt and the C++
@@ -17,6 +20,20 @@ void restoreStandardOutput(int saved);
 bool standardErrorIsTerminal();
 // Whether the standard output is a terminal, where findings get colour and a caret line.
 bool standardOutputIsTerminal();
+
+// The names in dir, "." and ".." aside, in the system's bytes, whatever
+// encoding they are in; false, with the errno value in error, when dir cannot
+// be listed.
+bool listDirectory(const QByteArray& dir, QList<QByteArray>& names, int& error);
+
+// What an entry of a directory is, by its path in the system's bytes.
+enum class EntryKind {
+    Directory, // not through a symbolic link
+    File,      // a regular file, also through a symbolic link
+    Other
+};
+
+EntryKind entryKind(const QByteArray& path);
 
 } // namespace Velmora::Tarn::KvTool::Portability
 

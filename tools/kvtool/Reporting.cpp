@@ -39,13 +39,48 @@ std::optional<bool> whenOption(const CommandLine& commandLine, const QString& op
     return std::nullopt;
 }
 
-// Spaces up to column (from 1), keeping the line's tabs so that the caret stands under its character.
-QString caretPadding(const QString& line, qint64 column)
+// A caret line shows a long source line only around the token, so that its
+// length does not grow with the line's: this many code units before it, and
+// this many in all.
+constexpr int ContextBeforeToken = 60;
+constexpr int ShownWidth = 160;
+const QString Cut = QStringLiteral("...");
+static_assert(ContextBeforeToken < ShownWidth, "the window holds the token");
+
+// What a caret line shows of a source line, and the padding that puts the
+// caret under column (from 1) in it, keeping the line's tabs.
+struct ShownLine
 {
-    QString padding;
-    for (int i = 0; i < column - 1 && i < line.size(); ++i)
-        padding += line.at(i) == QLatin1Char('\t') ? QLatin1Char('\t') : QLatin1Char(' ');
-    return padding;
+    QString text;
+    QString caretPadding;
+};
+
+ShownLine shownLine(const QString& line, qint64 column)
+{
+    const int token = static_cast<int>(qBound<qint64>(0, column - 1, line.size()));
+    int start = 0;
+    int end = line.size();
+    if (line.size() > ShownWidth) {
+        start = qMax(0, token - ContextBeforeToken);
+        end = qMin(line.size(), start + ShownWidth);
+        start = qMax(0, qMin(start, end - ShownWidth));
+        // A cut never halves a character.
+        if (start > 0 && line.at(start).isLowSurrogate())
+            --start;
+        if (end < line.size() && line.at(end - 1).isHighSurrogate())
+            ++end;
+    }
+    ShownLine shown;
+    if (start > 0) {
+        shown.text = Cut;
+        shown.caretPadding = QString(Cut.size(), QLatin1Char(' '));
+    }
+    shown.text += line.mid(start, end - start);
+    if (end < line.size())
+        shown.text += Cut;
+    for (int i = start; i < token; ++i)
+        shown.caretPadding += line.at(i) == QLatin1Char('\t') ? QLatin1Char('\t') : QLatin1Char(' ');
+    return shown;
 }
 
 } // namespace
@@ -148,7 +183,7 @@ void Reporting::printText(const Findings& findings) const
             const bool error = finding.severity() == Severity::Error;
             printLine(coloured(place + QLatin1Char(':'), Bold) + QLatin1Char(' ')
                       + coloured(severityName(finding.severity()) + QLatin1Char(':'), error ? Red : Magenta)
-                      + QLatin1Char(' ') + coloured(finding.message, Bold) + QStringLiteral(" [")
+                      + QLatin1Char(' ') + coloured(visible(finding.message), Bold) + QStringLiteral(" [")
                       + rule(finding.rule).name + QLatin1Char(']'));
         }
         if (!m_caret || finding.line <= 0 || finding.column <= 0)
@@ -157,9 +192,10 @@ void Reporting::printText(const Findings& findings) const
         if (line.isNull())
             continue;
         const QString number = QString::number(finding.line);
-        printLine(QStringLiteral(" %1 | %2").arg(number.rightJustified(5), line));
+        const ShownLine shown = shownLine(line, finding.column);
+        printLine(QStringLiteral(" %1 | %2").arg(number.rightJustified(5), shown.text));
         printLine(QStringLiteral(" %1 | %2").arg(QString(qMax(5, number.size()), QLatin1Char(' ')),
-                                                 caretPadding(line, finding.column) + coloured(QStringLiteral("^"), Green)));
+                                                 shown.caretPadding + coloured(QStringLiteral("^"), Green)));
     }
 }
 

@@ -38,7 +38,8 @@ public:
     bool isSarif() const { return m_sarif; }
 
     // Each finding in compiler form; on a terminal (or with --caret=always)
-    // its source line with a caret under the token's start, and colour.
+    // its source line (of a long one, the part around the token, the cuts
+    // marked "...") with a caret under the token's start, and colour.
     void printText(const Findings& findings) const;
     // A SARIF 2.1.0 log of the findings with the metadata of every rule.
     void printSarif(const Findings& findings) const;

@@ -46,6 +46,7 @@ enum class RuleId {
     MapStaleEntry,
     MapUnneededEntry,
     MapEntryLostOnRebuild,
+    MapEntryElsewhere,
     TqrbMalformed,
     TqrbUnnamed,
     TqrbNamePrefix,
@@ -83,7 +84,8 @@ struct Rule
 
 inline constexpr Rule Rules[] = {
     KVTOOL_RULE(InputNotFound, "input-not-found", Error, true, "a path given on the command line does not exist"),
-    KVTOOL_RULE(InputUnreadable, "input-unreadable", Error, true, "a file cannot be opened for reading"),
+    KVTOOL_RULE(InputUnreadable, "input-unreadable", Error, true,
+        "a file or directory cannot be read, or its name is not valid in the locale's encoding"),
     KVTOOL_RULE(TcmdMalformed, "tcmd-malformed", Error, true, "a template file is not well-formed XML"),
     KVTOOL_RULE(TcmdUnexpectedElement, "tcmd-unexpected-element", Error, true,
         "an element stands where the template format allows none of that name"),
@@ -128,6 +130,9 @@ inline constexpr Rule Rules[] = {
         "a saved map entry that the file name makes unneeded"),
     KVTOOL_RULE(MapEntryLostOnRebuild, "map-entry-lost-on-rebuild", Warning, true,
         "a saved map entry that a rebuilt map loses, since the map builder cannot see its start tag"),
+    KVTOOL_RULE(MapEntryElsewhere, "map-entry-elsewhere", Warning, true,
+        "a saved map entry that points to a template file outside the directory's template files: the pool "
+        "follows it, a rebuilt map loses it"),
     KVTOOL_RULE(TqrbMalformed, "tqrb-malformed", Error, true,
         "an action file that the pool stops reading: malformed XML or a wrong element"),
     KVTOOL_RULE(TqrbUnnamed, "tqrb-unnamed", Warning, true, "an action without a name"),

@@ -7,6 +7,7 @@
 
 #include "template/PlacedLoading.h"
 
+#include <tarnkv/Template.h>
 #include <tarnkv/TemplateTools.h>
 
 #include <QDir>
@@ -18,11 +19,38 @@ namespace Velmora::Tarn::KvTool {
 
 namespace {
 
+// Whether the loader reads name from the file at path.
+bool defines(const QString& path, const QString& name)
+{
+    QList<Kv::Template*> templates;
+    QList<Kv::XmlPlace> places;
+    const bool loaded = Kv::loadTemplateFile(path, templates, places);
+    const bool found = loaded && std::any_of(templates.cbegin(), templates.cend(), [&](const Kv::Template* tpl) {
+        return QString::fromUtf8(tpl->name()) == name;
+    });
+    qDeleteAll(templates);
+    return found;
+}
+
 // Why a saved entry that a fresh scan does not make is there.
 Finding staleEntry(const TemplateDirectory& directory, const QString& name, const QString& path, Finding finding)
 {
     const TemplateFile* file = directory.file(path);
     const QString shown = directory.shown(path);
+    // A hand-written map may send a name to a file shared with other
+    // directories (../common/Up.tcmd): the pool reads it as written.
+    if (!file && QFileInfo(path).isFile()) {
+        if (!defines(path, name)) {
+            finding.rule = RuleId::MapStaleEntry;
+            finding.message = QStringLiteral("stale map entry %1: %2 does not define it").arg(quotedName(name), shown);
+            return finding;
+        }
+        finding.rule = RuleId::MapEntryElsewhere;
+        finding.message = QStringLiteral("map entry %1 points to %2, which is none of the directory's template files: "
+                                         "a pool follows it, but a rebuilt map loses it")
+                              .arg(quotedName(name), shown);
+        return finding;
+    }
     if (!file) {
         finding.rule = RuleId::MapStaleEntry;
         finding.message = QStringLiteral("stale map entry %1: %2 %3")

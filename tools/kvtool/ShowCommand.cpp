@@ -50,7 +50,7 @@ QStringList definedNames(const QString& dir)
 {
     QStringList names;
     Kv::TemplateTools tools;
-    for (const QString& file : filesOf(dir, Kv::TemplateFormat::FilePattern)) {
+    for (const QString& file : filesOf(dir, {Kv::TemplateFormat::FilePattern})) {
         QList<Template*> templates;
         {
             const QuietLibrary quiet;
@@ -87,7 +87,7 @@ void printProperties(const QList<StoredProperty>& properties, const QString& ind
 void printTemplate(const Template& tpl, const QString& file)
 {
     printLine(QStringLiteral("template ") + quoted(QString::fromUtf8(tpl.name())));
-    printLine(QStringLiteral("  file: ") + file);
+    printLine(QStringLiteral("  file: ") + visible(file));
     printLine(QStringLiteral("  properties:"));
     printProperties(storedProperties(tpl), QStringLiteral("    "));
     const std::vector<Parameter*>& parameters = tpl.parameters();
@@ -140,10 +140,8 @@ ExitStatus runShow(const QStringList& arguments)
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
         return *status;
     const QString dir = commandLine.positionalArguments().first();
-    if (!QFileInfo(dir).isDir()) {
-        printErrorLine(QStringLiteral("kvtool: %1: no such directory").arg(dir));
-        return Failure;
-    }
+    if (const std::optional<ExitStatus> status = unreadableDirectory(dir, {Kv::TemplateFormat::FilePattern}))
+        return *status;
     QStringList names = commandLine.positionalArguments().mid(1);
     if (names.isEmpty())
         names = definedNames(dir);
@@ -170,7 +168,7 @@ ExitStatus runShow(const QStringList& arguments)
             tpl = pool.getTemplate(name);
         }
         if (!tpl) {
-            printErrorLine(QStringLiteral("kvtool: %1: no template %2 is found").arg(dir, quoted(name)));
+            printErrorLine(QStringLiteral("kvtool: %1: no template %2 is found").arg(visible(dir), quoted(name)));
             missing.append(name);
             status = Found;
         } else if (commandLine.isJson()) {

@@ -1,7 +1,9 @@
 #include "Commands.h"
 
 #include "CommandLine.h"
+#include "FileNames.h"
 #include "Finding.h"
+#include "InputFiles.h"
 #include "Output.h"
 #include "TsFile.h"
 #include "Version.h"
@@ -13,7 +15,6 @@
 #include "template/TemplateTextScan.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
@@ -76,24 +77,14 @@ bool hasSuffix(const QString& file, QLatin1String extension)
 // below it sorted by path ignoring case; hidden files and directories left out.
 QStringList sourceFiles(const QStringList& paths, Findings& errors)
 {
-    const QStringList patterns{ActionFormat::FilePattern, TemplateFormat::FilePattern};
     QStringList files;
     for (const QString& path : paths) {
-        const QFileInfo info(path);
-        if (!info.exists()) {
-            errors.append({path, 0, 0, RuleId::InputNotFound, QStringLiteral("no such file or directory"), std::nullopt});
-        } else if (!info.isDir()) {
-            files.append(path);
-        } else {
-            QStringList found;
-            QDirIterator it(path, patterns, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                found.append(it.next());
-            std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
-                return a.compare(b, Qt::CaseInsensitive) < 0;
-            });
-            files += found;
-        }
+        InputFiles input = inputFiles({path}, {ActionFormat::FilePattern, TemplateFormat::FilePattern}, true);
+        std::sort(input.files.begin(), input.files.end(), [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        files += input.files;
+        errors += input.missing + input.unreadable;
     }
     return files;
 }
@@ -222,6 +213,13 @@ ExitStatus runTs(const QStringList& arguments)
     if (outputs.isEmpty())
         return commandLine.usageError(QStringLiteral("missing -o FILE.ts"));
     const QString tsFile = outputs.last();
+    // Qt would write a file of another name.
+    const QByteArray unreadableOutput = unreadableArgument(tsFile);
+    if (!unreadableOutput.isEmpty()) {
+        printErrorLine(compilerForm({shownName(unreadableOutput), 0, 0, RuleId::TsUnwritable,
+            QStringLiteral("cannot be written: ") + unreadableNameReason(), std::nullopt}));
+        return Failure;
+    }
 
     TsDocument document;
     const bool updating = QFileInfo::exists(tsFile);
@@ -289,7 +287,7 @@ ExitStatus runTs(const QStringList& arguments)
     } else {
         for (const Finding& finding : qAsConst(extraction.findings))
             printLine(compilerForm(finding));
-        printErrorLine(summary);
+        printErrorLine(visible(summary));
     }
     return extraction.status;
 }

@@ -58,8 +58,8 @@ ExitStatus runValidate(const QStringList& arguments)
         return *status;
 
     const InputFiles input =
-        inputFiles(commandLine.positionalArguments(), Kv::TemplateFormat::FilePattern, commandLine.recurse());
-    if (input.files.isEmpty() && input.missing.isEmpty()) {
+        inputFiles(commandLine.positionalArguments(), {Kv::TemplateFormat::FilePattern}, commandLine.recurse());
+    if (input.files.isEmpty() && input.missing.isEmpty() && input.unreadable.isEmpty()) {
         return commandLine.usageError(QStringLiteral("no template file (%1) in %2: nothing to validate")
                                           .arg(Kv::TemplateFormat::FilePattern,
                                               commandLine.positionalArguments().join(QStringLiteral(", "))));
@@ -71,8 +71,8 @@ ExitStatus runValidate(const QStringList& arguments)
         read = readTemplateFiles(input.files, commandLine.jobs(), progress);
     }
 
-    ExitStatus status = input.missing.isEmpty() ? Clean : Failure;
-    Findings findings = reporting.enabledOf(input.missing);
+    ExitStatus status = input.missing.isEmpty() && input.unreadable.isEmpty() ? Clean : Failure;
+    Findings findings = reporting.enabledOf(input.missing + input.unreadable);
     QJsonArray files;
     int filesWithErrors = 0;
     for (const TemplateFile& file : qAsConst(read)) {

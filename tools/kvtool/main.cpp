@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "FileNames.h"
 #include "Output.h"
 #include "Suggestion.h"
 #include "Version.h"
@@ -106,6 +107,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool g
 
 int main(int argc, char** argv)
 {
+    keepArguments(argc, argv);
     const QString name = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const Command* command = commandNamed(name);
     const std::unique_ptr<QCoreApplication> app =

@@ -59,5 +59,25 @@
         <source>Type a command name and press Enter</source>
         <translation>Befehlsnamen eingeben und Enter drücken</translation>
     </message>
+    <message>
+        <source>(no prompt: the host supplies the value)</source>
+        <translation>(keine Abfrage: der Host liefert den Wert)</translation>
+    </message>
+    <message>
+        <source>Type the answer and press Enter, or Escape to cancel</source>
+        <translation>Antwort eingeben und Enter drücken, oder Escape zum Abbrechen</translation>
+    </message>
+    <message>
+        <source>Waiting: %1</source>
+        <translation>Wartet: %1</translation>
+    </message>
+    <message>
+        <source>Held: %1</source>
+        <translation>Zurückgehalten: %1</translation>
+    </message>
+    <message>
+        <source>This form has no fields in the demo.</source>
+        <translation>Dieses Formular hat in der Demo keine Felder.</translation>
+    </message>
 </context>
 </TS>

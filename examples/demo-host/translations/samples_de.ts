@@ -42,42 +42,42 @@
     <context>
         <name>Chamfer</name>
         <message>
-            <location filename="../../templates/edges.tcmd" line="37"/>
+            <location filename="../../templates/edges.tcmd" line="39"/>
             <source>Edges</source>
             <translation>Kanten</translation>
         </message>
         <message>
-            <location filename="../../templates/edges.tcmd" line="38"/>
+            <location filename="../../templates/edges.tcmd" line="40"/>
             <source>Select the edges to bevel</source>
             <translation>Zu fasende Kanten wählen</translation>
         </message>
         <message>
-            <location filename="../../templates/edges.tcmd" line="42"/>
+            <location filename="../../templates/edges.tcmd" line="44"/>
             <source>Distance</source>
             <translation>Abstand</translation>
         </message>
         <message>
-            <location filename="../../templates/edges.tcmd" line="43"/>
+            <location filename="../../templates/edges.tcmd" line="45"/>
             <source>Enter the chamfer distance</source>
             <translation>Fasenabstand eingeben</translation>
         </message>
         <message>
-            <location filename="../../templates/edges.tcmd" line="44"/>
+            <location filename="../../templates/edges.tcmd" line="46"/>
             <source>%.3f</source>
             <translation>%.3f</translation>
         </message>
         <message>
-            <location filename="../../templates/edges.tcmd" line="46"/>
+            <location filename="../../templates/edges.tcmd" line="48"/>
             <source>Angle</source>
             <translation>Winkel</translation>
         </message>
         <message>
-            <location filename="../../templates/edges.tcmd" line="47"/>
+            <location filename="../../templates/edges.tcmd" line="49"/>
             <source>Enter the chamfer angle</source>
             <translation>Fasenwinkel eingeben</translation>
         </message>
         <message>
-            <location filename="../../templates/edges.tcmd" line="48"/>
+            <location filename="../../templates/edges.tcmd" line="50"/>
             <source>%.1f</source>
             <translation>%.1f</translation>
         </message>
@@ -107,6 +107,9 @@
         <message>
             <location filename="../../templates/Circle.tcmd" line="17"/>
             <location filename="../../templates/Circle.tcmd" line="21"/>
+            <location filename="../../templates/Circle.tcmd" line="27"/>
+            <location filename="../../templates/Circle.tcmd" line="31"/>
+            <location filename="../../templates/Circle.tcmd" line="35"/>
             <source>%.3f</source>
             <translation>%.3f</translation>
         </message>
@@ -119,6 +122,36 @@
             <location filename="../../templates/Circle.tcmd" line="20"/>
             <source>Enter the radius or drag to it</source>
             <translation>Radius eingeben oder aufziehen</translation>
+        </message>
+        <message>
+            <location filename="../../templates/Circle.tcmd" line="25"/>
+            <source>First point</source>
+            <translation>Erster Punkt</translation>
+        </message>
+        <message>
+            <location filename="../../templates/Circle.tcmd" line="26"/>
+            <source>Pick a first point on the circle</source>
+            <translation>Einen ersten Punkt auf dem Kreis wählen</translation>
+        </message>
+        <message>
+            <location filename="../../templates/Circle.tcmd" line="29"/>
+            <source>Second point</source>
+            <translation>Zweiter Punkt</translation>
+        </message>
+        <message>
+            <location filename="../../templates/Circle.tcmd" line="30"/>
+            <source>Pick a second point on the circle</source>
+            <translation>Einen zweiten Punkt auf dem Kreis wählen</translation>
+        </message>
+        <message>
+            <location filename="../../templates/Circle.tcmd" line="33"/>
+            <source>Third point</source>
+            <translation>Dritter Punkt</translation>
+        </message>
+        <message>
+            <location filename="../../templates/Circle.tcmd" line="34"/>
+            <source>Pick a third point on the circle</source>
+            <translation>Einen dritten Punkt auf dem Kreis wählen</translation>
         </message>
     </context>
     <context>
@@ -162,6 +195,19 @@
             <location filename="../../templates/transform.tcmd" line="45"/>
             <source>Pick where to place another copy, or press Enter</source>
             <translation>Ort einer weiteren Kopie wählen oder Enter drücken</translation>
+        </message>
+    </context>
+    <context>
+        <name>Erase</name>
+        <message>
+            <location filename="../../templates/Erase.tcmd" line="11"/>
+            <source>Object</source>
+            <translation>Objekt</translation>
+        </message>
+        <message>
+            <location filename="../../templates/Erase.tcmd" line="12"/>
+            <source>Select the object to erase, or press Enter to finish</source>
+            <translation>Zu löschendes Objekt wählen oder mit Enter beenden</translation>
         </message>
     </context>
     <context>
@@ -248,37 +294,37 @@
     <context>
         <name>Fillet</name>
         <message>
-            <location filename="../../templates/edges.tcmd" line="12"/>
-            <source>Edges</source>
-            <translation>Kanten</translation>
+            <location filename="../../templates/edges.tcmd" line="13"/>
+            <source>First line</source>
+            <translation>Erste Linie</translation>
         </message>
         <message>
-            <location filename="../../templates/edges.tcmd" line="13"/>
-            <source>Select the edges to round</source>
-            <translation>Zu rundende Kanten wählen</translation>
+            <location filename="../../templates/edges.tcmd" line="14"/>
+            <source>Select the first line, on the side to keep</source>
+            <translation>Erste Linie auf der Seite wählen, die bleibt</translation>
         </message>
         <message>
             <location filename="../../templates/edges.tcmd" line="18"/>
-            <source>Fillet type</source>
-            <translation>Rundungsart</translation>
+            <source>Second line</source>
+            <translation>Zweite Linie</translation>
         </message>
         <message>
             <location filename="../../templates/edges.tcmd" line="19"/>
-            <source>Choose the kind of fillet</source>
-            <translation>Art der Rundung wählen</translation>
+            <source>Select the second line, on the side to keep</source>
+            <translation>Zweite Linie auf der Seite wählen, die bleibt</translation>
         </message>
         <message>
-            <location filename="../../templates/edges.tcmd" line="22"/>
+            <location filename="../../templates/edges.tcmd" line="23"/>
             <source>Radius</source>
             <translation>Radius</translation>
         </message>
         <message>
-            <location filename="../../templates/edges.tcmd" line="23"/>
+            <location filename="../../templates/edges.tcmd" line="24"/>
             <source>Enter the fillet radius</source>
             <translation>Rundungsradius eingeben</translation>
         </message>
         <message>
-            <location filename="../../templates/edges.tcmd" line="24"/>
+            <location filename="../../templates/edges.tcmd" line="25"/>
             <source>%.3f</source>
             <translation>%.3f</translation>
         </message>
@@ -302,6 +348,59 @@
         </message>
         <message>
             <location filename="../../templates/view.tcmd" line="15"/>
+            <source>%.2f</source>
+            <translation>%.2f</translation>
+        </message>
+    </context>
+    <context>
+        <name>Hatch</name>
+        <message>
+            <location filename="../../templates/Hatch.tcmd" line="8"/>
+            <source>Boundary</source>
+            <translation>Umriss</translation>
+        </message>
+        <message>
+            <location filename="../../templates/Hatch.tcmd" line="9"/>
+            <source>Select the closed shape to hatch</source>
+            <translation>Zu schraffierende geschlossene Form wählen</translation>
+        </message>
+        <message>
+            <location filename="../../templates/Hatch.tcmd" line="12"/>
+            <source>Pattern</source>
+            <translation>Muster</translation>
+        </message>
+        <message>
+            <location filename="../../templates/Hatch.tcmd" line="13"/>
+            <source>Choose the pattern</source>
+            <translation>Muster wählen</translation>
+        </message>
+        <message>
+            <location filename="../../templates/Hatch.tcmd" line="17"/>
+            <source>Angle</source>
+            <translation>Winkel</translation>
+        </message>
+        <message>
+            <location filename="../../templates/Hatch.tcmd" line="18"/>
+            <source>Enter the angle of the hatch lines</source>
+            <translation>Winkel der Schraffurlinien eingeben</translation>
+        </message>
+        <message>
+            <location filename="../../templates/Hatch.tcmd" line="19"/>
+            <source>%.1f</source>
+            <translation>%.1f</translation>
+        </message>
+        <message>
+            <location filename="../../templates/Hatch.tcmd" line="22"/>
+            <source>Spacing</source>
+            <translation>Abstand</translation>
+        </message>
+        <message>
+            <location filename="../../templates/Hatch.tcmd" line="23"/>
+            <source>Enter the spacing of the hatch lines</source>
+            <translation>Abstand der Schraffurlinien eingeben</translation>
+        </message>
+        <message>
+            <location filename="../../templates/Hatch.tcmd" line="24"/>
             <source>%.2f</source>
             <translation>%.2f</translation>
         </message>
@@ -445,6 +544,29 @@
         </message>
     </context>
     <context>
+        <name>ID_ERASE</name>
+        <message>
+            <location filename="../../actions/modify.tqrb" line="30"/>
+            <source>Erase</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <location filename="../../actions/modify.tqrb" line="31"/>
+            <source>&amp;Erase</source>
+            <translation>&amp;Löschen</translation>
+        </message>
+        <message>
+            <location filename="../../actions/modify.tqrb" line="34"/>
+            <source>Erase objects</source>
+            <translation>Objekte löschen</translation>
+        </message>
+        <message>
+            <location filename="../../actions/modify.tqrb" line="36"/>
+            <source>Erases the objects picked, one after the other.</source>
+            <translation>Löscht die gewählten Objekte, eines nach dem anderen.</translation>
+        </message>
+    </context>
+    <context>
         <name>ID_EXPORT</name>
         <message>
             <location filename="../../actions/file.tqrb" line="6"/>
@@ -493,24 +615,24 @@
     <context>
         <name>ID_FILLET</name>
         <message>
-            <location filename="../../actions/modify.tqrb" line="30"/>
+            <location filename="../../actions/modify.tqrb" line="42"/>
             <source>Fillet</source>
             <translation>Abrunden</translation>
         </message>
         <message>
-            <location filename="../../actions/modify.tqrb" line="31"/>
+            <location filename="../../actions/modify.tqrb" line="43"/>
             <source>&amp;Fillet</source>
             <translation>&amp;Abrunden</translation>
         </message>
         <message>
-            <location filename="../../actions/modify.tqrb" line="34"/>
-            <source>Round edges</source>
-            <translation>Kanten abrunden</translation>
+            <location filename="../../actions/modify.tqrb" line="46"/>
+            <source>Round a corner</source>
+            <translation>Ecke abrunden</translation>
         </message>
         <message>
-            <location filename="../../actions/modify.tqrb" line="36"/>
-            <source>Rounds the selected edges with a radius.</source>
-            <translation>Rundet die gewählten Kanten mit einem Radius ab.</translation>
+            <location filename="../../actions/modify.tqrb" line="48"/>
+            <source>Rounds the corner of two lines with an arc of the radius given.</source>
+            <translation>Rundet die Ecke zweier Linien mit einem Bogen des angegebenen Radius ab.</translation>
         </message>
     </context>
     <context>
@@ -534,6 +656,29 @@
             <location filename="../../actions/settings.tqrb" line="26"/>
             <source>Shows or hides the drawing grid.</source>
             <translation>Zeigt oder verbirgt das Zeichenraster.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ID_HATCH</name>
+        <message>
+            <location filename="../../actions/draw.tqrb" line="30"/>
+            <source>Hatch</source>
+            <translation>Schraffur</translation>
+        </message>
+        <message>
+            <location filename="../../actions/draw.tqrb" line="31"/>
+            <source>&amp;Hatch</source>
+            <translation>&amp;Schraffur</translation>
+        </message>
+        <message>
+            <location filename="../../actions/draw.tqrb" line="34"/>
+            <source>Hatch a closed shape</source>
+            <translation>Geschlossene Form schraffieren</translation>
+        </message>
+        <message>
+            <location filename="../../actions/draw.tqrb" line="36"/>
+            <source>Fills a circle or a polygon with hatch lines, crossed lines or a solid tone.</source>
+            <translation>Füllt einen Kreis oder ein Vieleck mit Schraffurlinien, Kreuzschraffur oder einem Farbton.</translation>
         </message>
     </context>
     <context>
@@ -562,22 +707,22 @@
     <context>
         <name>ID_LINE</name>
         <message>
-            <location filename="../../actions/draw.tqrb" line="30"/>
+            <location filename="../../actions/draw.tqrb" line="42"/>
             <source>Line</source>
             <translation>Linie</translation>
         </message>
         <message>
-            <location filename="../../actions/draw.tqrb" line="31"/>
+            <location filename="../../actions/draw.tqrb" line="43"/>
             <source>&amp;Line</source>
             <translation>&amp;Linie</translation>
         </message>
         <message>
-            <location filename="../../actions/draw.tqrb" line="34"/>
+            <location filename="../../actions/draw.tqrb" line="46"/>
             <source>Draw straight lines</source>
             <translation>Gerade Linien zeichnen</translation>
         </message>
         <message>
-            <location filename="../../actions/draw.tqrb" line="36"/>
+            <location filename="../../actions/draw.tqrb" line="48"/>
             <source>Draws connected straight segments from point to point.</source>
             <translation>Zeichnet zusammenhängende gerade Strecken von Punkt zu Punkt.</translation>
         </message>
@@ -608,22 +753,22 @@
     <context>
         <name>ID_MIRROR</name>
         <message>
-            <location filename="../../actions/modify.tqrb" line="42"/>
+            <location filename="../../actions/modify.tqrb" line="54"/>
             <source>Mirror</source>
             <translation>Spiegeln</translation>
         </message>
         <message>
-            <location filename="../../actions/modify.tqrb" line="43"/>
+            <location filename="../../actions/modify.tqrb" line="55"/>
             <source>M&amp;irror</source>
             <translation>S&amp;piegeln</translation>
         </message>
         <message>
-            <location filename="../../actions/modify.tqrb" line="46"/>
+            <location filename="../../actions/modify.tqrb" line="58"/>
             <source>Mirror objects</source>
             <translation>Objekte spiegeln</translation>
         </message>
         <message>
-            <location filename="../../actions/modify.tqrb" line="48"/>
+            <location filename="../../actions/modify.tqrb" line="60"/>
             <source>Mirrors the selected objects about a line.</source>
             <translation>Spiegelt die gewählten Objekte an einer Linie.</translation>
         </message>
@@ -631,22 +776,22 @@
     <context>
         <name>ID_MOVE</name>
         <message>
-            <location filename="../../actions/modify.tqrb" line="54"/>
+            <location filename="../../actions/modify.tqrb" line="66"/>
             <source>Move</source>
             <translation>Verschieben</translation>
         </message>
         <message>
-            <location filename="../../actions/modify.tqrb" line="55"/>
+            <location filename="../../actions/modify.tqrb" line="67"/>
             <source>&amp;Move</source>
             <translation>&amp;Verschieben</translation>
         </message>
         <message>
-            <location filename="../../actions/modify.tqrb" line="58"/>
+            <location filename="../../actions/modify.tqrb" line="70"/>
             <source>Move objects</source>
             <translation>Objekte verschieben</translation>
         </message>
         <message>
-            <location filename="../../actions/modify.tqrb" line="60"/>
+            <location filename="../../actions/modify.tqrb" line="72"/>
             <source>Moves the selected objects from a base point to a destination.</source>
             <translation>Verschiebt die gewählten Objekte von einem Basispunkt zu einem Ziel.</translation>
         </message>
@@ -677,22 +822,22 @@
     <context>
         <name>ID_OFFSET</name>
         <message>
-            <location filename="../../actions/modify.tqrb" line="66"/>
+            <location filename="../../actions/modify.tqrb" line="78"/>
             <source>Offset</source>
             <translation>Versatz</translation>
         </message>
         <message>
-            <location filename="../../actions/modify.tqrb" line="67"/>
+            <location filename="../../actions/modify.tqrb" line="79"/>
             <source>&amp;Offset</source>
             <translation>Ver&amp;satz</translation>
         </message>
         <message>
-            <location filename="../../actions/modify.tqrb" line="70"/>
+            <location filename="../../actions/modify.tqrb" line="82"/>
             <source>Offset curves</source>
             <translation>Kurven versetzen</translation>
         </message>
         <message>
-            <location filename="../../actions/modify.tqrb" line="72"/>
+            <location filename="../../actions/modify.tqrb" line="84"/>
             <source>Draws a curve parallel to another one at a given distance.</source>
             <translation>Zeichnet eine Kurve im gegebenen Abstand parallel zu einer anderen.</translation>
         </message>
@@ -746,22 +891,22 @@
     <context>
         <name>ID_POLYGON</name>
         <message>
-            <location filename="../../actions/draw.tqrb" line="42"/>
+            <location filename="../../actions/draw.tqrb" line="54"/>
             <source>Polygon</source>
             <translation>Vieleck</translation>
         </message>
         <message>
-            <location filename="../../actions/draw.tqrb" line="43"/>
+            <location filename="../../actions/draw.tqrb" line="55"/>
             <source>&amp;Polygon</source>
             <translation>&amp;Vieleck</translation>
         </message>
         <message>
-            <location filename="../../actions/draw.tqrb" line="46"/>
+            <location filename="../../actions/draw.tqrb" line="58"/>
             <source>Draw a regular polygon</source>
             <translation>Regelmäßiges Vieleck zeichnen</translation>
         </message>
         <message>
-            <location filename="../../actions/draw.tqrb" line="48"/>
+            <location filename="../../actions/draw.tqrb" line="60"/>
             <source>Draws a regular polygon inscribed in or circumscribed about a circle.</source>
             <translation>Zeichnet ein regelmäßiges Vieleck in oder um einen Kreis.</translation>
         </message>
@@ -769,22 +914,22 @@
     <context>
         <name>ID_RECTANGLE</name>
         <message>
-            <location filename="../../actions/draw.tqrb" line="54"/>
+            <location filename="../../actions/draw.tqrb" line="66"/>
             <source>Rectangle</source>
             <translation>Rechteck</translation>
         </message>
         <message>
-            <location filename="../../actions/draw.tqrb" line="55"/>
+            <location filename="../../actions/draw.tqrb" line="67"/>
             <source>&amp;Rectangle</source>
             <translation>&amp;Rechteck</translation>
         </message>
         <message>
-            <location filename="../../actions/draw.tqrb" line="58"/>
+            <location filename="../../actions/draw.tqrb" line="70"/>
             <source>Draw a rectangle</source>
             <translation>Rechteck zeichnen</translation>
         </message>
         <message>
-            <location filename="../../actions/draw.tqrb" line="60"/>
+            <location filename="../../actions/draw.tqrb" line="72"/>
             <source>Draws a rectangle from two opposite corners.</source>
             <translation>Zeichnet ein Rechteck aus zwei gegenüberliegenden Ecken.</translation>
         </message>
@@ -815,22 +960,22 @@
     <context>
         <name>ID_ROTATE</name>
         <message>
-            <location filename="../../actions/modify.tqrb" line="78"/>
+            <location filename="../../actions/modify.tqrb" line="90"/>
             <source>Rotate</source>
             <translation>Drehen</translation>
         </message>
         <message>
-            <location filename="../../actions/modify.tqrb" line="79"/>
+            <location filename="../../actions/modify.tqrb" line="91"/>
             <source>&amp;Rotate</source>
             <translation>&amp;Drehen</translation>
         </message>
         <message>
-            <location filename="../../actions/modify.tqrb" line="82"/>
+            <location filename="../../actions/modify.tqrb" line="94"/>
             <source>Rotate objects</source>
             <translation>Objekte drehen</translation>
         </message>
         <message>
-            <location filename="../../actions/modify.tqrb" line="84"/>
+            <location filename="../../actions/modify.tqrb" line="96"/>
             <source>Rotates the selected objects about a center point.</source>
             <translation>Dreht die gewählten Objekte um einen Mittelpunkt.</translation>
         </message>
@@ -861,22 +1006,22 @@
     <context>
         <name>ID_SCALE</name>
         <message>
-            <location filename="../../actions/modify.tqrb" line="90"/>
+            <location filename="../../actions/modify.tqrb" line="102"/>
             <source>Scale</source>
             <translation>Skalieren</translation>
         </message>
         <message>
-            <location filename="../../actions/modify.tqrb" line="91"/>
+            <location filename="../../actions/modify.tqrb" line="103"/>
             <source>&amp;Scale</source>
             <translation>S&amp;kalieren</translation>
         </message>
         <message>
-            <location filename="../../actions/modify.tqrb" line="94"/>
+            <location filename="../../actions/modify.tqrb" line="106"/>
             <source>Scale objects</source>
             <translation>Objekte skalieren</translation>
         </message>
         <message>
-            <location filename="../../actions/modify.tqrb" line="96"/>
+            <location filename="../../actions/modify.tqrb" line="108"/>
             <source>Scales the selected objects about a fixed point.</source>
             <translation>Skaliert die gewählten Objekte um einen festen Punkt.</translation>
         </message>
@@ -1231,7 +1376,7 @@
     <context>
         <name>Ortho</name>
         <message>
-            <location filename="../../templates/view.tcmd" line="25"/>
+            <location filename="../../templates/view.tcmd" line="26"/>
             <source>Ortho state</source>
             <translation>Orthozustand</translation>
         </message>
@@ -1254,32 +1399,32 @@
             <translation>%d</translation>
         </message>
         <message>
-            <location filename="../../templates/Polygon.tcmd" line="14"/>
+            <location filename="../../templates/Polygon.tcmd" line="16"/>
             <source>Center</source>
             <translation>Mittelpunkt</translation>
         </message>
         <message>
-            <location filename="../../templates/Polygon.tcmd" line="15"/>
+            <location filename="../../templates/Polygon.tcmd" line="17"/>
             <source>Pick the center of the polygon</source>
             <translation>Mittelpunkt des Polygons wählen</translation>
         </message>
         <message>
-            <location filename="../../templates/Polygon.tcmd" line="17"/>
+            <location filename="../../templates/Polygon.tcmd" line="19"/>
             <source>Fit</source>
             <translation>Einpassen</translation>
         </message>
         <message>
-            <location filename="../../templates/Polygon.tcmd" line="18"/>
+            <location filename="../../templates/Polygon.tcmd" line="20"/>
             <source>Inscribed in or circumscribed about a circle?</source>
             <translation>Einem Kreis einbeschrieben oder umschrieben?</translation>
         </message>
         <message>
-            <location filename="../../templates/Polygon.tcmd" line="22"/>
+            <location filename="../../templates/Polygon.tcmd" line="24"/>
             <source>Radius</source>
             <translation>Radius</translation>
         </message>
         <message>
-            <location filename="../../templates/Polygon.tcmd" line="23"/>
+            <location filename="../../templates/Polygon.tcmd" line="25"/>
             <source>Enter the radius of that circle</source>
             <translation>Radius dieses Kreises eingeben</translation>
         </message>
@@ -1437,12 +1582,12 @@
     <context>
         <name>Shaded</name>
         <message>
-            <location filename="../../templates/view.tcmd" line="45"/>
+            <location filename="../../templates/view.tcmd" line="46"/>
             <source>Shading</source>
             <translation>Schattierung</translation>
         </message>
         <message>
-            <location filename="../../templates/view.tcmd" line="46"/>
+            <location filename="../../templates/view.tcmd" line="47"/>
             <source>Choose how solids are drawn</source>
             <translation>Darstellung der Körper wählen</translation>
         </message>
@@ -1450,12 +1595,12 @@
     <context>
         <name>Snap</name>
         <message>
-            <location filename="../../templates/view.tcmd" line="33"/>
+            <location filename="../../templates/view.tcmd" line="34"/>
             <source>Snap modes</source>
             <translation>Fangmodi</translation>
         </message>
         <message>
-            <location filename="../../templates/view.tcmd" line="34"/>
+            <location filename="../../templates/view.tcmd" line="35"/>
             <source>Choose the points to snap to</source>
             <translation>Fangpunkte wählen</translation>
         </message>
@@ -1463,12 +1608,12 @@
     <context>
         <name>ZoomWindow</name>
         <message>
-            <location filename="../../templates/view.tcmd" line="58"/>
+            <location filename="../../templates/view.tcmd" line="59"/>
             <source>Zoom window</source>
             <translation>Zoomfenster</translation>
         </message>
         <message>
-            <location filename="../../templates/view.tcmd" line="59"/>
+            <location filename="../../templates/view.tcmd" line="60"/>
             <source>Drag a window around the area to zoom to</source>
             <translation>Fenster um den zu vergrößernden Bereich aufziehen</translation>
         </message>
