@@ -99,7 +99,8 @@ void floorBlockingQueuedCall(benchmark::State& state)
     whileDispatching([&] {
         for (auto _ : state) {
             int result = 0;
-            QMetaObject::invokeMethod(&invoker, [&result] { result = trivialWork(); }, Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                &invoker, [&result] { result = trivialWork(); }, Qt::BlockingQueuedConnection);
             benchmark::DoNotOptimize(result);
         }
     });
@@ -133,7 +134,7 @@ BENCHMARK(floorWatchedRun)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 double threadCpuNanoseconds()
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
 }

@@ -18,7 +18,7 @@ namespace Velmora::Tarn::Kv::Bench {
 namespace {
 
 const char* const commandWords[] = {"Line", "Arc", "Circle", "Spline", "Extrude", "Revolve", "Fillet", "Chamfer",
-                                    "Mirror", "Pattern", "Hole", "Shell", "Sweep", "Loft", "Trim", "Offset"};
+    "Mirror", "Pattern", "Hole", "Shell", "Sweep", "Loft", "Trim", "Offset"};
 
 QString commandWord(int n)
 {
@@ -58,22 +58,54 @@ void writeExtraProperty(QXmlStreamWriter& writer, int which, int n)
 {
     const QString number = QString::number(n % 97);
     switch (which % 16) {
-    case 0: writeProperty(writer, QStringLiteral("auto_repeat"), n % 2 ? QStringLiteral("on") : QStringLiteral("off")); break;
-    case 1: writeProperty(writer, QStringLiteral("level"), number); break;
-    case 2: writeProperty(writer, QStringLiteral("scope"), number); break;
-    case 3: writeProperty(writer, QStringLiteral("shade_echo"), boolText(n % 2)); break;
-    case 4: writeProperty(writer, QStringLiteral("no_nest"), QString::number(n % 2)); break;
-    case 5: writeProperty(writer, QStringLiteral("init"), QStringLiteral("tarn_init_") + number); break;
-    case 6: writeProperty(writer, QStringLiteral("term"), QStringLiteral("tarn_term_") + number); break;
-    case 7: writeProperty(writer, QStringLiteral("icon_id"), number); break;
-    case 8: writeProperty(writer, QStringLiteral("child"), boolText(n % 3 == 0)); break;
-    case 9: writeProperty(writer, QStringLiteral("lookup"), boolText(n % 5 == 0)); break;
-    case 10: writeProperty(writer, QStringLiteral("validate"), QStringLiteral("tarn_check_") + number); break;
-    case 11: writeProperty(writer, QStringLiteral("rt_echo"), boolText(n % 2 == 0)); break;
-    case 12: writeProperty(writer, QStringLiteral("parent_echo"), number); break;
-    case 13: writeProperty(writer, QStringLiteral("no_ftr"), QStringLiteral("0")); break;
-    case 14: writeProperty(writer, QStringLiteral("multi_cmd"), QStringLiteral("Select;Pick;Confirm")); break;
-    default: writeProperty(writer, QStringLiteral("mod_entity"), boolText(n % 4 == 0)); break;
+    case 0:
+        writeProperty(writer, QStringLiteral("auto_repeat"), n % 2 ? QStringLiteral("on") : QStringLiteral("off"));
+        break;
+    case 1:
+        writeProperty(writer, QStringLiteral("level"), number);
+        break;
+    case 2:
+        writeProperty(writer, QStringLiteral("scope"), number);
+        break;
+    case 3:
+        writeProperty(writer, QStringLiteral("shade_echo"), boolText(n % 2));
+        break;
+    case 4:
+        writeProperty(writer, QStringLiteral("no_nest"), QString::number(n % 2));
+        break;
+    case 5:
+        writeProperty(writer, QStringLiteral("init"), QStringLiteral("tarn_init_") + number);
+        break;
+    case 6:
+        writeProperty(writer, QStringLiteral("term"), QStringLiteral("tarn_term_") + number);
+        break;
+    case 7:
+        writeProperty(writer, QStringLiteral("icon_id"), number);
+        break;
+    case 8:
+        writeProperty(writer, QStringLiteral("child"), boolText(n % 3 == 0));
+        break;
+    case 9:
+        writeProperty(writer, QStringLiteral("lookup"), boolText(n % 5 == 0));
+        break;
+    case 10:
+        writeProperty(writer, QStringLiteral("validate"), QStringLiteral("tarn_check_") + number);
+        break;
+    case 11:
+        writeProperty(writer, QStringLiteral("rt_echo"), boolText(n % 2 == 0));
+        break;
+    case 12:
+        writeProperty(writer, QStringLiteral("parent_echo"), number);
+        break;
+    case 13:
+        writeProperty(writer, QStringLiteral("no_ftr"), QStringLiteral("0"));
+        break;
+    case 14:
+        writeProperty(writer, QStringLiteral("multi_cmd"), QStringLiteral("Select;Pick;Confirm"));
+        break;
+    default:
+        writeProperty(writer, QStringLiteral("mod_entity"), boolText(n % 4 == 0));
+        break;
     }
 }
 
@@ -141,12 +173,13 @@ void writeParameter(QXmlStreamWriter& writer, const QString& templateName, int k
     if (type != Parameter::NullType || n % 2)
         writer.writeAttribute(QStringLiteral("type"), QLatin1String(Parameter::typ2Str(type)));
     if (k % 2 == 0)
-        writer.writeAttribute(QStringLiteral("description"), QStringLiteral("Step %1 of %2").arg(k + 1).arg(templateName));
+        writer.writeAttribute(
+            QStringLiteral("description"), QStringLiteral("Step %1 of %2").arg(k + 1).arg(templateName));
     writer.writeAttribute(QStringLiteral("trigger"), boolText(k == 0));
     if (k % 3 == 1)
         writer.writeAttribute(QStringLiteral("checker"), boolText(n % 2));
     writeProperty(writer, QStringLiteral("prompt"),
-                  QStringLiteral("Enter the %1 for step %2").arg(QLatin1String(Parameter::typ2Str(type))).arg(k + 1));
+        QStringLiteral("Enter the %1 for step %2").arg(QLatin1String(Parameter::typ2Str(type))).arg(k + 1));
     writeTypeProperties(writer, type, n + k);
     writer.writeEndElement();
 }
@@ -201,7 +234,8 @@ void Corpus::writeTemplates()
         templateDirectories.append(dir);
         QHash<QString, QString> map;
         for (int fileIndex = 0; fileIndex < TemplateFilesPerDirectory; ++fileIndex) {
-            const QString path = QDir(dir).filePath(QStringLiteral("group_%1.tcmd").arg(fileIndex, 3, 10, QLatin1Char('0')));
+            const QString path = QDir(dir).filePath(
+                QStringLiteral("group_%1.tcmd").arg(fileIndex, 3, 10, QLatin1Char('0')));
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
                 qFatal("Cannot write %s", qPrintable(path));
@@ -267,7 +301,8 @@ ActionSet Corpus::writeActions(const QString& directoryName, int fileCount, int 
             set.names.append(action->name());
             set.scripts.append(script);
         }
-        const QString path = QDir(set.directory).filePath(QStringLiteral("actions_%1.tqrb").arg(fileIndex, 2, 10, QLatin1Char('0')));
+        const QString path =
+            QDir(set.directory).filePath(QStringLiteral("actions_%1.tqrb").arg(fileIndex, 2, 10, QLatin1Char('0')));
         if (!pool.save(path))
             qFatal("Cannot write %s", qPrintable(path));
         set.files.append(path);

@@ -24,7 +24,7 @@ bool runKvTool(const char* command, int jobs)
     QProcess process;
     process.setProgram(QStringLiteral(KVTOOL_PATH));
     process.setArguments(QStringList{QString::fromLatin1(command), QStringLiteral("--quiet"), QStringLiteral("--jobs"),
-                                     QString::number(jobs)}
+                             QString::number(jobs)}
                          + Corpus::instance().templateDirectories);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());

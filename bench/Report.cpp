@@ -20,13 +20,19 @@
 
 namespace {
 
-enum class Quantity { Time, Bytes };
+enum class Quantity {
+    Time,
+    Bytes
+};
 
 // Which repetition stands for a benchmark. Work on one thread only gains time
 // from the machine's other work, so its fastest repetition is the closest to
 // its own cost. A hand-off between threads costs what the scheduler makes of
 // it, fast or slow, so there the middle repetition stands.
-enum class Statistic { Fastest, Median };
+enum class Statistic {
+    Fastest,
+    Median
+};
 
 // A value of one benchmark: its wall time, or one of its counters; or, with
 // no benchmark, a fixed time budget in nanoseconds.
@@ -67,27 +73,31 @@ double targetOf(const Figure& figure, int cores)
 
 const Figure figures[] = {
     {"loadTemplate, whole corpus", "XML token pass making the objects", {"loadTemplateCorpus"},
-     {"floorObjectModelTemplates"}, 1.2},
-    {"validateTemplate, whole corpus", "bare XML token pass", {"validateTemplateCorpus"}, {"floorXmlPassTemplates"}, 1.2},
-    {"buildMap, whole corpus", "whole-file read, memchr line ends", {"buildMapCorpus"}, {"floorLineEndsTemplates"}, 1.2},
+        {"floorObjectModelTemplates"}, 1.2},
+    {"validateTemplate, whole corpus", "bare XML token pass", {"validateTemplateCorpus"}, {"floorXmlPassTemplates"},
+        1.2},
+    {"buildMap, whole corpus", "whole-file read, memchr line ends", {"buildMapCorpus"}, {"floorLineEndsTemplates"},
+        1.2},
     {"getTemplate, random names", "QHash lookup, same names", {"getTemplateRandom"}, {"floorHashLookupRandom"}, 2},
     {"getTemplate, random names without a file, again", "std::set lookup, same names", {"getTemplateMissing"},
-     {"floorSetLookup"}, 2},
+        {"floorSetLookup"}, 2},
     {"ActionPool::load, 5,000 actions", "bare XML token pass", {"actionPoolLoad"}, {"floorXmlPassActions"}, 2},
     {"action(commandText), 50,000 actions, random hits", "QHash lookup, same texts", {"actionByScriptHit/50000"},
-     {"floorHashLookupScriptHit"}, 3},
+        {"floorHashLookupScriptHit"}, 3},
     {"action(commandText), 50,000 actions, random misses", "QHash lookup, same texts", {"actionByScriptMiss/50000"},
-     {"floorHashLookupScriptMiss"}, 3},
-    {"action(commandText) of every script, 50,000 actions", "a budget of 20 ms", {"actionByScriptPass"}, budget(20e6), 1},
-    {"post, invoke and run a deletable command", "new, execute, delete", {"postAndInvoke"}, {"floorDirectCommand"}, 1.5},
-    {"runOnMainThread from a worker", "blocking queued call", {"runOnMainThreadFromWorker"}, {"floorBlockingQueuedCall"}, 1.2,
-     Statistic::Median},
+        {"floorHashLookupScriptMiss"}, 3},
+    {"action(commandText) of every script, 50,000 actions", "a budget of 20 ms", {"actionByScriptPass"}, budget(20e6),
+        1},
+    {"post, invoke and run a deletable command", "new, execute, delete", {"postAndInvoke"}, {"floorDirectCommand"},
+        1.5},
+    {"runOnMainThread from a worker", "blocking queued call", {"runOnMainThreadFromWorker"},
+        {"floorBlockingQueuedCall"}, 1.2, Statistic::Median},
     {"runOnWorkThread, trivial unit", "pool thread, watcher ends event loop", {"runOnWorkThreadTrivial"},
-     {"floorWatchedRun"}, 1.3, Statistic::Median},
+        {"floorWatchedRun"}, 1.3, Statistic::Median},
     {"kvtool validate, corpus, all cores", "the same on 1 thread", {"kvtoolValidateAllCores"},
-     {"kvtoolValidateOneThread"}, SpeedUpTarget},
+        {"kvtoolValidateOneThread"}, SpeedUpTarget},
     {"kvtool check, corpus, all cores", "the same on 1 thread", {"kvtoolCheckAllCores"}, {"kvtoolCheckOneThread"},
-     SpeedUpTarget},
+        SpeedUpTarget},
 };
 
 // A figure without a target: it passes by construction, or it only describes.
@@ -104,24 +114,26 @@ struct Information
 
 const Information information[] = {
     {"loadTemplate, whole corpus", "bare XML token pass", {"loadTemplateCorpus"}, {"floorXmlPassTemplates"},
-     "the templates, parameters and properties on top of the tokens"},
+        "the templates, parameters and properties on top of the tokens"},
     {"getTemplate, repeated name", "QHash lookup, one name", {"getTemplateRepeated"}, {"floorHashLookupOneName"},
-     "the last template answers with a compare of names"},
-    {"getTemplate of a name its file does not define, again", "loadTemplate of that file", {"getTemplateUndefinedAgain"},
-     {"loadTemplateOneFile"}, "the file is read again at each request, its copies of held templates dropped"},
+        "the last template answers with a compare of names"},
+    {"getTemplate of a name its file does not define, again", "loadTemplate of that file",
+        {"getTemplateUndefinedAgain"}, {"loadTemplateOneFile"},
+        "the file is read again at each request, its copies of held templates dropped"},
     {"action(commandText) rebuilding its index, 50,000 actions", "one random hit", {"actionByScriptRebuild"},
-     {"actionByScriptHit/50000"}, "after the first of two actions of a script took another"},
+        {"actionByScriptHit/50000"}, "after the first of two actions of a script took another"},
     {"Action allocation and release", "global new, delete", {"actionAllocation"}, {"floorGlobalAllocation"},
-     "a free list of Action chunks against malloc"},
+        "a free list of Action chunks against malloc"},
     {"memory per loaded template", "its file bytes", {"templateMemory", "bytes_per_template"},
-     {"templateMemory", "file_bytes_per_template"}, "a QObject for it and each parameter, every property", Quantity::Bytes},
+        {"templateMemory", "file_bytes_per_template"}, "a QObject for it and each parameter, every property",
+        Quantity::Bytes},
     {"memory per loaded action", "its file bytes", {"actionMemory", "bytes_per_action"},
-     {"actionMemory", "file_bytes_per_action"}, "QAction's data and thirteen strings", Quantity::Bytes},
+        {"actionMemory", "file_bytes_per_action"}, "QAction's data and thirteen strings", Quantity::Bytes},
     {"clone of a plain action", "bare QAction", {"plainClone"}, {"floorQAction"},
-     "a CloneAction, its mapper, ten connections, four properties"},
+        "a CloneAction, its mapper, ten connections, four properties"},
     {"runOnWorkThread, waiting thread's CPU, 10 ms work", "wall time of the call",
-     {"runOnWorkThreadWaitCpu", "wait_cpu_ns"}, {"runOnWorkThreadWaitCpu"}, "the waiting thread polls by design",
-     Quantity::Time, Statistic::Median},
+        {"runOnWorkThreadWaitCpu", "wait_cpu_ns"}, {"runOnWorkThreadWaitCpu"}, "the waiting thread polls by design",
+        Quantity::Time, Statistic::Median},
 };
 
 // How one lookup or load grows: its time per item at three sizes of the pool.
@@ -170,11 +182,11 @@ QString baseName(const QJsonObject& run)
     const QString name = run.value(QLatin1String("run_name")).toString(run.value(QLatin1String("name")).toString());
     QStringList parts = name.split(QLatin1Char('/'));
     parts.erase(std::remove_if(parts.begin() + 1, parts.end(),
-                               [](const QString& part) {
-                                   return part == QLatin1String("real_time") || part == QLatin1String("manual_time")
-                                       || part.contains(QLatin1Char(':'));
-                               }),
-                parts.end());
+                    [](const QString& part) {
+                        return part == QLatin1String("real_time") || part == QLatin1String("manual_time")
+                               || part.contains(QLatin1Char(':'));
+                    }),
+        parts.end());
     return parts.join(QLatin1Char('/'));
 }
 
@@ -220,7 +232,8 @@ public:
                 middle.append(number);
         }
         if (!single.isEmpty()) {
-            result = statistic == Statistic::Fastest ? *std::min_element(single.cbegin(), single.cend()) : median(single);
+            result = statistic == Statistic::Fastest ? *std::min_element(single.cbegin(), single.cend())
+                                                     : median(single);
             return true;
         }
         if (middle.isEmpty()) {
@@ -270,14 +283,16 @@ void printTable(const QVector<QStringList>& rows, int firstNumber, int lastNumbe
         out << '|';
         for (int column = 0; column < row.size(); ++column) {
             const QString& cell = row.at(column);
-            out << ' ' << (numeric(column) ? cell.rightJustified(widths[column]) : cell.leftJustified(widths[column])) << " |";
+            out << ' ' << (numeric(column) ? cell.rightJustified(widths[column]) : cell.leftJustified(widths[column]))
+                << " |";
         }
         out << '\n';
     };
     printRow(rows.first());
     out << '|';
     for (int column = 0; column < widths.size(); ++column)
-        out << ' ' << QString(widths[column] - (numeric(column) ? 1 : 0), QLatin1Char('-')) << (numeric(column) ? ":" : "") << " |";
+        out << ' ' << QString(widths[column] - (numeric(column) ? 1 : 0), QLatin1Char('-'))
+            << (numeric(column) ? ":" : "") << " |";
     out << '\n';
     for (int row = 1; row < rows.size(); ++row)
         printRow(rows.at(row));
@@ -315,24 +330,22 @@ struct Tally
 void printFigures(const Results& results, int cores, Tally& tally)
 {
     QVector<QStringList> rows{{QStringLiteral("Figure"), QStringLiteral("Floor"), QStringLiteral("Ours"),
-                               QStringLiteral("Floor time"), QStringLiteral("Ratio"), QStringLiteral("Target"),
-                               QStringLiteral("Result")}};
+        QStringLiteral("Floor time"), QStringLiteral("Ratio"), QStringLiteral("Target"), QStringLiteral("Result")}};
     for (const Figure& figure : figures) {
         const double target = targetOf(figure, cores);
         QString error;
         double ours = 0;
         double floor = 0;
-        if (!results.value(figure.ours, figure.statistic, ours, error) || !results.value(figure.floor, figure.statistic, floor, error)
-            || floor <= 0) {
+        if (!results.value(figure.ours, figure.statistic, ours, error)
+            || !results.value(figure.floor, figure.statistic, floor, error) || floor <= 0) {
             tally.complete = false;
             rows.append({QLatin1String(figure.label), QLatin1String(figure.floorLabel), QStringLiteral("-"),
-                         QStringLiteral("-"), QStringLiteral("-"), targetText(target), QStringLiteral("error: ") + error});
+                QStringLiteral("-"), QStringLiteral("-"), targetText(target), QStringLiteral("error: ") + error});
             continue;
         }
         const double ratio = ours / floor;
         rows.append({QLatin1String(figure.label), QLatin1String(figure.floorLabel), formatted(ours, Quantity::Time),
-                     formatted(floor, Quantity::Time), ratioText(ratio), targetText(target),
-                     tally.verdict(ratio, target)});
+            formatted(floor, Quantity::Time), ratioText(ratio), targetText(target), tally.verdict(ratio, target)});
     }
     printTable(rows, 2, 5);
 }
@@ -340,20 +353,20 @@ void printFigures(const Results& results, int cores, Tally& tally)
 void printInformation(const Results& results, Tally& tally)
 {
     QVector<QStringList> rows{{QStringLiteral("For information"), QStringLiteral("Against"), QStringLiteral("Ours"),
-                               QStringLiteral("Its time"), QStringLiteral("Ratio"), QStringLiteral("What it shows")}};
+        QStringLiteral("Its time"), QStringLiteral("Ratio"), QStringLiteral("What it shows")}};
     for (const Information& figure : information) {
         QString error;
         double ours = 0;
         double other = 0;
-        if (!results.value(figure.ours, figure.statistic, ours, error) || !results.value(figure.other, figure.statistic, other, error)
-            || other <= 0) {
+        if (!results.value(figure.ours, figure.statistic, ours, error)
+            || !results.value(figure.other, figure.statistic, other, error) || other <= 0) {
             tally.complete = false;
             rows.append({QLatin1String(figure.label), QLatin1String(figure.otherLabel), QStringLiteral("-"),
-                         QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("error: ") + error});
+                QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("error: ") + error});
             continue;
         }
         rows.append({QLatin1String(figure.label), QLatin1String(figure.otherLabel), formatted(ours, figure.quantity),
-                     formatted(other, figure.quantity), ratioText(ours / other), QLatin1String(figure.shows)});
+            formatted(other, figure.quantity), ratioText(ours / other), QLatin1String(figure.shows)});
     }
     printTable(rows, 2, 4);
 }
@@ -365,12 +378,12 @@ QString sizeText(int size)
 
 void printScaling(const Results& results, Tally& tally)
 {
-    QVector<QStringList> rows{{QStringLiteral("Time per item"), QStringLiteral("Sizes"), QStringLiteral("Smallest"),
-                               QStringLiteral("Middle"), QStringLiteral("Largest"), QStringLiteral("Growth"),
-                               QStringLiteral("Target"), QStringLiteral("Result")}};
+    QVector<QStringList> rows{
+        {QStringLiteral("Time per item"), QStringLiteral("Sizes"), QStringLiteral("Smallest"), QStringLiteral("Middle"),
+            QStringLiteral("Largest"), QStringLiteral("Growth"), QStringLiteral("Target"), QStringLiteral("Result")}};
     for (const Scaling& row : scaling) {
         QStringList cells{QLatin1String(row.label),
-                          QStringLiteral("%1 / %2 / %3").arg(sizeText(row.sizes[0]), sizeText(row.sizes[1]), sizeText(row.sizes[2]))};
+            QStringLiteral("%1 / %2 / %3").arg(sizeText(row.sizes[0]), sizeText(row.sizes[1]), sizeText(row.sizes[2]))};
         double times[3] = {};
         QString error;
         for (int i = 0; i < 3 && error.isEmpty(); ++i) {
@@ -414,7 +427,8 @@ int main(int argc, char** argv)
     }
     const Results results(document.object().value(QLatin1String("benchmarks")).toArray());
 
-    const int cores = document.object().value(QLatin1String("context")).toObject().value(QLatin1String("num_cpus")).toInt(1);
+    const int cores =
+        document.object().value(QLatin1String("context")).toObject().value(QLatin1String("num_cpus")).toInt(1);
 
     Tally tally;
     printFigures(results, cores, tally);

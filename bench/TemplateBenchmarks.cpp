@@ -220,7 +220,9 @@ void validateTemplateCorpus(benchmark::State& state)
             // One object for each directory, as validateTemplates() does.
             TemplateTools tools;
             for (int file = 0; file < Corpus::TemplateFilesPerDirectory; ++file)
-                valid = tools.validateTemplate(corpus().templateFiles.at(dir * Corpus::TemplateFilesPerDirectory + file)) && valid;
+                valid = tools.validateTemplate(
+                            corpus().templateFiles.at(dir * Corpus::TemplateFilesPerDirectory + file))
+                        && valid;
         }
         if (!valid) {
             state.SkipWithError("validateTemplate rejected a file of the corpus");
@@ -306,7 +308,8 @@ BENCHMARK(floorHashLookupOneName);
 void getTemplateRandom(benchmark::State& state)
 {
     LoadedPool& loaded = loadedPool();
-    lookUpInTurn(state, randomOrder(corpus().templateNames), [&](const QString& name) { return loaded.pool.getTemplate(name); });
+    lookUpInTurn(
+        state, randomOrder(corpus().templateNames), [&](const QString& name) { return loaded.pool.getTemplate(name); });
 }
 BENCHMARK(getTemplateRandom);
 
@@ -316,7 +319,8 @@ void floorHashLookupRandom(benchmark::State& state)
     QHash<QString, Template*> templates;
     for (const QString& name : corpus().templateNames)
         templates.insert(name, loaded.pool.getTemplate(name));
-    lookUpInTurn(state, randomOrder(corpus().templateNames), [&](const QString& name) { return templates.value(name); });
+    lookUpInTurn(
+        state, randomOrder(corpus().templateNames), [&](const QString& name) { return templates.value(name); });
 }
 BENCHMARK(floorHashLookupRandom);
 
@@ -324,7 +328,8 @@ BENCHMARK(floorHashLookupRandom);
 void getTemplateMissing(benchmark::State& state)
 {
     LoadedPool& loaded = loadedPool();
-    lookUpInTurn(state, randomOrder(missingNames()), [&](const QString& name) { return loaded.pool.getTemplate(name); });
+    lookUpInTurn(
+        state, randomOrder(missingNames()), [&](const QString& name) { return loaded.pool.getTemplate(name); });
 }
 BENCHMARK(getTemplateMissing);
 

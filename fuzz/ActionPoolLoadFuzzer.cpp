@@ -36,7 +36,7 @@ void requireConsistent(const ActionPool& pool)
         const Action* action = actions.at(index);
         Fuzz::require(action->parent() == &pool, "an action read from a file is the pool's child");
         Fuzz::require(pool.action(action->name()) == action || !action->name().startsWith(ActionFileFormat::NamePrefix),
-                      "an action is found under its name");
+            "an action is found under its name");
         if (index > 0)
             Fuzz::require(actions.at(index - 1)->name() < action->name(), "the table is ordered by name, once each");
     }
@@ -67,10 +67,11 @@ void requireScanAgrees(const QString& file)
     for (const Action* action : pool.actions()) {
         const ScannedAction* scanned = last.value(action->name());
         Fuzz::require(scanned, "the scan has every action the pool read");
-        Fuzz::require(scanned->text(ActionText::Form) == action->form() && scanned->text(ActionText::Help) == action->help()
+        Fuzz::require(scanned->text(ActionText::Form) == action->form()
+                          && scanned->text(ActionText::Help) == action->help()
                           && scanned->text(ActionText::Script) == action->script()
                           && scanned->text(ActionText::Condition) == action->condition(),
-                      "the scan reads the texts the pool reads");
+            "the scan reads the texts the pool reads");
     }
 }
 
@@ -89,9 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool validText = true;
     for (const Action* action : pool.actions()) {
         const QStringList texts = {action->name(), action->type(), action->form(), action->ribbonText(),
-                                   action->menuText(), action->iconName(), action->hint(), action->help(),
-                                   action->desc(), action->script(), action->widget(), action->mapper(),
-                                   action->options(), action->condition()};
+            action->menuText(), action->iconName(), action->hint(), action->help(), action->desc(), action->script(),
+            action->widget(), action->mapper(), action->options(), action->condition()};
         for (const QString& text : texts)
             validText = validText && text.isValidUtf16();
     }

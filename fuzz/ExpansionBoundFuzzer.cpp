@@ -65,11 +65,11 @@ QString quote(Choices& choices)
 // kind, markup and stray delimiters.
 QString value(Choices& choices)
 {
-    static const char* const ampersands[] = {"&#38;", "&#0000000038;", "&#x26;",
-                                             "&#x0x26;", "&#X26;", "&#x00000000026;"};
+    static const char* const ampersands[] = {
+        "&#38;", "&#0000000038;", "&#x26;", "&#x0x26;", "&#X26;", "&#x00000000026;"};
     static const char* const others[] = {"&#60;", "&#37;", "&#59;", "&#x10000;", "&amp;", "&lt;", "&#1114111;", "&#0;"};
     static const char* const markup[] = {"<e a='1'>", "</e>", "<e/>", "<e a=\"&a;\"/>", "<![CDATA[&a;]]>", "<!-- & -->",
-                                         "<?pi & ?>", "\"", "'", ";", "&", "%", "]]>", "<!ENTITY a 'x'>"};
+        "<?pi & ?>", "\"", "'", ";", "&", "%", "]]>", "<!ENTITY a 'x'>"};
     QString text;
     for (int parts = choices.next(8) + 1; parts > 0; --parts) {
         switch (choices.next(8)) {
@@ -243,8 +243,8 @@ QByteArray encoded(const QString& text, int encoding)
 // What a token hands to the reader's user.
 qint64 producedBy(const QXmlStreamReader& reader)
 {
-    qint64 produced = reader.text().size() + reader.qualifiedName().size()
-        + reader.processingInstructionTarget().size() + reader.processingInstructionData().size();
+    qint64 produced = reader.text().size() + reader.qualifiedName().size() + reader.processingInstructionTarget().size()
+                      + reader.processingInstructionData().size();
     for (const QXmlStreamAttribute& attribute : reader.attributes())
         produced += attribute.qualifiedName().size() + attribute.value().size();
     for (const QXmlStreamNamespaceDeclaration& declaration : reader.namespaceDeclarations())
@@ -269,8 +269,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     text += QStringLiteral("</r>\n");
     const QByteArray document = encoded(text, encoding);
 
-    const QString file = Fuzz::inputFile("input.xml", reinterpret_cast<const uint8_t*>(document.constData()),
-                                         static_cast<size_t>(document.size()));
+    const QString file = Fuzz::inputFile(
+        "input.xml", reinterpret_cast<const uint8_t*>(document.constData()), static_cast<size_t>(document.size()));
     QFile device(file);
     Fuzz::require(openReadableFile(device).isEmpty(), "the input file opens");
     const DocumentCheck check = checkDocument(device);
@@ -300,6 +300,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
     Fuzz::require(produced <= check.characters, "the reader produces no more than the check counts");
     Fuzz::require(produced <= EntityExpansion::boundFor(document.size()),
-                  "a document within the expansion bound produces no more than the bound");
+        "a document within the expansion bound produces no more than the bound");
     return 0;
 }

@@ -18,9 +18,7 @@ namespace {
 QApplication* application = nullptr;
 std::unique_ptr<QTemporaryDir> scratch;
 
-void dropMessage(QtMsgType, const QMessageLogContext&, const QString&)
-{
-}
+void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // The fuzzer reports on the standard error; the library's printf messages
 // would only slow it down.

@@ -28,7 +28,8 @@ bool isWritten(const QString& path)
 bool isValidText(const QHash<QString, QString>& map)
 {
     for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
-        if (isWritten(entry.value()) && (!entry.key().isValidUtf16() || !QFileInfo(entry.value()).fileName().isValidUtf16()))
+        if (isWritten(entry.value())
+            && (!entry.key().isValidUtf16() || !QFileInfo(entry.value()).fileName().isValidUtf16()))
             return false;
     return true;
 }
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (isWritten(entry.value())) {
             const QString savedPath = QDir(savedDir).absoluteFilePath(QFileInfo(entry.value()).fileName());
             Fuzz::require(again.value(entry.key()) == savedPath,
-                          "a saved entry loads back to the same file name in the map's directory");
+                "a saved entry loads back to the same file name in the map's directory");
         }
     }
     return 0;

@@ -43,7 +43,7 @@ void walk(const Velmora::Tarn::Kv::Parameter& parameter)
     const char* typeName = Velmora::Tarn::Kv::Parameter::typ2Str(parameter.type());
     require(typeName != nullptr, "every loaded type has a name");
     sink = std::strlen(parameter.description()) + std::strlen(typeName) + static_cast<size_t>(parameter.luid())
-        + static_cast<size_t>(parameter.switchid()) + parameter.isChecker() + parameter.isTrigger();
+           + static_cast<size_t>(parameter.switchid()) + parameter.isChecker() + parameter.isTrigger();
 }
 
 void walk(const Velmora::Tarn::Kv::Template& tpl)

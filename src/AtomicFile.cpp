@@ -34,7 +34,7 @@ bool syncDirectory(const QString& dir, QString& error)
     const bool synced = syncToDisk(fd);
     if (!synced)
         error = QStringLiteral("The file was replaced, but its directory could not be synced to disk: ")
-            + qt_error_string(errno);
+                + qt_error_string(errno);
     close(fd);
     return synced;
 }
@@ -55,7 +55,7 @@ bool AtomicFile::open()
         return openStream();
     m_directory = QFileInfo(finalPath(m_fileName)).absolutePath();
     const bool replaceable = !m_target.exists()
-        || (!m_target.hasOtherNames() && m_target.mayBeReplacedIn(FileIdentity::of(m_directory)));
+                             || (!m_target.hasOtherNames() && m_target.mayBeReplacedIn(FileIdentity::of(m_directory)));
     if (!replaceable)
         return openInPlace();
     // The content is made in text mode already.
@@ -166,12 +166,12 @@ bool AtomicFile::replace(const QByteArray& content)
     qint64 written = 0;
     const int fd = m_saveFile.handle();
     bool ready = writeWhole(m_saveFile, content, written) && m_saveFile.flush()
-        && m_saveFile.error() == QFileDevice::NoError;
+                 && m_saveFile.error() == QFileDevice::NoError;
     if (!ready)
         m_error = m_saveFile.errorString();
     else
         ready = (!m_target.exists() || m_target.giveModeAndAttributesTo(fd, m_error))
-            && syncSavedFileToDisk(fd, m_error);
+                && syncSavedFileToDisk(fd, m_error);
     if (!ready) {
         discardTemporaryFile();
         return false;

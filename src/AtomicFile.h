@@ -63,7 +63,11 @@ public:
     QString errorString() const;
 
 private:
-    enum class Way { Replace, InPlace, Stream };
+    enum class Way {
+        Replace,
+        InPlace,
+        Stream
+    };
 
     bool openInPlace();
     bool openStream();

@@ -14,8 +14,8 @@ namespace {
 
 QString pastTheBound()
 {
-    return QCoreApplication::translate("QXmlStream",
-                                       "Entities expand to more characters than the document's expansion limit.");
+    return QCoreApplication::translate(
+        "QXmlStream", "Entities expand to more characters than the document's expansion limit.");
 }
 
 QString crowdedTag()
@@ -91,8 +91,8 @@ DocumentCheck checkDocument(QIODevice& file)
         MarkupScan textScan;
         textScan.scan(text);
         // What stands before the start is the declaration decoded again, which the reader does not read.
-        const qsizetype crowded =
-            textScan.crowdedTag() >= decoding.start() ? textScan.crowdedTag() - decoding.start() : -1;
+        const qsizetype crowded = textScan.crowdedTag() >= decoding.start() ? textScan.crowdedTag() - decoding.start()
+                                                                            : -1;
         reading = EntityExpansion::readingOf(QStringView(text).mid(decoding.start()), crowded);
         reading.end += decoding.start();
         reading.characters += decoding.start();

@@ -73,7 +73,7 @@ DocumentDecoding::DocumentDecoding(QIODevice& file)
     m_read = true;
     // The usual document names no encoding, or UTF-8 once, in its bytes as they are.
     m_utf8 = detectedUtf8 && !head.startsWith("\xEF\xBB\xBF") && head.count("encoding") <= 1
-        && LineAlignedDevice::isUtf8Document(head);
+             && LineAlignedDevice::isUtf8Document(head);
     if (m_utf8)
         return;
 
@@ -104,7 +104,8 @@ DocumentDecoding::DocumentDecoding(QIODevice& file)
     if (!m_encoding.isEmpty() && !QStringDecoder(m_encoding.constData()).isValid())
         m_read = false;
     m_utf8 = detectedUtf8
-        && (m_encoding.isEmpty() || QStringDecoder::encodingForName(m_encoding.constData()) == QStringDecoder::Utf8);
+             && (m_encoding.isEmpty()
+                 || QStringDecoder::encodingForName(m_encoding.constData()) == QStringDecoder::Utf8);
 #endif
     // The declaration decoded again may be shorter than it was.
     if (m_read && !encoding.isEmpty())

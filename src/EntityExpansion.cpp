@@ -40,7 +40,7 @@ bool isSpace(QChar c)
 bool endsName(QChar c)
 {
     return isSpace(c) || c == QLatin1Char('&') || c == QLatin1Char('%') || c == QLatin1Char(';')
-        || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('"') || c == QLatin1Char('\'');
+           || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('"') || c == QLatin1Char('\'');
 }
 
 bool isPredefined(QStringView name)
@@ -70,8 +70,7 @@ QStringView referenceAt(QStringView text, qsizetype at)
 bool isCharacterReferenceUnit(QChar c)
 {
     static const QStringView others(u"&#'\"<>[]()|=%/:;,-+*.?!");
-    return c.unicode() >= 0x20 && !isSpace(c) && !others.contains(c) && c.unicode() != 0xfffe
-        && c.unicode() != 0xffff;
+    return c.unicode() >= 0x20 && !isSpace(c) && !others.contains(c) && c.unicode() != 0xfffe && c.unicode() != 0xffff;
 }
 
 // The character of a reference with these digits, as the reader resolves it;
@@ -80,10 +79,10 @@ char32_t characterOf(QStringView digits)
 {
     bool ok = false;
     const uint code = digits.startsWith(QLatin1Char('x')) ? digits.mid(1).toString().toUInt(&ok, 16)
-                                                           : digits.toString().toUInt(&ok, 10);
+                                                          : digits.toString().toUInt(&ok, 10);
     ok = ok
-        && (code == 0x9 || code == 0xa || code == 0xd || (code >= 0x20 && code <= 0xd7ff)
-            || (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff));
+         && (code == 0x9 || code == 0xa || code == 0xd || (code >= 0x20 && code <= 0xd7ff)
+             || (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff));
     return ok ? code : 0;
 }
 
@@ -99,8 +98,8 @@ QString withCharacterReferences(QStringView literal)
             ++end;
         // The reader refuses a reference that this does not resolve.
         const char32_t character = end < literal.size() && literal.at(end) == QLatin1Char(';')
-            ? characterOf(literal.mid(at + 2, end - at - 2))
-            : 0;
+                                       ? characterOf(literal.mid(at + 2, end - at - 2))
+                                       : 0;
         if (character == 0)
             continue;
         value += literal.mid(copied, at - copied).toString() + QString::fromUcs4(&character, 1);
@@ -325,8 +324,8 @@ private:
     {
         MarkupScan scan;
         scan.scan(value);
-        Expansion expansion{value.size(), std::count(value.cbegin(), value.cend(), QLatin1Char('<')),
-                            scan.crowdedTag() >= 0};
+        Expansion expansion{
+            value.size(), std::count(value.cbegin(), value.cend(), QLatin1Char('<')), scan.crowdedTag() >= 0};
         for (qsizetype at = value.indexOf(QLatin1Char('&')); at >= 0; at = value.indexOf(QLatin1Char('&'), at + 1)) {
             const QStringView name = referenceAt(value, at);
             if (name.isEmpty())
@@ -378,8 +377,8 @@ Reading readingOf(QStringView text, qsizetype crowdedTag)
         }
     };
     stopAt(crowdedTag, Reading::Stop::CrowdedTag);
-    const auto crowded =
-        std::find_if(references.cbegin(), references.cend(), [](const Reference& r) { return r.crowded; });
+    const auto crowded = std::find_if(
+        references.cbegin(), references.cend(), [](const Reference& r) { return r.crowded; });
     if (crowded != references.cend())
         stopAt(crowded->at, Reading::Stop::CrowdedTag);
     stopAt(types.parameterReference, Reading::Stop::ParameterEntityReference);

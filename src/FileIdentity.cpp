@@ -59,7 +59,7 @@ bool FileIdentity::giveOwnerTo(int fd) const
 {
     struct stat now;
     return fchown(fd, m_status.st_uid, m_status.st_gid) == 0 && fstat(fd, &now) == 0 && now.st_uid == m_status.st_uid
-        && now.st_gid == m_status.st_gid;
+           && now.st_gid == m_status.st_gid;
 }
 
 bool FileIdentity::giveModeAndAttributesTo(int fd, QString& error) const

@@ -46,7 +46,8 @@ private:
 
     QByteArray m_path;
     bool m_exists = false;
-    struct stat m_status {};
+    struct stat m_status
+    {};
 };
 
 } // namespace Velmora::Tarn::Kv

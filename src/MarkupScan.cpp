@@ -74,8 +74,7 @@ qsizetype indexOfOpen(const char* text, qsizetype size, qsizetype from)
 void MarkupScan::scan(QStringView piece)
 {
     if (!m_declarations) {
-        findDeclarations(holdsKeyword(piece), piece.left(BorderSize).toString(),
-                         piece.right(BorderSize).toString());
+        findDeclarations(holdsKeyword(piece), piece.left(BorderSize).toString(), piece.right(BorderSize).toString());
     }
     if (m_crowdedTag < 0)
         countAttributes(piece.data(), piece.size());
@@ -87,7 +86,7 @@ void MarkupScan::scan(const char* bytes, qsizetype size)
     if (!m_declarations) {
         const int border = static_cast<int>(qMin(size, BorderSize));
         findDeclarations(holdsKeyword(bytes, size), QString::fromLatin1(bytes, border),
-                         QString::fromLatin1(bytes + size - border, border));
+            QString::fromLatin1(bytes + size - border, border));
     }
     if (m_crowdedTag < 0)
         countAttributes(bytes, size);

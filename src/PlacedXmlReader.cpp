@@ -5,7 +5,8 @@ namespace Velmora::Tarn::Kv {
 PlacedXmlReader::PlacedXmlReader(QXmlStreamReader& reader)
     : m_reader(reader)
     // One made for a part of a document starts inside its root.
-    , m_rootSeen(reader.tokenType() != QXmlStreamReader::NoToken && reader.tokenType() != QXmlStreamReader::StartDocument)
+    , m_rootSeen(
+          reader.tokenType() != QXmlStreamReader::NoToken && reader.tokenType() != QXmlStreamReader::StartDocument)
 {
 }
 

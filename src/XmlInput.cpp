@@ -37,8 +37,8 @@ bool XmlInput::read(const std::function<void(QXmlStreamReader&)>& read)
             read(m_reader);
             // The reader stopped where the readable part ends, or read it to the end.
             const bool atCut = m_lines->atEnd()
-                && (m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
-                    || m_reader.tokenType() == QXmlStreamReader::EndDocument);
+                               && (m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
+                                   || m_reader.tokenType() == QXmlStreamReader::EndDocument);
             if (check.verdict == DocumentCheck::Verdict::ReadUpTo && atCut)
                 m_reader.raiseError(check.error);
         }

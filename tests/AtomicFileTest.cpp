@@ -39,7 +39,13 @@ namespace {
 // stand in for the C library's in the whole program, the library and Qt
 // included, and pass every call on to the kernel unless a fault is armed
 // for it.
-enum class Call { None, FileSync, DirectorySync, Chown, Chmod };
+enum class Call {
+    None,
+    FileSync,
+    DirectorySync,
+    Chown,
+    Chmod
+};
 
 struct Fault
 {
@@ -115,7 +121,8 @@ namespace {
 
 struct stat statusOf(const QString& fileName)
 {
-    struct stat status {};
+    struct stat status
+    {};
     EXPECT_EQ(stat(QFile::encodeName(fileName).constData(), &status), 0) << fileName.toStdString();
     return status;
 }
@@ -337,13 +344,13 @@ TEST_F(AtomicFileTest, aSaveSucceedsOnlyOnceItsFileAndDirectoryAreOnDisk)
         const char* error;
     } cases[] = {
         {"the file's sync fails", {Call::FileSync, EIO}, false, "previous\n",
-         "Could not sync the file to disk: Input/output error"},
+            "Could not sync the file to disk: Input/output error"},
         {"the file's sync finds no space", {Call::FileSync, ENOSPC}, false, "previous\n",
-         "Could not sync the file to disk: No space left on device"},
+            "Could not sync the file to disk: No space left on device"},
         {"the old mode cannot be given", {Call::Chmod, EPERM}, false, "previous\n",
-         "Could not give the new file the old file's mode: Operation not permitted"},
+            "Could not give the new file the old file's mode: Operation not permitted"},
         {"the directory's sync fails", {Call::DirectorySync, EIO}, false, "new\n",
-         "The file was replaced, but its directory could not be synced to disk: Input/output error"},
+            "The file was replaced, but its directory could not be synced to disk: Input/output error"},
         {"the file cannot be synced here", {Call::FileSync, EINVAL}, true, "new\n", ""},
         {"the directory cannot be synced here", {Call::DirectorySync, EINVAL}, true, "new\n", ""},
     };
@@ -411,7 +418,7 @@ TEST_F(AtomicFileTest, theNewFileKeepsTheOwnerGroupModeAndAttributesOfTheOld)
         if (hasAttributes) {
             char origin[64] = {};
             EXPECT_EQ(getxattr(file.constData(), "user.origin", origin, sizeof origin - 1),
-                      static_cast<ssize_t>(qstrlen(test.what)));
+                static_cast<ssize_t>(qstrlen(test.what)));
             EXPECT_STREQ(origin, test.what);
         } else {
             std::cout << "(this file system keeps no user attributes: they are not checked)\n";
@@ -442,13 +449,13 @@ TEST_F(AtomicFileTest, filesThatARenameWouldNotKeepAreWrittenInPlace)
         QByteArray previous = "previous\n";
     } cases[] = {
         {"the user's file, in a directory that takes no new file", 0755, nobody->id, nobody->group, 0644, {}, true,
-         "new\n"},
+            "new\n"},
         {"the same, whose sync fails", 0755, nobody->id, nobody->group, 0644, {Call::FileSync, EIO}, false,
-         "previous\n"},
+            "previous\n"},
         {"a file the user may not write", 0755, 0, 0, 0644, {}, false, "previous\n"},
         {"another user's file that the user may write but not read", 0755, 0, 0, 0622, {}, true, "new\n"},
         {"another user's longer file that the user may write but not read", 0755, 0, 0, 0622, {}, true, "new\n",
-         "a much longer previous content\n"},
+            "a much longer previous content\n"},
         {"another user's file, in a directory open to all", 0777, 0, 0, 0666, {}, true, "new\n"},
         {"another user's file, in a sticky directory", 01777, 0, 0, 0666, {}, true, "new\n"},
     };
@@ -554,8 +561,8 @@ TEST_F(AtomicFileTest, aSaveKilledAtAnyPointLeavesTheOldOrTheNewContent)
     for (int i = 0; i < 3; ++i) {
         const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(save(target, first));
-        saveTime = std::min(saveTime, std::chrono::duration_cast<std::chrono::microseconds>(
-                                          std::chrono::steady_clock::now() - start));
+        saveTime = std::min(
+            saveTime, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
     }
     std::mt19937 random(20261224);
     std::uniform_int_distribution<long long> delay(0, 2 * saveTime.count());

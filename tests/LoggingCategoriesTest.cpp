@@ -83,7 +83,7 @@ TEST_F(LoggingCategoriesTest, FilterRulesSilenceOneCategoryAndLeaveTheOthers)
         {QStringLiteral("tarnkv.action=false"), {QStringLiteral("tarnkv.template"), QStringLiteral("tarnkv.template")}},
         {QStringLiteral("tarnkv.*=false"), {}},
         {QStringLiteral("*.debug=false\ntarnkv.*.debug=true"),
-         {QStringLiteral("tarnkv.template"), QStringLiteral("tarnkv.template"), QStringLiteral("tarnkv.action")}},
+            {QStringLiteral("tarnkv.template"), QStringLiteral("tarnkv.template"), QStringLiteral("tarnkv.action")}},
     };
     for (const Case& c : cases) {
         QLoggingCategory::setFilterRules(c.rules);

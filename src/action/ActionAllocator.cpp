@@ -11,8 +11,7 @@ namespace Velmora::Tarn::Kv {
 namespace {
 
 struct ActionChunkTag
-{
-};
+{};
 
 // Chunks of exactly one Action; the first block holds 32 of them, each later
 // block twice as many as the one before. Actions live on the GUI thread only,
@@ -22,12 +21,8 @@ struct ActionChunkTag
 // allocated until the process ends, also after the library is unloaded. This
 // is the one intended leak: an action deleted late, while static objects are
 // being destroyed, can never meet a destroyed pool.
-using ActionChunks = boost::singleton_pool<ActionChunkTag,
-                                           sizeof(Action),
-                                           boost::default_user_allocator_new_delete,
-                                           boost::details::pool::null_mutex,
-                                           32,
-                                           0>;
+using ActionChunks = boost::singleton_pool<ActionChunkTag, sizeof(Action), boost::default_user_allocator_new_delete,
+    boost::details::pool::null_mutex, 32, 0>;
 
 } // namespace
 

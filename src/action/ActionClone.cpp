@@ -44,8 +44,8 @@ QAction* Action::clone(QObject* parent, const QIcon& icon, const QString& text, 
         return widgetAction;
     }
 
-    auto* clone = new CloneAction(icon.isNull() ? QAction::icon() : icon, text.isEmpty() ? this->text() : text,
-                                  parent ? parent : this);
+    auto* clone = new CloneAction(
+        icon.isNull() ? QAction::icon() : icon, text.isEmpty() ? this->text() : text, parent ? parent : this);
     if (!icon.isNull())
         clone->setProperty(CloneProperty::customizedIcon, true);
     if (!text.isEmpty())

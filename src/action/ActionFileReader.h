@@ -27,7 +27,8 @@ public:
     virtual bool startAction(const QXmlStreamReader& reader, XmlPlace place) = 0;
     // A text element of the format inside the Action, or inside its Text, with
     // its text as written (not yet translated).
-    virtual void textElement(const ActionFileFormat::TextElementFormat& format, XmlPlace place, const QString& text) = 0;
+    virtual void textElement(
+        const ActionFileFormat::TextElementFormat& format, XmlPlace place, const QString& text) = 0;
     // Any other child element of the Action or of its Text: Text itself, whose
     // children follow, or an element outside the format, which is passed over
     // with its content. name is valid during the call.

@@ -39,8 +39,8 @@ public:
 
     void textElement(const TextElementFormat& format, XmlPlace place, const QString& text) override
     {
-        m_scan.actions.last().elements.append({format.name, format.insideText ? TextElement : ActionElement, place,
-            &format, text});
+        m_scan.actions.last().elements.append(
+            {format.name, format.insideText ? TextElement : ActionElement, place, &format, text});
     }
 
     void otherElement(QStringView name, QLatin1String parent, XmlPlace place) override

@@ -26,7 +26,10 @@ struct ScannedElement
     QString text;
 
     // Whether the pool reads it: a text element of the format, or Text.
-    bool isKnown() const { return format || (name == ActionFileFormat::TextElement && parent == ActionFileFormat::ActionElement); }
+    bool isKnown() const
+    {
+        return format || (name == ActionFileFormat::TextElement && parent == ActionFileFormat::ActionElement);
+    }
 };
 
 // An Action element as written, with every element in it.

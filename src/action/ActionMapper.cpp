@@ -15,7 +15,10 @@ namespace Velmora::Tarn::Kv {
 
 namespace {
 
-enum class Text { Menu, Ribbon };
+enum class Text {
+    Menu,
+    Ribbon
+};
 
 // A mark counts when it is there at all, whatever its value.
 bool isMarked(const QObject* clone, const char* mark)

@@ -17,9 +17,8 @@ namespace {
 
 void removeEntry(QVector<PoolEntry>& entries, const ActionPoolImpl* pool, const QString& name)
 {
-    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const PoolEntry& held) {
-        return held.pool == pool && held.name == name;
-    });
+    const auto entry = std::find_if(
+        entries.begin(), entries.end(), [&](const PoolEntry& held) { return held.pool == pool && held.name == name; });
     if (entry != entries.end())
         entries.erase(entry);
 }

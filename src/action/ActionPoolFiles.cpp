@@ -24,8 +24,8 @@ bool ActionPool::load(const QString& fileName)
     if (input.read([this](QXmlStreamReader& reader) { readActionDocument(reader, *this); }))
         return true;
     const QXmlStreamReader& reader = input.reader();
-    qCDebug(tarnkvAction) << "An error has occurred while loading " << QFileInfo(fileName).fileName()
-                          << " at line " << reader.lineNumber() << ", column " << reader.columnNumber() << ": "
+    qCDebug(tarnkvAction) << "An error has occurred while loading " << QFileInfo(fileName).fileName() << " at line "
+                          << reader.lineNumber() << ", column " << reader.columnNumber() << ": "
                           << reader.errorString();
     return false;
 }

@@ -12,8 +12,7 @@ namespace {
 // make. Each is held while it answers and released right after, so one that
 // was removed meanwhile is deleted as soon as the walk is done with it.
 template<typename Made, typename Parent>
-Made* firstMade(Made* (Factory::*make)(const QString&, Parent*), const QString& name,
-                Parent* parent)
+Made* firstMade(Made* (Factory::*make)(const QString&, Parent*), const QString& name, Parent* parent)
 {
     QList<QSharedPointer<Factory>> factories = FactoryRegistry::instance().snapshot();
     while (!factories.isEmpty()) {

@@ -79,8 +79,7 @@ QSharedPointer<Factory> FactoryRegistry::share(Factory* factory)
 void FactoryRegistry::forgetReleased()
 {
     const auto released = [](const QWeakPointer<Factory>& factory) { return factory.isNull(); };
-    m_removedInUse.erase(std::remove_if(m_removedInUse.begin(), m_removedInUse.end(), released),
-                         m_removedInUse.end());
+    m_removedInUse.erase(std::remove_if(m_removedInUse.begin(), m_removedInUse.end(), released), m_removedInUse.end());
 }
 
 } // namespace Velmora::Tarn::Kv

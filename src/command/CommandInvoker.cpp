@@ -38,15 +38,13 @@ CommandInvoker::~CommandInvoker()
 
 CommandPipe* CommandInvoker::commandPipe(int index) const
 {
-    Q_ASSERT_X(index >= 0 && index < d->commandPipes.size(), "CommandInvoker::commandPipe",
-               "index out of range");
+    Q_ASSERT_X(index >= 0 && index < d->commandPipes.size(), "CommandInvoker::commandPipe", "index out of range");
     return d->commandPipes.at(index);
 }
 
 EscaperPipe* CommandInvoker::escaperPipe(int index) const
 {
-    Q_ASSERT_X(index >= 0 && index < d->escaperPipes.size(), "CommandInvoker::escaperPipe",
-               "index out of range");
+    Q_ASSERT_X(index >= 0 && index < d->escaperPipes.size(), "CommandInvoker::escaperPipe", "index out of range");
     return d->escaperPipes.at(index);
 }
 

@@ -36,9 +36,10 @@ QByteArray toLocalEncoding(const QString& text)
     return text.toLocal8Bit();
 #else
     const qsizetype size = text.size();
-    const bool unpairedLast = size && (text.back().isHighSurrogate()
-                                       || (text.back().isLowSurrogate()
-                                           && !(size > 1 && text.at(size - 2).isHighSurrogate())));
+    const bool unpairedLast = size
+                              && (text.back().isHighSurrogate()
+                                  || (text.back().isLowSurrogate()
+                                      && !(size > 1 && text.at(size - 2).isHighSurrogate())));
     if (unpairedLast)
         return QStringView(text).chopped(1).toUtf8();
     return text.toUtf8();

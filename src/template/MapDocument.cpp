@@ -44,8 +44,8 @@ MapEntry readEntry(QXmlStreamReader& reader)
 
 // Reads the children of the maps element up to its end tag; false when the
 // reading is to stop, at an error or at an entry without key or value.
-bool readEntries(QXmlStreamReader& reader, const QDir& dir, QHash<QString, QString>& templateMap,
-    QHash<QString, XmlPlace>* places)
+bool readEntries(
+    QXmlStreamReader& reader, const QDir& dir, QHash<QString, QString>& templateMap, QHash<QString, XmlPlace>* places)
 {
     PlacedXmlReader placed(reader);
     return walkChildren(placed, [&]() -> bool {

@@ -16,9 +16,9 @@
 #include <QXmlStreamReader>
 
 #include <climits>
-#include <optional>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace Velmora::Tarn::Kv {
 

@@ -53,8 +53,8 @@ void appendItem(QString& value, const QString& item)
 
 } // namespace
 
-QString readPropertyValue(QXmlStreamReader& reader, const PropertyFormat* format, bool* emptyItem,
-                          PropertyValueHooks* hooks)
+QString readPropertyValue(
+    QXmlStreamReader& reader, const PropertyFormat* format, bool* emptyItem, PropertyValueHooks* hooks)
 {
     const bool takesItems = format && format->kind == ValueKind::TextOrItems;
     PlacedXmlReader placed(reader);

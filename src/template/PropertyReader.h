@@ -48,7 +48,7 @@ struct PropertyValueHooks
 // joined as it is, unless emptyItem is given: then the reading stops right
 // after that item, with *emptyItem set, for the caller to raise its error.
 QString readPropertyValue(QXmlStreamReader& reader, const TemplateFormat::PropertyFormat* format,
-                          bool* emptyItem = nullptr, PropertyValueHooks* hooks = nullptr);
+    bool* emptyItem = nullptr, PropertyValueHooks* hooks = nullptr);
 
 // Reads the property element the reader stands on, up to its end tag. Its
 // value is its last text that is not pure white space, or, for a name that

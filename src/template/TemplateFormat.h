@@ -83,12 +83,12 @@ inline constexpr QLatin1String LastTplProperty = literal("last_tpl");
 
 // What a property's value must look like in a valid file.
 enum class ValueKind {
-    Text,        // any non-empty text
-    Integer,     // isInteger()
-    Boolean,     // isBoolean()
-    Switch,      // isSwitch()
-    Parsed,      // judged by the parse function of the parameter's type
-    TextOrItems  // text, or string elements joined with ItemSeparator
+    Text,       // any non-empty text
+    Integer,    // isInteger()
+    Boolean,    // isBoolean()
+    Switch,     // isSwitch()
+    Parsed,     // judged by the parse function of the parameter's type
+    TextOrItems // text, or string elements joined with ItemSeparator
 };
 
 // How the loader stores a property's value. By the general rule a value that

@@ -42,7 +42,7 @@ bool isBlank(char c)
 // so that files from any system read alike. Stops early when piece returns
 // false. True when the file ends in a line without its line end, which the
 // caller then ends. The buffer may serve file after file.
-template <typename Piece>
+template<typename Piece>
 bool forEachLinePiece(QIODevice& file, QByteArray& buffer, Piece&& piece)
 {
     buffer.resize(BlockSize);
@@ -95,10 +95,10 @@ class TemplateLine
 {
 public:
     enum class Verdict {
-        Other,      // no template line
-        Named,      // a template line with a name
-        Unnamed,    // a template line without two double quotes
-        EmptyName,  // a template line with nothing between them
+        Other,     // no template line
+        Named,     // a template line with a name
+        Unnamed,   // a template line without two double quotes
+        EmptyName, // a template line with nothing between them
     };
 
     explicit TemplateLine(int longestName)
@@ -117,7 +117,14 @@ public:
     void reset();
 
 private:
-    enum class Part { Indent, Start, BeforeName, Name, AfterName, Other };
+    enum class Part {
+        Indent,
+        Start,
+        BeforeName,
+        Name,
+        AfterName,
+        Other
+    };
 
     const int m_longestName;
     Part m_part = Part::Indent;

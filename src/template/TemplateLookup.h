@@ -15,9 +15,9 @@ namespace Velmora::Tarn::Kv {
 struct TemplateSource
 {
     enum Route {
-        None,     // no file defines it, as far as the pool can tell
-        Map,      // the template map names the file
-        FileName  // the file is named after the template
+        None,    // no file defines it, as far as the pool can tell
+        Map,     // the template map names the file
+        FileName // the file is named after the template
     };
 
     Route route = None;

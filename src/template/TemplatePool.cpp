@@ -129,15 +129,15 @@ void TemplatePoolImpl::setLastTemplate(Template* tpl)
     lastTemplate = tpl;
     lastTemplateName = tpl ? tpl->objectName() : QString();
     if (tpl)
-        lastTemplateRenamed = QObject::connect(tpl, &QObject::objectNameChanged, q,
-                                               [this](const QString& name) { lastTemplateName = name; });
+        lastTemplateRenamed = QObject::connect(
+            tpl, &QObject::objectNameChanged, q, [this](const QString& name) { lastTemplateName = name; });
 }
 
 // Compared in line: the shortcut is there to cost less than the lookup after it.
 bool TemplatePoolImpl::isLastTemplate(const QString& name) const
 {
     return lastTemplate && lastTemplateName.size() == name.size()
-        && std::equal(name.cbegin(), name.cend(), lastTemplateName.cbegin());
+           && std::equal(name.cbegin(), name.cend(), lastTemplateName.cbegin());
 }
 
 TemplatePool::TemplatePool()

@@ -32,8 +32,8 @@ private:
 
 } // namespace
 
-void noteTranslatedText(const QByteArray& context, const QByteArray& source, QLatin1String field,
-                        const QXmlStreamReader& reader)
+void noteTranslatedText(
+    const QByteArray& context, const QByteArray& source, QLatin1String field, const QXmlStreamReader& reader)
 {
     if (runningScan)
         runningScan->texts.append({context, source, field, reader.lineNumber()});
@@ -48,7 +48,8 @@ TemplateTextScan scanTemplateTexts(const QString& file)
     QList<Template*> templates;
     {
         const RunningScan running(scan);
-        readScannedFile(scan, [&templates](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, nullptr); });
+        readScannedFile(
+            scan, [&templates](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, nullptr); });
     }
     qDeleteAll(templates);
     return scan;

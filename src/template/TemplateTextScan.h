@@ -40,8 +40,8 @@ TARNKV_INTERNAL_EXPORT TemplateTextScan scanTemplateTexts(const QString& file);
 
 // For Parameter::load: tells a scan running on this thread what is about to
 // be translated. Nothing happens when no scan runs.
-void noteTranslatedText(const QByteArray& context, const QByteArray& source, QLatin1String field,
-                        const QXmlStreamReader& reader);
+void noteTranslatedText(
+    const QByteArray& context, const QByteArray& source, QLatin1String field, const QXmlStreamReader& reader);
 
 } // namespace Velmora::Tarn::Kv
 

@@ -55,7 +55,8 @@ void readTemplateDocument(QXmlStreamReader& reader, QList<Template*>& templates,
 
 bool TemplateTools::loadTemplate(const QString& file, QList<Template*>& templates)
 {
-    return readXmlFile(file, [&templates](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, nullptr); });
+    return readXmlFile(
+        file, [&templates](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, nullptr); });
 }
 
 bool loadTemplateFile(const QString& file, QList<Template*>& templates, QList<XmlPlace>& places)

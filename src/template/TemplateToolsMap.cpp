@@ -32,7 +32,7 @@ void printUnwritable(const QString& file, const QString& error)
 void printLeftOut(const QString& key, const QString& path)
 {
     std::printf("Leaving out the map entry \"%s\" of \"%s\": an entry needs a key and a file name\n", qPrintable(key),
-                qPrintable(path));
+        qPrintable(path));
 }
 
 } // namespace

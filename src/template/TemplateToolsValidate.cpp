@@ -31,8 +31,8 @@ namespace {
 // with one that the check did not see (the expansion bound, memory running
 // out) or that took the place of the one it saw (where the input refuses to
 // read on, the check saw the end of what it was given).
-QList<TemplateTools::Violation> violationsOf(TemplateToolsImpl& tools, const QString& file,
-                                             TemplateValidator::Mode mode)
+QList<TemplateTools::Violation> violationsOf(
+    TemplateToolsImpl& tools, const QString& file, TemplateValidator::Mode mode)
 {
     using Violation = TemplateTools::Violation;
     XmlInput input(file);
@@ -44,11 +44,11 @@ QList<TemplateTools::Violation> violationsOf(TemplateToolsImpl& tools, const QSt
         return {violation};
     }
     QList<Violation> found;
-    const bool clean =
-        input.read([&](QXmlStreamReader& reader) { found = TemplateValidator(reader, tools, mode).check(); });
+    const bool clean = input.read(
+        [&](QXmlStreamReader& reader) { found = TemplateValidator(reader, tools, mode).check(); });
     const QXmlStreamReader& reader = input.reader();
     const bool replaced = !clean && !found.isEmpty() && found.last().kind == Violation::Kind::Malformed
-        && found.last().line == reader.lineNumber() && found.last().column == reader.columnNumber();
+                          && found.last().line == reader.lineNumber() && found.last().column == reader.columnNumber();
     if (replaced) {
         found.last().text = reader.errorString();
     } else if (!clean && (found.isEmpty() || found.last().text != reader.errorString())) {
@@ -77,14 +77,14 @@ bool TemplateTools::validateTemplate(const QString& file)
 
     const Violation& violation = d->lastViolation;
     if (violation.kind == Violation::Kind::Unreadable) {
-        std::printf("Can not read file %s: %s\n", file.toLocal8Bit().constData(),
-                    violation.text.toLocal8Bit().constData());
+        std::printf(
+            "Can not read file %s: %s\n", file.toLocal8Bit().constData(), violation.text.toLocal8Bit().constData());
         return false;
     }
     // The check stops at the violation, so the reader still stood where it was found.
     std::printf("An error has occurred while loading %s at line %lld, column %lld: %s\n",
-                QFileInfo(file).fileName().toLocal8Bit().constData(), static_cast<long long>(violation.line),
-                static_cast<long long>(violation.column), violation.text.toLocal8Bit().constData());
+        QFileInfo(file).fileName().toLocal8Bit().constData(), static_cast<long long>(violation.line),
+        static_cast<long long>(violation.column), violation.text.toLocal8Bit().constData());
     return false;
 }
 

@@ -27,8 +27,8 @@ QList<TemplateTools::Violation> TemplateValidator::check()
         if (isNamed(m_reader.name(), TemplatesElement))
             checkTemplates();
         else
-            rejectElement(m_placed.place(), QStringLiteral("Unexpected element ") + m_reader.name().toString(),
-                          QString());
+            rejectElement(
+                m_placed.place(), QStringLiteral("Unexpected element ") + m_reader.name().toString(), QString());
     });
     // An error that was not raised here is the reader's own; it ends the
     // document for every mode. The reader stands where it found it.
@@ -62,8 +62,8 @@ void TemplateValidator::checkTemplates()
         if (isNamed(m_reader.name(), TemplateElement))
             checkTemplate(m_placed.place());
         else
-            rejectElement(m_placed.place(), QStringLiteral("Unexpected element ") + m_reader.name().toString(),
-                          TemplatesElement);
+            rejectElement(
+                m_placed.place(), QStringLiteral("Unexpected element ") + m_reader.name().toString(), TemplatesElement);
     });
 }
 
@@ -79,8 +79,8 @@ void TemplateValidator::checkTemplate(const XmlPlace& place)
         else if (isNamed(m_reader.name(), ParametersElement))
             checkParameters();
         else
-            rejectElement(m_placed.place(), QStringLiteral("Unexpected element: ") + m_reader.name().toString(),
-                          TemplateElement);
+            rejectElement(
+                m_placed.place(), QStringLiteral("Unexpected element: ") + m_reader.name().toString(), TemplateElement);
     });
     m_templateName.clear();
     m_parameter = 0;
@@ -93,7 +93,7 @@ void TemplateValidator::checkParameters()
             checkParameter(m_placed.place());
         else
             rejectElement(m_placed.place(), QStringLiteral("Unexpected element: ") + m_reader.name().toString(),
-                          ParametersElement);
+                ParametersElement);
     });
 }
 
@@ -108,7 +108,7 @@ void TemplateValidator::checkParameter(const XmlPlace& place)
             checkProperty(m_placed.place(), &parameterProperty, QLatin1String("Unknown parameter property: "));
         else
             rejectElement(m_placed.place(), QStringLiteral("Unexpected element: ") + m_reader.name().toString(),
-                          ParameterElement);
+                ParameterElement);
     });
     m_parameterDescription.clear();
 }
@@ -133,21 +133,21 @@ void TemplateValidator::checkParameterAttributes(const XmlPlace& place)
             valid = isBoolean(value.toUtf8());
         } else if (!isNamed(name, DescriptionAttribute)) {
             report(Kind::UnexpectedAttribute, QStringLiteral("Unexpected attribute: ") + name.toString(), place,
-                   ParameterElement, name.toString());
+                ParameterElement, name.toString());
             continue;
         }
         if (!valid) {
             // The element is named, not the attribute.
             report(Kind::WrongAttributeValue, QStringLiteral("property value error: ") + m_reader.name().toString(),
-                   place, ParameterElement, name.toString(), value.toString());
+                place, ParameterElement, name.toString(), value.toString());
         }
     }
 }
 
 // The value is tested before the name, so an unknown name without a value is
 // reported for the missing value.
-void TemplateValidator::checkProperty(const XmlPlace& place, PropertyVocabulary vocabulary,
-                                      QLatin1String unknownNamePrefix)
+void TemplateValidator::checkProperty(
+    const XmlPlace& place, PropertyVocabulary vocabulary, QLatin1String unknownNamePrefix)
 {
     QStringView nameText;
     if (!hasOnlyNameAttribute(place, &nameText)) {
@@ -168,7 +168,7 @@ void TemplateValidator::checkProperty(const XmlPlace& place, PropertyVocabulary 
     hooks.unexpectedChild = [this](const XmlPlace& childPlace) {
         m_childRejected = true;
         rejectElement(childPlace, QStringLiteral("Unexpected element: ") + m_reader.name().toString(),
-                      m_property ? QString(m_property->name) : *m_otherPropertyName);
+            m_property ? QString(m_property->name) : *m_otherPropertyName);
     };
     const QString value = readPropertyValue(m_reader, format, &emptyItem, &hooks);
     if (m_reader.hasError() || m_childRejected)
@@ -176,14 +176,14 @@ void TemplateValidator::checkProperty(const XmlPlace& place, PropertyVocabulary 
     const XmlPlace valuePlace = hooks.valuePlace.line > 0 ? hooks.valuePlace : place;
     if (emptyItem) {
         report(Kind::EmptyValue, QStringLiteral("empty value for property: ") + nameOf(), place, PropertyElement,
-               nameOf());
+            nameOf());
         // The reading stopped right after the item.
         m_reader.skipCurrentElement();
     } else if (!format && otherName.isEmpty()) {
         report(Kind::EmptyPropertyName, QStringLiteral("empty property"), place, PropertyElement);
     } else if (value.isEmpty()) {
         report(Kind::EmptyValue, QStringLiteral("empty value for property: ") + nameOf(), place, PropertyElement,
-               nameOf());
+            nameOf());
     } else if (!format) {
         report(Kind::UnknownProperty, unknownNamePrefix + otherName, place, PropertyElement, otherName, value);
     } else {
@@ -206,8 +206,8 @@ void TemplateValidator::checkValue(const PropertyFormat& format, const QString& 
         break;
     case ValueKind::Parsed:
         if (!isParsed(value)) {
-            report(Kind::OptionsRejected, QStringLiteral("options parsing error"), place, PropertyElement,
-                   format.name, value);
+            report(Kind::OptionsRejected, QStringLiteral("options parsing error"), place, PropertyElement, format.name,
+                value);
         }
         return;
     case ValueKind::Text:
@@ -216,7 +216,7 @@ void TemplateValidator::checkValue(const PropertyFormat& format, const QString& 
     }
     if (!valid)
         report(Kind::WrongValue, QStringLiteral("property value error: ") + value, place, PropertyElement, format.name,
-               value);
+            value);
 }
 
 // "optgroup" has no entry of its own in the parse table: its values pass.
@@ -233,13 +233,13 @@ bool TemplateValidator::hasOnlyNameAttribute(const XmlPlace& place, QStringView*
     if (attributes.size() != 1) {
         const QString element = m_reader.name().toString();
         report(Kind::AttributeCount, QStringLiteral("Attributes size error"), place, element, element,
-               QString::number(attributes.size()));
+            QString::number(attributes.size()));
         return false;
     }
     if (!isNamed(attributes.first().name(), NameAttribute)) {
         const QString attribute = attributes.first().name().toString();
         report(Kind::UnexpectedAttribute, QStringLiteral("Unexpected attribute: ") + attribute, place,
-               m_reader.name().toString(), attribute);
+            m_reader.name().toString(), attribute);
         return false;
     }
     // The reader's own text, which outlives this copy of the attributes.
@@ -256,7 +256,7 @@ void TemplateValidator::rejectElement(const XmlPlace& place, const QString& text
 }
 
 void TemplateValidator::report(Kind kind, const QString& text, const XmlPlace& place, const QString& element,
-                               const QString& subject, const QString& value)
+    const QString& subject, const QString& value)
 {
     // After a raised violation the reading has stopped; nothing after it counts.
     if (m_reader.hasError())

@@ -61,7 +61,7 @@ private:
     // Keeps a violation found where the reader stands now, the token at place;
     // with StopAtFirst the first one also stops the reading.
     void report(Kind kind, const QString& text, const XmlPlace& place, const QString& element,
-                const QString& subject = QString(), const QString& value = QString());
+        const QString& subject = QString(), const QString& value = QString());
 
     QXmlStreamReader& m_reader;
     PlacedXmlReader m_placed;

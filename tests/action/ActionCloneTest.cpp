@@ -240,9 +240,8 @@ TEST(ActionCloneTest, triggeringACloneReportsTheActionWithTheScriptItChose)
         action.setScript(QStringLiteral("Arc"));
         clone->setProperty("Dynamic", c.dynamic);
         QStringList scripts;
-        QObject::connect(&action, &Action::triggered, [&scripts](Action* triggered) {
-            scripts.append(triggered->script());
-        });
+        QObject::connect(
+            &action, &Action::triggered, [&scripts](Action* triggered) { scripts.append(triggered->script()); });
 
         clone->trigger();
 

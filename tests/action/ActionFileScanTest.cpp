@@ -115,19 +115,18 @@ TEST_F(ActionFileScanTest, everyElementOfEveryActionIsPlacedAndTheReadOnesCarryT
 // the action property it names, and the scan reads the same text.
 TEST_F(ActionFileScanTest, theScanAndThePoolReadEachTextElementAlike)
 {
-    const std::function<QString(const Action&)> property[] = {
-        &Action::form, &Action::ribbonText, &Action::menuText, &Action::iconName, &Action::hint, &Action::help,
-        &Action::desc, &Action::script, &Action::widget, &Action::mapper,
-        [](const Action& action) { return action.isChecked() ? QString(TrueValue) : QString(); },
+    const std::function<QString(const Action&)> property[] = {&Action::form, &Action::ribbonText, &Action::menuText,
+        &Action::iconName, &Action::hint, &Action::help, &Action::desc, &Action::script, &Action::widget,
+        &Action::mapper, [](const Action& action) { return action.isChecked() ? QString(TrueValue) : QString(); },
         &Action::options, &Action::condition};
     static_assert(std::size(property) == ActionTextCount, "one property for each text");
     ActionPool::setActionFilter(&readEverything);
     for (const TextElementFormat& format : TextElements) {
         SCOPED_TRACE(format.name.latin1());
         // Icon names only a file that exists; Checked only reads "true".
-        const QString value = format.text == ActionText::Icon ? m_dir.filePath(QStringLiteral("scan.tqrb"))
-                            : format.text == ActionText::Checked ? QString(TrueValue)
-                                                                 : QStringLiteral("v");
+        const QString value = format.text == ActionText::Icon      ? m_dir.filePath(QStringLiteral("scan.tqrb"))
+                              : format.text == ActionText::Checked ? QString(TrueValue)
+                                                                   : QStringLiteral("v");
         const QString type = format.onlyForType.isEmpty() ? QStringLiteral("plain") : QString(format.onlyForType);
         QString element = QStringLiteral("<%1>%2</%1>").arg(format.name, value);
         if (format.insideText)
@@ -157,8 +156,9 @@ TEST_F(ActionFileScanTest, theScanStopsWhereThePoolStopsAndKeepsTheActionBeingRe
         qint64 line;
     };
     const Case cases[] = {
-        {"element in a text", "<Actions>\n<Action name=\"ID_A\"><Form>x</Form>\n<Hint><b/></Hint></Action>\n"
-                              "<Action name=\"ID_B\"/></Actions>",
+        {"element in a text",
+            "<Actions>\n<Action name=\"ID_A\"><Form>x</Form>\n<Hint><b/></Hint></Action>\n"
+            "<Action name=\"ID_B\"/></Actions>",
             1, 3},
         {"wrong child of Actions", "<Actions>\n<Action name=\"ID_A\"/>\n<Menu/></Actions>", 1, 3},
         {"wrong root", "<Action name=\"ID_A\"/>", 0, 1},

@@ -135,14 +135,14 @@ TEST_F(ActionMapperIconTest, theIconIsSearchedThroughTheDirectoriesThenTakenAsIt
     };
     const Case cases[] = {
         {"found in a directory", {path(QStringLiteral("A")), path(QStringLiteral("B"))}, QStringLiteral("open.png"),
-         Qt::blue},
+            Qt::blue},
         {"in no directory", {path(QStringLiteral("A"))}, QStringLiteral("open.png"), Qt::red},
         {"no directories", {}, QStringLiteral("open.png"), Qt::red},
         {"absolute", {path(QStringLiteral("B"))}, path(QStringLiteral("C/save.png")), Qt::green},
         {"found nowhere", {path(QStringLiteral("B"))}, QStringLiteral("missing.png"), QColor()},
         // A directory named like the icon ends the search; it has no pixmap.
         {"a directory before the file", {path(QStringLiteral("D")), path(QStringLiteral("C"))},
-         QStringLiteral("save.png"), QColor()},
+            QStringLiteral("save.png"), QColor()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

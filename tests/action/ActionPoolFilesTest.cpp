@@ -63,10 +63,10 @@ bool skipLine(const QString& id)
 QStringList snapshot(const Action* action)
 {
     return {action->name(), action->type(), action->form(), action->ribbonText(), action->menuText(),
-            action->iconName(), action->hint(), action->help(), action->desc(), action->script(),
-            action->widget(), action->mapper(), action->options(), action->condition(),
-            action->isCheckable() ? QStringLiteral("checkable") : QString(),
-            action->isChecked() ? QStringLiteral("checked") : QString()};
+        action->iconName(), action->hint(), action->help(), action->desc(), action->script(), action->widget(),
+        action->mapper(), action->options(), action->condition(),
+        action->isCheckable() ? QStringLiteral("checkable") : QString(),
+        action->isChecked() ? QStringLiteral("checked") : QString()};
 }
 
 QList<QStringList> snapshots(const ActionPool& pool)
@@ -108,7 +108,7 @@ protected:
             connect(child, &QObject::objectNameChanged, this, [this, child] {
                 if (auto* action = qobject_cast<Action*>(child)) {
                     connect(action, &Action::checkedChanged, this,
-                            [this](bool checked) { checkedSignals.append(checked); });
+                        [this](bool checked) { checkedSignals.append(checked); });
                 }
             });
         }
@@ -124,7 +124,7 @@ public:
     {
         calls.append(QStringLiteral("%1|%2|%3|%4")
                          .arg(QString::fromLocal8Bit(context), QString::fromUtf8(sourceText),
-                              disambiguation ? QStringLiteral("disambiguation") : QString(), QString::number(n)));
+                             disambiguation ? QStringLiteral("disambiguation") : QString(), QString::number(n)));
         return QStringLiteral("[%1] %2").arg(QString::fromLocal8Bit(context), QString::fromUtf8(sourceText));
     }
 
@@ -215,10 +215,10 @@ TEST_F(ActionPoolFilesTest, aSavedPoolReadsBackAsItWasExceptForTheCondition)
     Action::setIconDirList({dir.path()});
     QList<QStringList> expected = {
         {"ID_GRID", "toggle", "", "Grid", "Grid", "", "", "", "", "Grid", "", "", "snap 10", "", "checkable",
-         "checked"},
+            "checked"},
         {"ID_LAYER", "widget", "", "", "", "", "", "", "", "Layer", "LayerBox", "LayerMapper", "", "", "", ""},
         {"ID_LINE", "", "Draw", "Line", "&Line", "open", "Draws a line", "line.html",
-         QString::fromUtf8("From <p1> to \"p2\", \u00d8 2"), "Line", "", "", "", "hasDocument", "", ""},
+            QString::fromUtf8("From <p1> to \"p2\", \u00d8 2"), "Line", "", "", "", "hasDocument", "", ""},
         {"ID_ORTHO", "check_box", "", "", "", "", "", "", "", "Ortho", "", "", "", "", "checkable", ""},
     };
 
@@ -241,7 +241,7 @@ TEST_F(ActionPoolFilesTest, awkwardTextsReadBackAsTheyWereSaved)
 {
     using Setter = void (Action::*)(const QString&);
     const Setter common[] = {&Action::setForm, &Action::setRibbonText, &Action::setMenuText, &Action::setHint,
-                             &Action::setHelp, &Action::setDesc,       &Action::setScript};
+        &Action::setHelp, &Action::setDesc, &Action::setScript};
     const struct
     {
         const char* type;
@@ -274,7 +274,7 @@ TEST_F(ActionPoolFilesTest, theWrittenDocumentHasAFixedLayout)
     ActionPool empty;
     ASSERT_TRUE(empty.save(path("empty.tqrb")));
     EXPECT_EQ(contentOf(path("empty.tqrb")),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Actions name=\"Tarn\" version=\"1700\"/>\n");
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Actions name=\"Tarn\" version=\"1700\"/>\n");
 
     ActionPool pool;
     Action* toggle = pool.insertAction(QStringLiteral("ID_B"));
@@ -400,8 +400,13 @@ TEST_F(ActionPoolFilesTest, userTextsAreTranslatedInTheContextOfTheActionName)
     QStringList calls = translator.calls;
     calls.sort();
     QStringList expected = {
-        "ID_ARC|Arc menu||-1", "ID_ARC|Arc||-1",          "ID_ARC|Bends||-1", "ID_ARC|Bogen||-1",
-        "ID_LINE|Draws||-1",   "ID_LINE|Line menu||-1",   "ID_LINE|Line||-1",
+        "ID_ARC|Arc menu||-1",
+        "ID_ARC|Arc||-1",
+        "ID_ARC|Bends||-1",
+        "ID_ARC|Bogen||-1",
+        "ID_LINE|Draws||-1",
+        "ID_LINE|Line menu||-1",
+        "ID_LINE|Line||-1",
         QString::fromUtf8("ID_LINE|Kreis \u00d8||-1"),
     };
     expected.sort();
@@ -538,17 +543,17 @@ TEST_F(ActionPoolFilesTest, aReadErrorStopsTheLoadAndKeepsWhatWasReadUpToIt)
     };
     const Case cases[] = {
         {"another element among the actions",
-         R"(<Actions><Action name="ID_A"><Script>Line</Script></Action><Command/><Action name="ID_B"/></Actions>)",
-         {"ID_A=Line"}, "Unexpected element: Command"},
+            R"(<Actions><Action name="ID_A"><Script>Line</Script></Action><Command/><Action name="ID_B"/></Actions>)",
+            {"ID_A=Line"}, "Unexpected element: Command"},
         {"an element inside a text element",
-         R"(<Actions><Action name="ID_A"><Script>Line</Script><Hint>a<b/>c</Hint><Form>f</Form></Action>
+            R"(<Actions><Action name="ID_A"><Script>Line</Script><Hint>a<b/>c</Hint><Form>f</Form></Action>
             <Action name="ID_B"/></Actions>)",
-         {"ID_A=Line"}, nullptr},
+            {"ID_A=Line"}, nullptr},
         {"an element inside Ribbon",
-         R"(<Actions><Action name="ID_A"><Script>Arc</Script><Text><Ribbon>R<i/></Ribbon></Text></Action></Actions>)",
-         {"ID_A=Arc"}, nullptr},
+            R"(<Actions><Action name="ID_A"><Script>Arc</Script><Text><Ribbon>R<i/></Ribbon></Text></Action></Actions>)",
+            {"ID_A=Arc"}, nullptr},
         {"a malformed document", R"(<Actions><Action name="ID_A"><Script>Line</Script></Actions>)", {"ID_A=Line"},
-         nullptr},
+            nullptr},
         {"an empty file", "", {}, nullptr},
     };
     for (const Case& c : cases) {
@@ -617,7 +622,7 @@ TEST_F(ActionPoolFilesTest, aFailedSaveLeavesThePreviousFileAsItWas)
     const auto expectPreviousFileOnly = [&] {
         EXPECT_EQ(contentOf(file), previous);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList{"tools.tqrb"});
+            QStringList{"tools.tqrb"});
     };
 
     {
@@ -778,8 +783,8 @@ TEST_F(ActionPoolFilesTest, unopenableFilesFailWithoutAMessage)
 TEST_F(ActionPoolFilesTest, hostTextFileNamesAreConverted)
 {
     hostDirectory() = dir.path();
-    StandIn::Control::setFunction(Ap::Function::FromHostText,
-                                  reinterpret_cast<Ap::Function::Pointer>(&inHostDirectory));
+    StandIn::Control::setFunction(
+        Ap::Function::FromHostText, reinterpret_cast<Ap::Function::Pointer>(&inHostDirectory));
     ActionPool pool;
     pool.insertAction(QStringLiteral("ID_A"))->setScript(QStringLiteral("Line"));
 

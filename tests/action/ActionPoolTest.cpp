@@ -277,7 +277,8 @@ TEST(ActionPoolTest, aCommandTextFindsWhatAScanFindsAfterEveryKindOfChange)
     };
     const Step steps[] = {
         {"none", [] {}},
-        {"an earlier action inserted, its script set afterwards", [&] { replaced = insertWithScript(pool, "ID_A", "open"); }},
+        {"an earlier action inserted, its script set afterwards",
+            [&] { replaced = insertWithScript(pool, "ID_A", "open"); }},
         {"an outside action inserted with its script", [&] { pool.insertAction(&outside); }},
         {"a later outside action inserted with a script already issued", [&] { pool.insertAction(&later); }},
         {"an entry replaced by a namesake", [&] { insertWithScript(pool, "ID_A", "close"); }},
@@ -290,19 +291,19 @@ TEST(ActionPoolTest, aCommandTextFindsWhatAScanFindsAfterEveryKindOfChange)
         {"a replaced action's script set", [&] { replaced->setScript(QStringLiteral("save")); }},
         {"a script set by a Dynamic clone", [&] { dynamicClone->trigger(); }},
         {"a renamed action inserted under its new name too",
-         [&] {
-             e->setName(QStringLiteral("ID_0"));
-             pool.insertAction(e);
-         }},
+            [&] {
+                e->setName(QStringLiteral("ID_0"));
+                pool.insertAction(e);
+            }},
         {"its later entry removed", [&] { pool.removeAction(QStringLiteral("ID_E")); }},
         {"a held action destroyed", [&] { delete c; }},
         {"an action held under two names destroyed",
-         [&] {
-             pool.insertAction(e);
-             e->setName(QStringLiteral("ID_Z"));
-             pool.insertAction(e);
-             delete e;
-         }},
+            [&] {
+                pool.insertAction(e);
+                e->setName(QStringLiteral("ID_Z"));
+                pool.insertAction(e);
+                delete e;
+            }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.change);

@@ -43,7 +43,7 @@ struct ActionSignals
     int total() const
     {
         return enabled.count() + checked.count() + visible.count() + icon.count() + ribbonText.count()
-            + menuText.count() + shortcut.count() + triggered.count();
+               + menuText.count() + shortcut.count() + triggered.count();
     }
 
     QSignalSpy enabled;
@@ -78,11 +78,11 @@ struct TextField
     QString (*get)(const Action&);
 };
 
-#define TEXT_FIELD(setter, getter)                                                                                    \
-    TextField                                                                                                         \
-    {                                                                                                                 \
-        #getter, [](Action& a, const QString& t) { a.setter(t); }, [](Action& a, const char* t) { a.setter(t); },      \
-            [](const Action& a) { return a.getter(); }                                                                \
+#define TEXT_FIELD(setter, getter)                                                                                     \
+    TextField                                                                                                          \
+    {                                                                                                                  \
+#getter, [](Action & a, const QString& t) { a.setter(t); }, [](Action & a, const char* t) { a.setter(t); },    \
+            [](const Action& a) { return a.getter(); }                                                                 \
     }
 
 // The texts whose setters send no signal of the action's own.
@@ -356,9 +356,8 @@ TEST(ActionFromCloneTest, aDynamicCloneReplacesTheScriptBeforeTheTriggerIsReport
             clone.setProperty("Dynamic", c.dynamic);
         connectAsClone(&action, &clone);
         QStringList scriptsSeen;
-        QObject::connect(&action, &Action::triggered, [&scriptsSeen](Action* triggered) {
-            scriptsSeen.append(triggered->script());
-        });
+        QObject::connect(&action, &Action::triggered,
+            [&scriptsSeen](Action* triggered) { scriptsSeen.append(triggered->script()); });
 
         clone.trigger();
 
@@ -413,10 +412,7 @@ protected:
     }
 
     // A small PNG at relative (under the temporary root), whatever its extension.
-    QString writeIcon(const QString& relative)
-    {
-        return ::writeIcon(m_root.filePath(relative), Qt::red);
-    }
+    QString writeIcon(const QString& relative) { return ::writeIcon(m_root.filePath(relative), Qt::red); }
 
 private:
     QTemporaryDir m_root;
@@ -494,14 +490,15 @@ TEST_F(ActionIconTest, aDirectoryNamedLikeTheIconEndsTheSearch)
     writeIcon(QStringLiteral("B/open.png"));
     const QString folder = directory(QStringLiteral("A/open.png"));
     const QString named = directory(QStringLiteral("F/folder.png"));
-    const struct {
+    const struct
+    {
         const char* what;
         QStringList dirs;
         QString name;
         QString found;
     } cases[] = {
         {"in an icon directory before the file", {directory(QStringLiteral("A")), directory(QStringLiteral("B"))},
-         QStringLiteral("open"), folder},
+            QStringLiteral("open"), folder},
         {"named by the icon itself", {directory(QStringLiteral("B"))}, named, named},
         {"named by the icon itself, no icon directories", {}, named, named},
     };

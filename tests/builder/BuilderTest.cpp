@@ -278,10 +278,9 @@ TEST(BuilderUnloadTest, theFactoriesStillRegisteredGoLastRegisteredFirst)
     ASSERT_TRUE(host.waitForFinished(30000)) << host.errorString().toStdString();
     EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(host.exitCode(), 0);
-    EXPECT_EQ(host.readAllStandardOutput().toStdString(),
-              "deleted B\n"
-              "leaving main\n"
-              "deleted D after the application\n"
-              "deleted C after the application\n"
-              "deleted A after the application\n");
+    EXPECT_EQ(host.readAllStandardOutput().toStdString(), "deleted B\n"
+                                                          "leaving main\n"
+                                                          "deleted D after the application\n"
+                                                          "deleted C after the application\n"
+                                                          "deleted A after the application\n");
 }

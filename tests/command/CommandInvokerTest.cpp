@@ -1,6 +1,6 @@
 #include "OwningWindow.h"
-#include "support/ChildProcess.h"
 #include "TestCommand.h"
+#include "support/ChildProcess.h"
 
 #include <tarnkv/CommandInvoker.h>
 #include <tarnkv/CommandPipe.h>
@@ -237,7 +237,12 @@ void promptWhileTheWindowCloses(OwningWindow* window)
 
 TEST_F(CommandInvokerTest, anInvokerDestroyedDuringTheCallEndsItWithFalse)
 {
-    enum Death { InTheEscapersPrompt, InTheErrorScope, InExecuteOfAPostedCommand, InExecuteOfAHeldCommand };
+    enum Death {
+        InTheEscapersPrompt,
+        InTheErrorScope,
+        InExecuteOfAPostedCommand,
+        InExecuteOfAHeldCommand
+    };
     struct Row
     {
         Death death;
@@ -350,7 +355,14 @@ TEST_F(CommandInvokerTest, aMillionCommandsMeetEveryAnswerAndEachEndsAsItsAnswer
     // Every answer, from the posted and from the held queue; each script ends
     // the command with a drop (0) or a run (1).
     const std::vector<std::vector<int>> scripts = {
-        {1}, {0}, {2, 1}, {2, 2, 0}, {7, 1}, {-1, 2, 9, 1}, {3, 0}, {2, 1000, 2, 1},
+        {1},
+        {0},
+        {2, 1},
+        {2, 2, 0},
+        {7, 1},
+        {-1, 2, 9, 1},
+        {3, 0},
+        {2, 1000, 2, 1},
     };
     const int batches = 100;
     const int batchSize = 10000;

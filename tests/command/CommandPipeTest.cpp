@@ -1,5 +1,5 @@
-#include "support/ChildProcess.h"
 #include "TestCommand.h"
+#include "support/ChildProcess.h"
 
 #include <tarnkv/CommandPipe.h>
 
@@ -19,8 +19,8 @@ using Calls = std::vector<std::string>;
 
 namespace {
 
-const Calls errorScopeOfLine = {"attachName(Line)", "attachLabel(0)", "ErrorFlush(0,Line)", "exec",
-                                "~ErrorFlush",      "detachLabel(0)", "detachName(Line)"};
+const Calls errorScopeOfLine = {"attachName(Line)", "attachLabel(0)", "ErrorFlush(0,Line)", "exec", "~ErrorFlush",
+    "detachLabel(0)", "detachName(Line)"};
 
 // The host scope that is open at the end of calls, by its name; empty outside every scope.
 std::string openScope(const Calls& calls)
@@ -46,10 +46,7 @@ protected:
     void TearDown() override { StandIn::Control::reset(); }
 
     // A command owned by the test unless deletable.
-    TestCommand* make(const QString& name, int flags = 0)
-    {
-        return new TestCommand(name, &log, flags);
-    }
+    TestCommand* make(const QString& name, int flags = 0) { return new TestCommand(name, &log, flags); }
 
     CommandLog log;
     CommandPipe pipe{3};
@@ -88,10 +85,9 @@ TEST_F(CommandPipeTest, aPostedCommandRunsInsideTheErrorScope)
 
 TEST_F(CommandPipeTest, theErrorScopeIsNamedInHostText)
 {
-    StandIn::Control::setFunction(Ap::Function::ToHostText,
-                                  reinterpret_cast<Ap::Function::Pointer>(+[](const QString& text) {
-                                      return QByteArray("cmd:") + text.toUtf8();
-                                  }));
+    StandIn::Control::setFunction(
+        Ap::Function::ToHostText, reinterpret_cast<Ap::Function::Pointer>(
+                                      +[](const QString& text) { return QByteArray("cmd:") + text.toUtf8(); }));
     TestCommand command(QStringLiteral("Line"), &log);
     pipe.postCommand(&command);
 
@@ -312,7 +308,7 @@ TEST_F(CommandPipeTest, anExceptionFromAHeldOrSentCommandDeletesADeletableOne)
     EXPECT_EQ(log.destroyed, 1);
 
     EXPECT_THROW(pipe.sendCommand(make(QStringLiteral("Sent"), TestCommand::Deletable | TestCommand::Throws)),
-                 std::runtime_error);
+        std::runtime_error);
     EXPECT_EQ(log.destroyed, 2);
     EXPECT_EQ(log.executed, 2);
 }
@@ -321,12 +317,15 @@ TEST_F(CommandPipeTest, whatAnEscaperChangesMeanwhileLeavesTheCallForNow)
 {
     // The escaper, asked about A, takes A off through a nested call; B waits behind it,
     // in the posted queue.
-    enum Nested { RunsHead, PopsHead };
+    enum Nested {
+        RunsHead,
+        PopsHead
+    };
     for (bool fromHeld : {false, true}) {
         for (int answer : {0, 1, 2}) {
             for (Nested nested : {RunsHead, PopsHead}) {
-                SCOPED_TRACE(testing::Message() << "held " << fromHeld << ", answer " << answer << ", nested "
-                                                << nested);
+                SCOPED_TRACE(
+                    testing::Message() << "held " << fromHeld << ", answer " << answer << ", nested " << nested);
                 expectPassInChild([&] {
                     StandIn::Control::reset();
                     StandIn::Control::setRecording(true);
@@ -407,7 +406,10 @@ TEST_F(CommandPipeTest, whatTheErrorScopeChangesMeanwhileRunsNothingUnderItsName
 
 TEST_F(CommandPipeTest, aPipeDestroyedWhileTheEscaperOrTheErrorScopeHasControlEndsTheCall)
 {
-    enum Holder { TheEscaper, TheErrorScope };
+    enum Holder {
+        TheEscaper,
+        TheErrorScope
+    };
     for (Holder holder : {TheEscaper, TheErrorScope}) {
         SCOPED_TRACE(holder == TheEscaper ? "the escaper" : "the error scope");
         expectPassInChild([&] {

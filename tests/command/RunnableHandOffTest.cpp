@@ -47,8 +47,8 @@ public:
             std::unique_lock<std::mutex> lock(m_mutex);
             if (!m_done.wait_for(lock, limit, [this] { return m_disarmed; })) {
                 std::fprintf(stderr, "%s: blocked for longer than %lld s\n",
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name(),
-                             static_cast<long long>(limit.count()));
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+                    static_cast<long long>(limit.count()));
                 std::abort();
             }
         })
@@ -465,9 +465,13 @@ TEST_F(RunnableHandOffTest, nestedCallsBackIntoTheCallerStackTheirLoops)
 TEST_F(RunnableHandOffTest, theWaitingCallSurvivesTheInvokersDestruction)
 {
     // What a host does while the wait delivers timers and deferred deletes.
-    enum Ending { DeletedByATimer, ItsWindowClosed, ItsWindowClosedWithTheList };
+    enum Ending {
+        DeletedByATimer,
+        ItsWindowClosed,
+        ItsWindowClosedWithTheList
+    };
     for (Ending ending : {DeletedByATimer, ItsWindowClosed, ItsWindowClosedWithTheList}) {
-        SCOPED_TRACE(ending == DeletedByATimer  ? "deleted by a timer"
+        SCOPED_TRACE(ending == DeletedByATimer   ? "deleted by a timer"
                      : ending == ItsWindowClosed ? "its window closed"
                                                  : "its window closed with the list");
         expectPassInChild([&] {
@@ -586,7 +590,10 @@ TEST_F(RunnableHandOffTest, aQueuedCallLeftByTheInvokerFailsInsteadOfWaiting)
 TEST_F(RunnableHandOffTest, waitingPoolThreadsLeaveTheirSlotsToTheWorkTheyWaitFor)
 {
     // More levels than the pool has threads, each level's thread waiting for the next.
-    enum Waiter { InRunOnWorkThread, InRunOnMainThread };
+    enum Waiter {
+        InRunOnWorkThread,
+        InRunOnMainThread
+    };
     for (int threads : {1, 2}) {
         for (Waiter waiter : {InRunOnWorkThread, InRunOnMainThread}) {
             SCOPED_TRACE(testing::Message() << threads << " pool threads, waiting " << waiter);

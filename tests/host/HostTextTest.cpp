@@ -48,9 +48,9 @@ TEST_F(HostTextTest, withoutHostFunctionsUsesTheLocalEncoding)
     const QChar high(0xD800);
     const QChar low(0xDC00);
     const QString texts[] = {QString(), QStringLiteral("Line"), QString::fromUtf8("\xF0\x9D\x84\x9E clef"),
-                             QString(high), QString(low), QString(high) + QLatin1Char('a'),
-                             QLatin1String("a") + high, QLatin1String("a") + low, QString(low) + high,
-                             QString(low) + low, QString(high) + high + low, QString(high) + low + high};
+        QString(high), QString(low), QString(high) + QLatin1Char('a'), QLatin1String("a") + high,
+        QLatin1String("a") + low, QString(low) + high, QString(low) + low, QString(high) + high + low,
+        QString(high) + low + high};
     for (const QString& other : texts)
         EXPECT_EQ(toHostText(other), other.toLocal8Bit()) << other.toUtf8().toHex().constData();
 #endif

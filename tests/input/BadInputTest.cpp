@@ -62,8 +62,8 @@ struct Outcome
 std::ostream& operator<<(std::ostream& os, const Outcome& outcome)
 {
     return os << (outcome.ok ? "ok" : "failed") << ", error \"" << outcome.error.toStdString() << "\", "
-              << outcome.messages << " messages, at line " << outcome.line << ", kept {" << outcome.kept.join(QStringLiteral(", ")).toStdString()
-              << "}";
+              << outcome.messages << " messages, at line " << outcome.line << ", kept {"
+              << outcome.kept.join(QStringLiteral(", ")).toStdString() << "}";
 }
 
 // The error text of a file-level message when it has the given form and names
@@ -325,7 +325,7 @@ bool givesMessages(const Reader& reader)
 // The document of a format with the placeholders filled; VALUE as given,
 // with nothing at INNER and no document type.
 QString document(const Reader& reader, const QString& value = QString(), const QString& inner = QString(),
-                 const QString& doctype = QString())
+    const QString& doctype = QString())
 {
     QString text = QString::fromUtf8(reader.format.document);
     text.replace(QLatin1String("VALUE"), value.isNull() ? QString::fromUtf8(reader.value) : value);
@@ -408,8 +408,8 @@ protected:
 
     // Checks the outcome of a failed reading: the error, one message naming
     // the file and the place (the element readers give none), and what was kept.
-    static void expectFailure(const Reader& reader, const Outcome& outcome, const QString& error,
-                              const QStringList& kept)
+    static void expectFailure(
+        const Reader& reader, const Outcome& outcome, const QString& error, const QStringList& kept)
     {
         SCOPED_TRACE(reader.name);
         EXPECT_FALSE(outcome.ok) << outcome;
@@ -452,10 +452,10 @@ TEST_F(BadInputTest, validFilesInEveryEncodingQtDetectsAreRead)
         {"UTF-16BE without a byte-order mark", "UTF-16BE", QByteArray(), nullptr},
         // The reader decodes again in the declared encoding from the start of its current read.
         {"UTF-16LE declared over two lines", "UTF-16LE", QByteArray(),
-         "<?xml version=\"1.0\"\n      encoding=\"UTF-16\"?>"},
+            "<?xml version=\"1.0\"\n      encoding=\"UTF-16\"?>"},
         {"ISO-8859-1 as declared", "ISO-8859-1", QByteArray(), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"},
         {"ISO-8859-1 declared over two lines", "ISO-8859-1", QByteArray(),
-         "<?xml version=\"1.0\"\n      encoding=\"ISO-8859-1\"?>"},
+            "<?xml version=\"1.0\"\n      encoding=\"ISO-8859-1\"?>"},
     };
     for (const Encoding& encoding : encodings) {
         SCOPED_TRACE(encoding.what);
@@ -500,35 +500,35 @@ TEST_F(BadInputTest, brokenDocumentsFailWithTheReadersErrorAndKeepWhatCameBefore
         QString fileReaderError = QString();
     };
     const Case cases[] = {
-        {"an empty file", [](const Reader&) { return QByteArray(); }, QtReaderText::prematureEnd(),
-         BeforeValue},
+        {"an empty file", [](const Reader&) { return QByteArray(); }, QtReaderText::prematureEnd(), BeforeValue},
         {"a document cut off in the middle of VALUE",
-         [](const Reader& reader) {
-             const QByteArray text = document(reader).toUtf8();
-             return text.left(text.indexOf(QByteArray(reader.value)) + 2);
-         },
-         QtReaderText::prematureEnd(), AtValue},
+            [](const Reader& reader) {
+                const QByteArray text = document(reader).toUtf8();
+                return text.left(text.indexOf(QByteArray(reader.value)) + 2);
+            },
+            QtReaderText::prematureEnd(), AtValue},
         {"bytes that are no UTF-8 in VALUE",
-         [](const Reader& reader) {
-             return document(reader).toUtf8().replace(QByteArray(reader.value).left(2), "\xff\xfe");
-         },
-         QtReaderText::badlyEncoded(), AtValueInFiles},
+            [](const Reader& reader) {
+                return document(reader).toUtf8().replace(QByteArray(reader.value).left(2), "\xff\xfe");
+            },
+            QtReaderText::badlyEncoded(), AtValueInFiles},
         {"an encoding Qt does not know",
-         [](const Reader& reader) {
-             return document(reader)
-                 .replace(QLatin1String("<?xml version=\"1.0\"?>"),
-                          QLatin1String("<?xml version=\"1.0\" encoding=\"x-klingon\"?>"))
-                 .toUtf8();
-         },
-         QtReaderText::unsupportedEncoding("x-klingon"), BeforeValue},
+            [](const Reader& reader) {
+                return document(reader)
+                    .replace(QLatin1String("<?xml version=\"1.0\"?>"),
+                        QLatin1String("<?xml version=\"1.0\" encoding=\"x-klingon\"?>"))
+                    .toUtf8();
+            },
+            QtReaderText::unsupportedEncoding("x-klingon"), BeforeValue},
         {"entities that would expand beyond any memory",
-         [](const Reader& reader) {
-             return document(reader, QStringLiteral("&e9;"), QString(), entityBomb(QLatin1String(reader.format.root)))
-                 .toUtf8();
-         },
-         QtReaderText::entityExpansionLimit(), AtValue,
-         // The file readers refuse the document before they read any of it.
-         QStringLiteral("Entities expand to more characters than the document's expansion limit.")},
+            [](const Reader& reader) {
+                return document(
+                    reader, QStringLiteral("&e9;"), QString(), entityBomb(QLatin1String(reader.format.root)))
+                    .toUtf8();
+            },
+            QtReaderText::entityExpansionLimit(), AtValue,
+            // The file readers refuse the document before they read any of it.
+            QStringLiteral("Entities expand to more characters than the document's expansion limit.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -539,7 +539,7 @@ TEST_F(BadInputTest, brokenDocumentsFailWithTheReadersErrorAndKeepWhatCameBefore
             const long long peakBefore = peakResidentKiB();
             const Outcome outcome = reader.read(write(reader, c.content(reader)));
             expectFailure(reader, outcome, ownFileError ? c.fileReaderError : c.error,
-                          atValue ? keptOfFailureAtValue(reader) : QStringList());
+                atValue ? keptOfFailureAtValue(reader) : QStringList());
             if (c.place == AtValueInFiles && !elementReader) {
                 const QString text = document(reader);
                 const qint64 valueLine = text.left(text.indexOf(QString::fromUtf8(reader.value))).count('\n') + 1;
@@ -561,8 +561,8 @@ TEST_F(BadInputTest, deepNestingIsRejectedOrSkippedWithoutRecursion)
             // An element outside the format is skipped with all it holds.
             expectSuccess(reader, outcome);
         } else if (reader.read == &loadMap) {
-            expectFailure(reader, outcome, QStringLiteral("Unexpected element deep"),
-                          {QStringLiteral("Kreis·中=kreis.tcmd")});
+            expectFailure(
+                reader, outcome, QStringLiteral("Unexpected element deep"), {QStringLiteral("Kreis·中=kreis.tcmd")});
         } else {
             // A parameter element holds nothing but properties.
             QStringList kept = keptOfValid(reader);
@@ -607,34 +607,34 @@ TEST_F(BadInputTest, aDirectoryIsNoFile)
     ActionPool pool;
     const Case cases[] = {
         {"loadTemplate",
-         [&] {
-             bool ok = true;
-             const QStringList logged = loggedBy([&] { ok = TemplateTools().loadTemplate(dir.path(), templates); });
-             return qMakePair(ok, logged);
-         },
-         {QStringLiteral("Can not read file %1: %2").arg(name, reason)}},
+            [&] {
+                bool ok = true;
+                const QStringList logged = loggedBy([&] { ok = TemplateTools().loadTemplate(dir.path(), templates); });
+                return qMakePair(ok, logged);
+            },
+            {QStringLiteral("Can not read file %1: %2").arg(name, reason)}},
         {"validateTemplate",
-         [&] {
-             bool ok = true;
-             const QByteArray printed = printedBy([&] { ok = TemplateTools().validateTemplate(dir.path()); });
-             return qMakePair(ok, QStringList{QString::fromLocal8Bit(printed)});
-         },
-         {QStringLiteral("Can not read file %1: %2\n").arg(dir.path(), reason)}},
+            [&] {
+                bool ok = true;
+                const QByteArray printed = printedBy([&] { ok = TemplateTools().validateTemplate(dir.path()); });
+                return qMakePair(ok, QStringList{QString::fromLocal8Bit(printed)});
+            },
+            {QStringLiteral("Can not read file %1: %2\n").arg(dir.path(), reason)}},
         {"loadMap",
-         [&] {
-             bool ok = true;
-             const QStringList logged = loggedBy([&] { ok = TemplateTools().loadMap(dir.path(), map); });
-             return qMakePair(ok, logged);
-         },
-         {QStringLiteral("Can not read file %1: %2").arg(name, reason)}},
+            [&] {
+                bool ok = true;
+                const QStringList logged = loggedBy([&] { ok = TemplateTools().loadMap(dir.path(), map); });
+                return qMakePair(ok, logged);
+            },
+            {QStringLiteral("Can not read file %1: %2").arg(name, reason)}},
         // Action files that cannot be opened are not reported.
         {"ActionPool::load",
-         [&] {
-             bool ok = true;
-             const QStringList logged = loggedBy([&] { ok = pool.load(dir.path()); });
-             return qMakePair(ok, logged);
-         },
-         {}},
+            [&] {
+                bool ok = true;
+                const QStringList logged = loggedBy([&] { ok = pool.load(dir.path()); });
+                return qMakePair(ok, logged);
+            },
+            {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -668,14 +668,14 @@ TEST_F(BadInputTest, lineEndsOfEverySystemAndUtf16CarriageReturnsReadAsWithLineF
         {"a CR between attributes", QString(), QStringLiteral("\r"), QStringLiteral("\r"), "UTF-8", QByteArray()},
         {"a CR inside a text", QStringLiteral("\r!"), QStringLiteral("\n"), QStringLiteral(" "), "UTF-8", QByteArray()},
         {"UTF-16LE with CR LF line ends", QString(), QStringLiteral("\r\n"), QStringLiteral(" "), "UTF-16LE",
-         "\xff\xfe"},
+            "\xff\xfe"},
         {"UTF-16BE with CR LF line ends", QString(), QStringLiteral("\r\n"), QStringLiteral(" "), "UTF-16BE",
-         "\xfe\xff"},
+            "\xfe\xff"},
         // The bytes 0D 0A inside one character.
         {"UTF-16BE with U+0D0A", QString(QChar(0x0D0A)), QStringLiteral("\r\n"), QStringLiteral(" "), "UTF-16BE",
-         "\xfe\xff"},
-        {"UTF-16LE with U+0A0D before a line end", QString(QChar(0x0A0D)), QStringLiteral("\r\n"),
-         QStringLiteral(" "), "UTF-16LE", "\xff\xfe"},
+            "\xfe\xff"},
+        {"UTF-16LE with U+0A0D before a line end", QString(QChar(0x0A0D)), QStringLiteral("\r\n"), QStringLiteral(" "),
+            "UTF-16LE", "\xff\xfe"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -725,21 +725,20 @@ TEST_F(BadInputTest, whatEntitiesExpandToIsBoundedForTheWholeDocument)
         QString expanded;
     };
     const Case cases[] = {
-        {"an entity of 4000 characters referenced 25 thousand times",
-         QStringLiteral("<!ENTITY big \"%1\">").arg(big), QStringLiteral("&big;").repeated(25000), QString(),
-         QString()},
+        {"an entity of 4000 characters referenced 25 thousand times", QStringLiteral("<!ENTITY big \"%1\">").arg(big),
+            QStringLiteral("&big;").repeated(25000), QString(), QString()},
         {"the same in a file of 0.9 MB", QStringLiteral("<!ENTITY big \"%1\">").arg(big),
-         QStringLiteral("&big;").repeated(180000), QString(), QString()},
+            QStringLiteral("&big;").repeated(180000), QString(), QString()},
         {"an attribute default added to many elements",
-         QStringLiteral("<!ENTITY big \"%1\"><!ATTLIST any a CDATA \"&big;&big;&big;&big;\">").arg(big),
-         QString(), QStringLiteral("<any/>").repeated(20000), QString()},
+            QStringLiteral("<!ENTITY big \"%1\"><!ATTLIST any a CDATA \"&big;&big;&big;&big;\">").arg(big), QString(),
+            QStringLiteral("<any/>").repeated(20000), QString()},
         {"references hidden in character references of an entity",
-         QStringLiteral("<!ENTITY big \"%1\"><!ENTITY hidden \"&#38;big;\">").arg(big),
-         QStringLiteral("&hidden;").repeated(20000), QString(), QString()},
-        {"a name used a few times", QStringLiteral("<!ENTITY g \"Gr&#246;&#223;e\">"),
-         QStringLiteral("&g;&g;&g;"), QString(), QStringLiteral("GrößeGrößeGröße")},
+            QStringLiteral("<!ENTITY big \"%1\"><!ENTITY hidden \"&#38;big;\">").arg(big),
+            QStringLiteral("&hidden;").repeated(20000), QString(), QString()},
+        {"a name used a few times", QStringLiteral("<!ENTITY g \"Gr&#246;&#223;e\">"), QStringLiteral("&g;&g;&g;"),
+            QString(), QStringLiteral("GrößeGrößeGröße")},
         {"a name used ten thousand times", QStringLiteral("<!ENTITY g \"Größe\">"),
-         QStringLiteral("&g;").repeated(10000), QString(), QStringLiteral("Größe").repeated(10000)},
+            QStringLiteral("&g;").repeated(10000), QString(), QStringLiteral("Größe").repeated(10000)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -747,7 +746,8 @@ TEST_F(BadInputTest, whatEntitiesExpandToIsBoundedForTheWholeDocument)
             // Readers handed a stream reader by the caller leave the bound to it.
             if (isElementReader(reader))
                 continue;
-            const QString doctype = QStringLiteral("<!DOCTYPE %1 [%2]>").arg(QLatin1String(reader.format.root), c.declarations);
+            const QString doctype =
+                QStringLiteral("<!DOCTYPE %1 [%2]>").arg(QLatin1String(reader.format.root), c.declarations);
             const long long peakBefore = peakResidentKiB();
             const Outcome outcome = reader.read(write(reader, document(reader, c.value, c.inner, doctype).toUtf8()));
             if (peakMemoryIsMeaningful && peakBefore > 0) {
@@ -755,8 +755,7 @@ TEST_F(BadInputTest, whatEntitiesExpandToIsBoundedForTheWholeDocument)
             }
             if (c.expanded.isNull()) {
                 expectFailure(reader, outcome,
-                              QStringLiteral("Entities expand to more characters than the document's expansion limit."),
-                              {});
+                    QStringLiteral("Entities expand to more characters than the document's expansion limit."), {});
             } else {
                 SCOPED_TRACE(reader.name);
                 EXPECT_TRUE(outcome.ok) << outcome;
@@ -783,8 +782,7 @@ TEST_F(BadInputTest, entitiesStayWithinTheBoundHoweverTheDocumentTypeIsWritten)
                     EXPECT_LT(peakResidentKiB() - peakBefore, 64 * 1024) << reader.name << " grew by KiB";
                 }
                 expectFailure(reader, outcome,
-                              QStringLiteral("Entities expand to more characters than the document's expansion limit."),
-                              {});
+                    QStringLiteral("Entities expand to more characters than the document's expansion limit."), {});
             }
         });
     }
@@ -802,12 +800,12 @@ TEST_F(BadInputTest, aParameterEntityFailsADocumentOnlyWhereItIsReferenced)
     const Case cases[] = {
         {"declared and never referenced", QStringLiteral("<!ENTITY % unused \"<!ENTITY big 'x'>\">"), QString()},
         {"declared among comments, instructions and general entities",
-         QStringLiteral("<!-- %unused; --><!ENTITY % unused SYSTEM \"none.dtd\"><?pi %unused; ?>"
-                        "<!ENTITY g \"100&#37;\"><!ATTLIST unused a CDATA \"%unused;\">"),
-         QString()},
+            QStringLiteral("<!-- %unused; --><!ENTITY % unused SYSTEM \"none.dtd\"><?pi %unused; ?>"
+                           "<!ENTITY g \"100&#37;\"><!ATTLIST unused a CDATA \"%unused;\">"),
+            QString()},
         {"referenced, declaring the entity that the document uses",
-         QStringLiteral("<!ENTITY % p \"<!ENTITY big 'x'>\">%p;"),
-         QStringLiteral("Reference to parameter entity 'p' is not supported.")},
+            QStringLiteral("<!ENTITY % p \"<!ENTITY big 'x'>\">%p;"),
+            QStringLiteral("Reference to parameter entity 'p' is not supported.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -815,7 +813,8 @@ TEST_F(BadInputTest, aParameterEntityFailsADocumentOnlyWhereItIsReferenced)
             const Reader& reader = *each;
             const QString doctype =
                 QStringLiteral("<!DOCTYPE %1 [%2]>").arg(QLatin1String(reader.format.root), c.declarations);
-            const Outcome outcome = reader.read(write(reader, document(reader, QString(), QString(), doctype).toUtf8()));
+            const Outcome outcome = reader.read(
+                write(reader, document(reader, QString(), QString(), doctype).toUtf8()));
             if (c.error.isNull())
                 expectSuccess(reader, outcome);
             else
@@ -852,7 +851,7 @@ TEST_F(BadInputTest, anElementWithMoreAttributesThanAnyFormatTakesIsRefusedWhere
                     for (const QByteArray& content : {text.toUtf8(), "\xff\xfe" + encoded(text, "UTF-16LE")}) {
                         const Outcome outcome = reader.read(write(reader, content));
                         expectFailure(reader, outcome, QStringLiteral("An element has more than 256 attributes."),
-                                      duplicate.kept);
+                            duplicate.kept);
                         EXPECT_EQ(outcome.line, duplicate.line) << outcome;
                     }
                 },
@@ -883,7 +882,7 @@ TEST_F(BadInputTest, aDocumentTypeDeclaringMoreAttributesThanAnElementTakesIsRef
     };
     const Case cases[] = {
         {"as many as an element takes",
-         QStringLiteral("<!ATTLIST unused%1>").arg(definitions(ReaderLimits::MaximumAttributes)), false},
+            QStringLiteral("<!ATTLIST unused%1>").arg(definitions(ReaderLimits::MaximumAttributes)), false},
         {"one more", QStringLiteral("<!ATTLIST unused%1>").arg(definitions(ReaderLimits::MaximumAttributes + 1)), true},
         // Qt compares each declared attribute with every one before it: seconds for these.
         {"10^5 for one element", QStringLiteral("<!ATTLIST unused%1>").arg(definitions(100000)), true},
@@ -897,11 +896,11 @@ TEST_F(BadInputTest, aDocumentTypeDeclaringMoreAttributesThanAnElementTakesIsRef
                     const Reader& reader = *each;
                     const QString doctype =
                         QStringLiteral("<!DOCTYPE %1 [%2]>").arg(QLatin1String(reader.format.root), c.declarations);
-                    const Outcome outcome =
-                        reader.read(write(reader, document(reader, QString(), QString(), doctype).toUtf8()));
+                    const Outcome outcome = reader.read(
+                        write(reader, document(reader, QString(), QString(), doctype).toUtf8()));
                     if (c.refused) {
                         expectFailure(reader, outcome,
-                                      QStringLiteral("The document type declares more than 256 attributes."), {});
+                            QStringLiteral("The document type declares more than 256 attributes."), {});
                     } else {
                         expectSuccess(reader, outcome);
                     }

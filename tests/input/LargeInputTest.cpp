@@ -61,47 +61,45 @@ TEST(LargeInputTest, aHundredMegabyteFileIsStreamedInBoundedMemory)
     const QByteArray comment = "<!-- " + QByteArray(1000, 'c') + " -->\n";
     const Case cases[] = {
         {"loadTemplate, through comments", "<templates>\n", comment,
-         "<template name=\"Last\"><property name=\"echo\">end</property></template>\n</templates>\n",
-         [](const QString& file) {
-             QList<Template*> templates;
-             bool loaded = false;
-             loggedBy([&] { loaded = TemplateTools().loadTemplate(file, templates); });
-             const bool whole =
-                 loaded && templates.size() == 1 && qstrcmp(templates.constFirst()->textProperty("echo"), "end") == 0;
-             qDeleteAll(templates);
-             return whole;
-         }},
+            "<template name=\"Last\"><property name=\"echo\">end</property></template>\n</templates>\n",
+            [](const QString& file) {
+                QList<Template*> templates;
+                bool loaded = false;
+                loggedBy([&] { loaded = TemplateTools().loadTemplate(file, templates); });
+                const bool whole = loaded && templates.size() == 1
+                                   && qstrcmp(templates.constFirst()->textProperty("echo"), "end") == 0;
+                qDeleteAll(templates);
+                return whole;
+            }},
         // The validator keeps nothing of what it has checked.
-        {"validateTemplate, through templates",
-         "<templates>\n",
-         "<template name=\"T\"><property name=\"echo\">Line</property><property name=\"form_id\">3</property>"
-         "<parameters><parameter luid=\"1\" type=\"point\" trigger=\"true\"><property name=\"dim\">"
-         "<string>a</string><string>b</string></property></parameter></parameters></template>\n",
-         "</templates>\n",
-         [](const QString& file) {
-             bool valid = false;
-             printedBy([&] { valid = TemplateTools().validateTemplate(file); });
-             return valid;
-         }},
+        {"validateTemplate, through templates", "<templates>\n",
+            "<template name=\"T\"><property name=\"echo\">Line</property><property name=\"form_id\">3</property>"
+            "<parameters><parameter luid=\"1\" type=\"point\" trigger=\"true\"><property name=\"dim\">"
+            "<string>a</string><string>b</string></property></parameter></parameters></template>\n",
+            "</templates>\n",
+            [](const QString& file) {
+                bool valid = false;
+                printedBy([&] { valid = TemplateTools().validateTemplate(file); });
+                return valid;
+            }},
         {"loadMap, through comments", "<maps name=\"Tarn\" version=\"Tarn 23.00\">\n", comment,
-         "<map key=\"Last\" value=\"last.tcmd\"/>\n</maps>\n",
-         [](const QString& file) {
-             QHash<QString, QString> map;
-             bool loaded = false;
-             loggedBy([&] { loaded = TemplateTools().loadMap(file, map); });
-             return loaded && map.keys() == QStringList{QStringLiteral("Last")};
-         }},
-        {"ActionPool::load, through an element it skips",
-         "<Actions>\n<Action name=\"ID_A\">\n<Skipped>\n", "<x a=\"1\">text<y/></x>\n",
-         "</Skipped>\n<Script>Line</Script>\n</Action>\n</Actions>\n",
-         [](const QString& file) {
-             ActionPool::setActionFilter(&readsEverything);
-             ActionPool pool;
-             bool loaded = false;
-             loggedBy([&] { loaded = pool.load(file); });
-             ActionPool::setActionFilter(nullptr);
-             return loaded && pool.actions().size() == 1 && pool.actions().constFirst()->script() == "Line";
-         }},
+            "<map key=\"Last\" value=\"last.tcmd\"/>\n</maps>\n",
+            [](const QString& file) {
+                QHash<QString, QString> map;
+                bool loaded = false;
+                loggedBy([&] { loaded = TemplateTools().loadMap(file, map); });
+                return loaded && map.keys() == QStringList{QStringLiteral("Last")};
+            }},
+        {"ActionPool::load, through an element it skips", "<Actions>\n<Action name=\"ID_A\">\n<Skipped>\n",
+            "<x a=\"1\">text<y/></x>\n", "</Skipped>\n<Script>Line</Script>\n</Action>\n</Actions>\n",
+            [](const QString& file) {
+                ActionPool::setActionFilter(&readsEverything);
+                ActionPool pool;
+                bool loaded = false;
+                loggedBy([&] { loaded = pool.load(file); });
+                ActionPool::setActionFilter(nullptr);
+                return loaded && pool.actions().size() == 1 && pool.actions().constFirst()->script() == "Line";
+            }},
     };
 
     QTemporaryDir dir;

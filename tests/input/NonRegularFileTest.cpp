@@ -10,8 +10,8 @@
 #include <tarnkv/TemplatePool.h>
 #include <tarnkv/TemplateTools.h>
 
-#include <QDir>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -112,79 +112,82 @@ TEST_F(NonRegularFileTest, everyReaderRefusesAFifoAtOnce)
     };
     const Case cases[] = {
         {"loadTemplate",
-         [&] {
-             QList<Template*> templates;
-             bool ok = true;
-             QStringList seen = loggedBy([&] { ok = TemplateTools().loadTemplate(fifo, templates); });
-             seen.prepend(ok ? QStringLiteral("true") : QStringLiteral("false"));
-             return seen;
-         },
-         {QStringLiteral("false"), QStringLiteral("Can not read file pipe.tcmd: ") + notRegular}},
+            [&] {
+                QList<Template*> templates;
+                bool ok = true;
+                QStringList seen = loggedBy([&] { ok = TemplateTools().loadTemplate(fifo, templates); });
+                seen.prepend(ok ? QStringLiteral("true") : QStringLiteral("false"));
+                return seen;
+            },
+            {QStringLiteral("false"), QStringLiteral("Can not read file pipe.tcmd: ") + notRegular}},
         {"validateTemplate",
-         [&] {
-             bool ok = true;
-             const QByteArray printed = printedBy([&] { ok = TemplateTools().validateTemplate(fifo); });
-             return QStringList{ok ? QStringLiteral("true") : QStringLiteral("false"), QString::fromLocal8Bit(printed)};
-         },
-         {QStringLiteral("false"), QStringLiteral("Can not read file %1: %2\n").arg(fifo, notRegular)}},
+            [&] {
+                bool ok = true;
+                const QByteArray printed = printedBy([&] { ok = TemplateTools().validateTemplate(fifo); });
+                return QStringList{
+                    ok ? QStringLiteral("true") : QStringLiteral("false"), QString::fromLocal8Bit(printed)};
+            },
+            {QStringLiteral("false"), QStringLiteral("Can not read file %1: %2\n").arg(fifo, notRegular)}},
         {"loadMap",
-         [&] {
-             QHash<QString, QString> entries;
-             bool ok = true;
-             QStringList seen = loggedBy([&] { ok = TemplateTools().loadMap(fifo, entries); });
-             seen.prepend(ok ? QStringLiteral("true") : QStringLiteral("false"));
-             return seen;
-         },
-         {QStringLiteral("false"), QStringLiteral("Can not read file pipe.tcmd: ") + notRegular}},
+            [&] {
+                QHash<QString, QString> entries;
+                bool ok = true;
+                QStringList seen = loggedBy([&] { ok = TemplateTools().loadMap(fifo, entries); });
+                seen.prepend(ok ? QStringLiteral("true") : QStringLiteral("false"));
+                return seen;
+            },
+            {QStringLiteral("false"), QStringLiteral("Can not read file pipe.tcmd: ") + notRegular}},
         {"scanTemplateNames", [&] { return TemplateTools::scanTemplateNames(fifo); }, {}},
         {"buildMap through a link",
-         [&] {
-             QHash<QString, QString> entries;
-             bool ok = true;
-             const QByteArray printed = printedBy([&] { ok = TemplateTools().buildMap(links, entries); });
-             return QStringList{ok ? QStringLiteral("true") : QStringLiteral("false"), QString::fromLocal8Bit(printed)};
-         },
-         {QStringLiteral("false"), QStringLiteral("Can not read file Link.tcmd: %1\n").arg(notRegular)}},
+            [&] {
+                QHash<QString, QString> entries;
+                bool ok = true;
+                const QByteArray printed = printedBy([&] { ok = TemplateTools().buildMap(links, entries); });
+                return QStringList{
+                    ok ? QStringLiteral("true") : QStringLiteral("false"), QString::fromLocal8Bit(printed)};
+            },
+            {QStringLiteral("false"), QStringLiteral("Can not read file Link.tcmd: %1\n").arg(notRegular)}},
         {"validateTemplates through a link",
-         [&] {
-             const QByteArray printed = printedBy([&] { TemplateTools().validateTemplates(links); });
-             return QStringList{QString::fromLocal8Bit(printed)};
-         },
-         {QStringLiteral("Can not read file %1/Link.tcmd: %2\n").arg(links, notRegular)}},
+            [&] {
+                const QByteArray printed = printedBy([&] { TemplateTools().validateTemplates(links); });
+                return QStringList{QString::fromLocal8Bit(printed)};
+            },
+            {QStringLiteral("Can not read file %1/Link.tcmd: %2\n").arg(links, notRegular)}},
         {"getTemplate through a map entry",
-         [&] {
-             TemplatePool pool;
-             pool.load(path(QStringLiteral("fifo")));
-             QStringList seen = loggedBy([&] { pool.getTemplate(QStringLiteral("Piped")); });
-             seen.append(QString::number(pool.children().size()));
-             return seen;
-         },
-         {QStringLiteral("Can not read file pipe.tcmd: ") + notRegular, QStringLiteral("0")}},
+            [&] {
+                TemplatePool pool;
+                pool.load(path(QStringLiteral("fifo")));
+                QStringList seen = loggedBy([&] { pool.getTemplate(QStringLiteral("Piped")); });
+                seen.append(QString::number(pool.children().size()));
+                return seen;
+            },
+            {QStringLiteral("Can not read file pipe.tcmd: ") + notRegular, QStringLiteral("0")}},
         {"ActionPool::load",
-         [&] {
-             ActionPool pool;
-             QStringList seen = loggedBy([&] { seen.append(pool.load(fifo) ? QStringLiteral("true") : QStringLiteral("false")); });
-             return seen;
-         },
-         {QStringLiteral("false")}},
+            [&] {
+                ActionPool pool;
+                QStringList seen = loggedBy(
+                    [&] { seen.append(pool.load(fifo) ? QStringLiteral("true") : QStringLiteral("false")); });
+                return seen;
+            },
+            {QStringLiteral("false")}},
         {"ActionPool::fromFolder through a link",
-         [&] {
-             std::unique_ptr<ActionPool> pool(ActionPool::fromFolder(links));
-             return QStringList{QString::number(pool->children().size())};
-         },
-         {QStringLiteral("0")}},
+            [&] {
+                std::unique_ptr<ActionPool> pool(ActionPool::fromFolder(links));
+                return QStringList{QString::number(pool->children().size())};
+            },
+            {QStringLiteral("0")}},
         {"an icon that names a FIFO, directly or in an icon directory",
-         [&] {
-             const QStringList before = Action::iconDirList();
-             Action::setIconDirList({path(QStringLiteral("fifo"))});
-             Action direct;
-             direct.setIcon(fifo);
-             Action searched;
-             searched.setIcon(QStringLiteral("pipe.tcmd"));
-             Action::setIconDirList(before);
-             return QStringList{direct.iconName(), searched.iconName()};
-         },
-         {QString(), QString()}},
+            [&] {
+                const QStringList before = Action::iconDirList();
+                Action::setIconDirList({path(QStringLiteral("fifo"))});
+                Action direct;
+                direct.setIcon(fifo);
+                Action searched;
+                searched.setIcon(QStringLiteral("pipe.tcmd"));
+                Action::setIconDirList(before);
+                return QStringList{direct.iconName(), searched.iconName()};
+            },
+            {QString(), QString()}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

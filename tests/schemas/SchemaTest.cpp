@@ -52,7 +52,7 @@ struct ProgramRun
 
 // Runs program to its end; one that does not end in time is killed and fails the test.
 ProgramRun run(const QString& program, const QStringList& arguments,
-               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     ProgramRun result;
     if (program.endsWith(QLatin1String("NOTFOUND"))) {
@@ -102,7 +102,7 @@ struct SchemaCheck
 
 // The schema is given by path, or by an identifier that the catalogs of environment resolve.
 SchemaCheck checkWithSchema(const QString& schema, const QString& file,
-                            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     const ProgramRun lint = run(QStringLiteral(XMLLINT_PATH),
         {QStringLiteral("--noout"), QStringLiteral("--nonet"), QStringLiteral("--schema"), schema, file}, environment);
@@ -185,7 +185,8 @@ LibraryVerdict mapReaderVerdict(const QString& file)
 LibraryVerdict actionCheckVerdict(const QString& file)
 {
     // Any finding counts, warnings too.
-    QStringList arguments{QStringLiteral("actions"), QStringLiteral("--check"), QStringLiteral("--warnings-as-errors"), file};
+    QStringList arguments{
+        QStringLiteral("actions"), QStringLiteral("--check"), QStringLiteral("--warnings-as-errors"), file};
     const QString icons = QFileInfo(file).absolutePath() + QStringLiteral("/icons");
     if (QFileInfo(icons).isDir())
         arguments << QStringLiteral("--icons") << icons;
@@ -218,8 +219,9 @@ const Format* formatOf(const QString& file)
 QStringList filesOfTheFormats(const QString& dir)
 {
     QStringList files;
-    QDirIterator it(dir, {TemplateFormat::FilePattern, QLatin1Char('*') + MapFormat::MapFileName, ActionFileFormat::FilePattern},
-                    QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(dir,
+        {TemplateFormat::FilePattern, QLatin1Char('*') + MapFormat::MapFileName, ActionFileFormat::FilePattern},
+        QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
         files.append(it.next());
     std::sort(files.begin(), files.end());
@@ -338,10 +340,10 @@ TEST(SchemaTest, templateSchemaNamesWhatTheValidatorKnows)
 {
     using namespace TemplateFormat;
     const SchemaReading schema(TemplateSchema);
-    EXPECT_EQ(sorted(schema.elements), sorted({TemplatesElement, TemplateElement, PropertyElement,
-                                           ParametersElement, ParameterElement, StringElement}));
-    EXPECT_EQ(sorted(schema.attributes), sorted({NameAttribute, LuidAttribute, TypeAttribute,
-                                             DescriptionAttribute, TriggerAttribute, CheckerAttribute}));
+    EXPECT_EQ(sorted(schema.elements), sorted({TemplatesElement, TemplateElement, PropertyElement, ParametersElement,
+                                           ParameterElement, StringElement}));
+    EXPECT_EQ(sorted(schema.attributes), sorted({NameAttribute, LuidAttribute, TypeAttribute, DescriptionAttribute,
+                                             TriggerAttribute, CheckerAttribute}));
     {
         SCOPED_TRACE("template properties");
         expectVocabulary(schema.enumerations.value(QStringLiteral("templatePropertyName")), templateVocabulary());
@@ -374,15 +376,15 @@ TEST(SchemaTest, actionSchemaNamesWhatTheReaderReads)
 {
     using namespace ActionFileFormat;
     const SchemaReading schema(ActionSchema);
-    EXPECT_EQ(sorted(schema.elements),
-              sorted({ActionsElement, ActionElement, FormElement, TextElement, RibbonElement, MenuElement,
-                  IconElement, HintElement, HelpElement, DescElement, ScriptElement, WidgetElement, MapperElement,
-                  CheckedElement, OptionsElement, ConditionElement}));
+    EXPECT_EQ(
+        sorted(schema.elements), sorted({ActionsElement, ActionElement, FormElement, TextElement, RibbonElement,
+                                     MenuElement, IconElement, HintElement, HelpElement, DescElement, ScriptElement,
+                                     WidgetElement, MapperElement, CheckedElement, OptionsElement, ConditionElement}));
     EXPECT_EQ(sorted(schema.attributes), sorted({NameAttribute, TypeAttribute, VersionAttribute}));
     const std::vector<Enumerated> types = schema.enumerations.value(QStringLiteral("actionTypeKeyword"));
     ASSERT_EQ(types.size(), 3u);
     EXPECT_EQ(QStringList({types[0].value, types[1].value, types[2].value}),
-              QStringList({WidgetType, ToggleType, CheckBoxType}));
+        QStringList({WidgetType, ToggleType, CheckBoxType}));
 }
 
 // Every sample must be taken by the library and pass its schema. Any other
@@ -392,7 +394,7 @@ TEST(SchemaTest, everyFileTheLibraryTakesValidates)
 {
     const QString examples = SourceDir + QStringLiteral("/examples");
     const QStringList samples = filesOfTheFormats(examples + QStringLiteral("/templates"))
-        + filesOfTheFormats(examples + QStringLiteral("/actions"));
+                                + filesOfTheFormats(examples + QStringLiteral("/actions"));
     QStringList others = filesOfTheFormats(examples) + filesOfTheFormats(SourceDir + QStringLiteral("/tests"));
     for (const QString& sample : samples)
         others.removeAll(sample);
@@ -401,8 +403,8 @@ TEST(SchemaTest, everyFileTheLibraryTakesValidates)
         const Format* format = formatOf(file);
         const LibraryVerdict library = format->libraryVerdict(file);
         if (isSample) {
-            EXPECT_TRUE(library.accepted) << "a sample that the library does not take: "
-                                          << library.reason.toStdString();
+            EXPECT_TRUE(library.accepted)
+                << "a sample that the library does not take: " << library.reason.toStdString();
         }
         if (!library.accepted)
             return;
@@ -473,8 +475,9 @@ QByteArray property(const QByteArray& name, const QByteArray& value)
 
 TEST(SchemaTest, templateSchemaJudgesTypicalFilesAsTheValidator)
 {
-    const QByteArray everyKind = property("echo", "Line from &lt;p1&gt;") + property("icon_id", " -3 ")
-        + property("no_nest", "1") + property("rt_echo", "true") + property("auto_repeat", "off")
+    const QByteArray everyKind =
+        property("echo", "Line from &lt;p1&gt;") + property("icon_id", " -3 ") + property("no_nest", "1")
+        + property("rt_echo", "true") + property("auto_repeat", "off")
         + property("function", "<![CDATA[draw]]><!-- the entry point -->")
         + "<parameters><parameter luid=\"1\" type=\"point\" description=\"\" trigger=\"true\" checker=\"false\">"
         + property("prompt", "Pick a point") + property("dim", "<string>a</string><string>b</string>")
@@ -534,8 +537,7 @@ TEST(SchemaTest, templateSchemaJudgesTypicalFilesAsTheValidator)
         {"text directly inside a parameter", inParameter("", "Pick a point"), true, false},
         {"an attribute on parameters", inTemplate("<parameters luid=\"1\"/>"), true, false},
         {"an empty template name", inTemplates("<template name=\"\"/>"), true, false},
-        {"a template name twice in a file", inTemplates("<template name=\"T\"/>\n<template name=\"T\"/>"), true,
-            false},
+        {"a template name twice in a file", inTemplates("<template name=\"T\"/>\n<template name=\"T\"/>"), true, false},
     };
     expectCases(QStringLiteral(".tcmd"), cases);
 }
@@ -545,7 +547,7 @@ namespace {
 QByteArray inMaps(const QByteArray& body)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<maps name=\"Tarn\" version=\"Tarn 23.00\">\n" + body
-        + "\n</maps>\n";
+           + "\n</maps>\n";
 }
 
 } // namespace
@@ -572,8 +574,7 @@ TEST(SchemaTest, mapSchemaJudgesTypicalFilesAsTheReader)
         {"an entry without value, which ends the reading",
             inMaps("<map key=\"A\"/>\n<map key=\"B\" value=\"b.tcmd\"/>"), false, false},
         {"an empty key", inMaps("<map key=\"\" value=\"a.tcmd\"/>"), false, false},
-        {"a key twice", inMaps("<map key=\"A\" value=\"a.tcmd\"/>\n<map key=\"A\" value=\"b.tcmd\"/>"), false,
-            false},
+        {"a key twice", inMaps("<map key=\"A\" value=\"a.tcmd\"/>\n<map key=\"A\" value=\"b.tcmd\"/>"), false, false},
 
         {"text inside an entry", inMaps("<map key=\"A\" value=\"a.tcmd\">a.tcmd</map>"), true, false},
         {"an attribute of maps that the writer does not write",
@@ -587,7 +588,7 @@ namespace {
 QByteArray inActions(const QByteArray& body)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Actions name=\"Tarn\" version=\"1700\">\n" + body
-        + "\n</Actions>\n";
+           + "\n</Actions>\n";
 }
 
 QByteArray plainAction(const QByteArray& body)
@@ -611,8 +612,9 @@ TEST(SchemaTest, actionSchemaJudgesTypicalFilesAsTheChecks)
             true, true},
         {"no actions, no attributes", "<Actions/>\n", true, true},
         {"the schema location hint",
-            "<Actions " + SchemaHint + "\"urn:tarnkv:schemas:tqrb.xsd\"><Action name=\"ID_LINE\">"
-                "<Script>Line</Script></Action></Actions>\n",
+            "<Actions " + SchemaHint
+                + "\"urn:tarnkv:schemas:tqrb.xsd\"><Action name=\"ID_LINE\">"
+                  "<Script>Line</Script></Action></Actions>\n",
             true, true},
 
         {"another root element", "<Action name=\"ID_LINE\"><Script>Line</Script></Action>\n", false, false},
@@ -620,8 +622,8 @@ TEST(SchemaTest, actionSchemaJudgesTypicalFilesAsTheChecks)
         {"an element in the wrong case", plainAction("<Condition>hasDocument</Condition>"), false, false},
         {"a misspelt element", plainAction("<Hnt>Draw lines</Hnt>"), false, false},
         {"an unknown element in Text", plainAction("<Text><Tooltip>Line</Tooltip></Text>"), false, false},
-        {"a misspelt attribute",
-            inActions("<Action name=\"ID_GRID\" tpye=\"toggle\"><Script>Grid</Script></Action>"), false, false},
+        {"a misspelt attribute", inActions("<Action name=\"ID_GRID\" tpye=\"toggle\"><Script>Grid</Script></Action>"),
+            false, false},
         {"an element twice", plainAction("<Hint>Lines</Hint><Hint>Draw lines</Hint>"), false, false},
         {"an element inside a text", plainAction("<Hint>Draw <b>lines</b></Hint>"), false, false},
         {"a toggle checked with a capital letter",
@@ -648,7 +650,8 @@ TEST(SchemaTest, catalogResolvesTheIdentifiers)
     const QString catalog = schemaFile(QStringLiteral("catalog.xml"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XML_CATALOG_FILES"), catalog);
-    const struct {
+    const struct
+    {
         QString schema;
         QString sample;
     } bindings[] = {

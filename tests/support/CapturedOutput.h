@@ -52,8 +52,8 @@ inline QList<LoggedMessage> messagesLoggedBy(const std::function<void()>& call)
     static QList<LoggedMessage>* messages = nullptr;
     QList<LoggedMessage> captured;
     messages = &captured;
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
             messages->append({type, QString::fromLatin1(context.category), message});
         });
     call();

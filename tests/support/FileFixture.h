@@ -39,7 +39,7 @@ public:
     explicit BoundSocket(const QString& path)
         : m_fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
     {
-        sockaddr_un address {};
+        sockaddr_un address{};
         address.sun_family = AF_UNIX;
         const QByteArray name = QFile::encodeName(path);
         if (m_fd < 0 || name.size() >= static_cast<int>(sizeof address.sun_path))
@@ -113,7 +113,10 @@ private:
 
 // The two ways an existing file is saved in place, whoever runs the test:
 // it has a second name, or its directory takes no new file.
-enum class InPlaceWay { SecondName, ClosedDirectory };
+enum class InPlaceWay {
+    SecondName,
+    ClosedDirectory
+};
 
 // Runs call while file is one that a save writes in place, the given way.
 // False, without the call, when file permissions do not apply to this

@@ -58,15 +58,18 @@ TEST_F(ParameterTest, anElementWithoutAttributesKeepsTheDefaults)
 
 TEST_F(ParameterTest, attributesSetTheFields)
 {
-    const struct {
+    const struct
+    {
         const char* xml;
         int luid;
         Parameter::Type type;
         bool trigger;
         bool checker;
     } cases[] = {
-        {"<parameter checker=\"true\" luid=\"7\" type=\"point\" trigger=\"true\"/>", 7, Parameter::PointType, true, true},
-        {"<parameter luid=\"-2\" type=\"optgroup\" trigger=\"false\" checker=\"false\"/>", -2, Parameter::OptGroupType, false, false},
+        {"<parameter checker=\"true\" luid=\"7\" type=\"point\" trigger=\"true\"/>", 7, Parameter::PointType, true,
+            true},
+        {"<parameter luid=\"-2\" type=\"optgroup\" trigger=\"false\" checker=\"false\"/>", -2, Parameter::OptGroupType,
+            false, false},
         {"<parameter luid=\"12abc\"/>", 0, Parameter::NullType, false, false},
         {"<parameter luid=\" 42 \" type=\"Point\"/>", 42, Parameter::NullType, false, false},
         {"<parameter type=\"\" trigger=\"TRUE\" checker=\"yes\"/>", 1, Parameter::NullType, false, false},
@@ -105,7 +108,8 @@ TEST_F(ParameterTest, theConstructorReadsLuidAsAtoiDoes)
 
 TEST_F(ParameterTest, propertiesAreStoredByTheirRules)
 {
-    const struct {
+    const struct
+    {
         const char* content;
         const char* name;
         const char* expected;
@@ -132,10 +136,12 @@ TEST_F(ParameterTest, propertiesAreStoredByTheirRules)
         {"<property name=\"switch\">3</property>", "switch", "none"},
         {"<property name=\"switch\">,</property>", "switch", "bytes:"},
         // dim items are joined with "@".
-        {"<property name=\"dim\"><string>a</string><string>b</string><string>c</string></property>", "dim", "bytes:a@b@c"},
+        {"<property name=\"dim\"><string>a</string><string>b</string><string>c</string></property>", "dim",
+            "bytes:a@b@c"},
         {"<property name=\"dim\"><string></string><string>b</string></property>", "dim", "bytes:b"},
         {"<property name=\"dim\"><string>a</string><string/></property>", "dim", "bytes:a@"},
-        {"<property name=\"dim\">\n  <string>a</string> <!-- b --> <string unit=\"mm\">b</string>\n</property>", "dim", "bytes:a@b"},
+        {"<property name=\"dim\">\n  <string>a</string> <!-- b --> <string unit=\"mm\">b</string>\n</property>", "dim",
+            "bytes:a@b"},
         {"<property name=\"dim\">10,20</property>", "dim", "bytes:10,20"},
         // The value is the text as written, its last piece that is not blank.
         {"<property name=\"callback\">  on_pick </property>", "callback", "bytes:  on_pick "},
@@ -161,7 +167,8 @@ TEST_F(ParameterTest, propertiesAreStoredByTheirRules)
 TEST_F(ParameterTest, aPropertyWithoutNameStoresNothing)
 {
     Parameter parameter;
-    EXPECT_EQ(load(parameter, "<parameter><property>x</property><property name=\"\">y</property></parameter>"), QString());
+    EXPECT_EQ(
+        load(parameter, "<parameter><property>x</property><property name=\"\">y</property></parameter>"), QString());
     EXPECT_TRUE(parameter.dynamicPropertyNames().isEmpty());
 }
 
@@ -196,27 +203,29 @@ TEST_F(ParameterTest, aSecondLoadMergesWithTheFirst)
 TEST_F(ParameterTest, theFirstErrorEndsTheReadingAndKeepsWhatWasApplied)
 {
     using Expectations = std::vector<std::pair<const char*, const char*>>;
-    const struct {
+    const struct
+    {
         const char* xml;
         const char* error;
         int luid;
         Expectations properties;
     } cases[] = {
         {"<parameter foo=\"1\" luid=\"5\"><property name=\"list\">3</property></parameter>",
-         "Unexpected attribute: foo", 5, {{"list", "none"}}},
+            "Unexpected attribute: foo", 5, {{"list", "none"}}},
         {"<parameter foo=\"1\" luid=\"5\" bar=\"2\"/>", "Unexpected attribute: foo", 5, {}},
         {"<parameter><property name=\"list\">3</property><point/><property name=\"next\">4</property></parameter>",
-         "Unexpected element: point", 1, {{"list", "int:3"}, {"next", "none"}}},
+            "Unexpected element: point", 1, {{"list", "int:3"}, {"next", "none"}}},
         {"<parameter><property name=\"list\">3</property><property name=\"prompt\"><string>a</string></property>"
          "<property name=\"next\">4</property></parameter>",
-         "Unexpected element: string", 1, {{"list", "int:3"}, {"prompt", "none"}, {"next", "none"}}},
-        {"<parameter><property name=\"dim\"><string>a<b/></string></property></parameter>",
-         "Unexpected element: b", 1, {{"dim", "none"}}},
-        {"<parameter><property name=\"list\">3<x/></property></parameter>", "Unexpected element: x", 1, {{"list", "none"}}},
+            "Unexpected element: string", 1, {{"list", "int:3"}, {"prompt", "none"}, {"next", "none"}}},
+        {"<parameter><property name=\"dim\"><string>a<b/></string></property></parameter>", "Unexpected element: b", 1,
+            {{"dim", "none"}}},
+        {"<parameter><property name=\"list\">3<x/></property></parameter>", "Unexpected element: x", 1,
+            {{"list", "none"}}},
         {"<parameter><property name=\"list\" unit=\"mm\">3</property><property name=\"next\">4</property></parameter>",
-         "Unexpected attribute: unit", 1, {{"list", "none"}, {"next", "none"}}},
-        {"<parameter><property unit=\"mm\" name=\"list\">3</property></parameter>",
-         "Unexpected attribute: unit", 1, {{"list", "none"}}},
+            "Unexpected attribute: unit", 1, {{"list", "none"}, {"next", "none"}}},
+        {"<parameter><property unit=\"mm\" name=\"list\">3</property></parameter>", "Unexpected attribute: unit", 1,
+            {{"list", "none"}}},
     };
     for (const auto& expected : cases) {
         Parameter parameter;
@@ -262,7 +271,8 @@ TEST_F(ParameterTest, propertiesReadBackAsTextAndAsIntegers)
 TEST_F(ParameterTest, aTextStaysValidUntilItsPropertyIsReplaced)
 {
     Parameter parameter;
-    load(parameter, "<parameter><property name=\"list\">12</property><property name=\"callback\">pick</property></parameter>");
+    load(parameter,
+        "<parameter><property name=\"list\">12</property><property name=\"callback\">pick</property></parameter>");
     const char* list = parameter.textProperty("list");
     const char* callback = parameter.textProperty("callback");
 

@@ -59,8 +59,9 @@ TEST_F(PlacedLoadingTest, eachTemplateTakenComesWithThePlaceOfItsStartTag)
 
 TEST_F(PlacedLoadingTest, aTemplateThatFailsHasNoPlaceAndTheOnesBeforeItKeepTheirs)
 {
-    const QString file = write("broken.tcmd", "<templates>\n<template name=\"a\"/>\n<template name=\"b\"><x/></template>\n"
-                                              "</templates>\n");
+    const QString file = write("broken.tcmd",
+        "<templates>\n<template name=\"a\"/>\n<template name=\"b\"><x/></template>\n"
+        "</templates>\n");
     QList<Template*> templates;
     QList<XmlPlace> places;
     EXPECT_FALSE(loadTemplateFile(file, templates, places));

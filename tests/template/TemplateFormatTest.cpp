@@ -23,16 +23,35 @@ QString text(const char* latin1)
 TEST(TemplateFormatTest, everyTemplatePropertyHasItsKind)
 {
     const NamedKind vocabulary[] = {
-        {"echo", ValueKind::Text}, {"echo_obj", ValueKind::Text}, {"function", ValueKind::Text},
-        {"validate", ValueKind::Text}, {"init_after", ValueKind::Text}, {"term", ValueKind::Text},
-        {"custom", ValueKind::Text}, {"init", ValueKind::Text}, {"multi_cmd", ValueKind::Text},
-        {"partial_echo_obj", ValueKind::Text}, {"form_id", ValueKind::Integer}, {"icon_id", ValueKind::Integer},
-        {"parent_echo", ValueKind::Integer}, {"parent_form", ValueKind::Integer}, {"ref_id", ValueKind::Integer},
-        {"level", ValueKind::Integer}, {"scope", ValueKind::Integer}, {"no_ftr", ValueKind::Integer},
-        {"no_nest", ValueKind::Integer}, {"repeatable", ValueKind::Boolean}, {"last_tpl", ValueKind::Boolean},
-        {"child", ValueKind::Boolean}, {"shade_echo", ValueKind::Boolean}, {"show_tol", ValueKind::Boolean},
-        {"mod_entity", ValueKind::Boolean}, {"lookup", ValueKind::Boolean}, {"rt_echo", ValueKind::Boolean},
-        {"auto_reduce", ValueKind::Boolean}, {"auto_repeat", ValueKind::Switch},
+        {"echo", ValueKind::Text},
+        {"echo_obj", ValueKind::Text},
+        {"function", ValueKind::Text},
+        {"validate", ValueKind::Text},
+        {"init_after", ValueKind::Text},
+        {"term", ValueKind::Text},
+        {"custom", ValueKind::Text},
+        {"init", ValueKind::Text},
+        {"multi_cmd", ValueKind::Text},
+        {"partial_echo_obj", ValueKind::Text},
+        {"form_id", ValueKind::Integer},
+        {"icon_id", ValueKind::Integer},
+        {"parent_echo", ValueKind::Integer},
+        {"parent_form", ValueKind::Integer},
+        {"ref_id", ValueKind::Integer},
+        {"level", ValueKind::Integer},
+        {"scope", ValueKind::Integer},
+        {"no_ftr", ValueKind::Integer},
+        {"no_nest", ValueKind::Integer},
+        {"repeatable", ValueKind::Boolean},
+        {"last_tpl", ValueKind::Boolean},
+        {"child", ValueKind::Boolean},
+        {"shade_echo", ValueKind::Boolean},
+        {"show_tol", ValueKind::Boolean},
+        {"mod_entity", ValueKind::Boolean},
+        {"lookup", ValueKind::Boolean},
+        {"rt_echo", ValueKind::Boolean},
+        {"auto_reduce", ValueKind::Boolean},
+        {"auto_repeat", ValueKind::Switch},
     };
     for (const NamedKind& expected : vocabulary) {
         const PropertyFormat* format = templateProperty(text(expected.name));
@@ -45,12 +64,24 @@ TEST(TemplateFormatTest, everyTemplatePropertyHasItsKind)
 TEST(TemplateFormatTest, everyParameterPropertyHasItsKind)
 {
     const NamedKind vocabulary[] = {
-        {"list", ValueKind::Integer}, {"next", ValueKind::Integer}, {"cif", ValueKind::Integer},
-        {"comp", ValueKind::Integer}, {"page_fld", ValueKind::Integer}, {"mod_entity", ValueKind::Boolean},
-        {"disable_hi", ValueKind::Boolean}, {"dim", ValueKind::TextOrItems}, {"prompt", ValueKind::Text},
-        {"format", ValueKind::Text}, {"callback", ValueKind::Text}, {"template", ValueKind::Text},
-        {"append", ValueKind::Text}, {"modify", ValueKind::Text}, {"unpick", ValueKind::Text},
-        {"selected", ValueKind::Text}, {"info_id", ValueKind::Text}, {"options", ValueKind::Parsed},
+        {"list", ValueKind::Integer},
+        {"next", ValueKind::Integer},
+        {"cif", ValueKind::Integer},
+        {"comp", ValueKind::Integer},
+        {"page_fld", ValueKind::Integer},
+        {"mod_entity", ValueKind::Boolean},
+        {"disable_hi", ValueKind::Boolean},
+        {"dim", ValueKind::TextOrItems},
+        {"prompt", ValueKind::Text},
+        {"format", ValueKind::Text},
+        {"callback", ValueKind::Text},
+        {"template", ValueKind::Text},
+        {"append", ValueKind::Text},
+        {"modify", ValueKind::Text},
+        {"unpick", ValueKind::Text},
+        {"selected", ValueKind::Text},
+        {"info_id", ValueKind::Text},
+        {"options", ValueKind::Parsed},
         {"switch", ValueKind::Parsed},
     };
     for (const NamedKind& expected : vocabulary) {
@@ -74,8 +105,8 @@ TEST(TemplateFormatTest, namesOutsideAVocabularyAreNotFound)
 
 TEST(TemplateFormatTest, typeNumbersAndNamesMatch)
 {
-    const char* const names[] = {"null", "string", "number", "distance", "angle", "point", "entity",
-        "option", "continue", "form", "window", "command", "pin", "optgroup"};
+    const char* const names[] = {"null", "string", "number", "distance", "angle", "point", "entity", "option",
+        "continue", "form", "window", "command", "pin", "optgroup"};
     for (int number = 0; number <= Parameter::OptGroupType; ++number) {
         const auto type = static_cast<Parameter::Type>(number);
         EXPECT_EQ(typeName(type), QLatin1String(names[number]));

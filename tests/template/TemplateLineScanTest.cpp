@@ -72,7 +72,8 @@ TEST(TemplateLineScanTest, aLongLineIsScannedOnceAndNotKept)
 {
     const qint64 gibibyte = qint64(1) << 30;
     const QByteArray after = "\n<template name=\"After\"/>\n";
-    const struct {
+    const struct
+    {
         const char* what;
         QByteArray head;
         char filler;
@@ -84,7 +85,7 @@ TEST(TemplateLineScanTest, aLongLineIsScannedOnceAndNotKept)
         {"text before the name", "<template ", 'a', "\"Far\"/>" + after, {"Far", "After"}},
         {"attributes after the name", "<template name=\"Near\" ", 'a', "/>" + after, {"Near", "After"}},
         {"CR-only line ends", "\r<template name=\"Before\"/>\r", 'x', "\r<template name=\"After\"/>",
-         {"Before", "After"}},
+            {"Before", "After"}},
     };
     expectPassInChild(
         [&] {
@@ -104,7 +105,8 @@ TEST(TemplateLineScanTest, aLongLineIsScannedOnceAndNotKept)
 // Every part of a line may lie across the end of a block of reading.
 TEST(TemplateLineScanTest, aLineReadsAlikeWhereverABlockEnds)
 {
-    const struct {
+    const struct
+    {
         QByteArray line;
         QStringList names;
         const char* stopReason;

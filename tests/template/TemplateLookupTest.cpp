@@ -85,7 +85,8 @@ TEST_F(TemplateLookupTest, aNameTooLongForAFileNameIsNotRemembered)
     ASSERT_GT(longestFileName, TemplateFormat::FileExtension.size());
     // Its file name is as long as a file name can be.
     const QString longest(int(longestFileName) - TemplateFormat::FileExtension.size(), QLatin1Char('n'));
-    const struct {
+    const struct
+    {
         const char* what;
         QString name;
         bool remembered;
@@ -116,7 +117,8 @@ TEST_F(TemplateLookupTest, aDirectorysMapIsItsSavedMapWhenThereIsOneElseAFreshSc
     EXPECT_EQ(scanned.keys().size(), 2);
     EXPECT_EQ(scanned.value(QStringLiteral("a")), m_first + QStringLiteral("/shapes.tcmd"));
 
-    ASSERT_TRUE(TemplateTools().saveMap(TemplateTools::mapFile(m_first), {{QStringLiteral("z"), QStringLiteral("z.tcmd")}}));
+    ASSERT_TRUE(
+        TemplateTools().saveMap(TemplateTools::mapFile(m_first), {{QStringLiteral("z"), QStringLiteral("z.tcmd")}}));
     QHash<QString, QString> saved;
     EXPECT_TRUE(loadDirectoryMap(m_first, saved));
     EXPECT_EQ(saved.keys(), QStringList{QStringLiteral("z")});

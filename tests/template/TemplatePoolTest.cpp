@@ -34,9 +34,8 @@ QByteArray templateFile(Definitions definitions)
 {
     QByteArray content("<templates>\n");
     for (const auto& [name, mark] : definitions) {
-        content += QByteArray("    <template name=\"") + name + "\">\n"
-            + "        <property name=\"mark\">" + mark + "</property>\n"
-            + "    </template>\n";
+        content += QByteArray("    <template name=\"") + name + "\">\n" + "        <property name=\"mark\">" + mark
+                   + "</property>\n" + "    </template>\n";
     }
     return content + "</templates>\n";
 }
@@ -230,11 +229,10 @@ TEST_F(TemplatePoolTest, aMapFileIsTrustedAsItIs)
 {
     write("Hidden.tcmd", {{"Hidden", "h"}, {"Unmapped", "u"}});
     write("real.tcmd", {{"Real", "r"}});
-    writeFile(path(".map"),
-        "<maps>\n"
-        "    <map key=\"Alias\" value=\"real.tcmd\"/>\n"
-        "    <map key=\"Gone\" value=\"gone.tcmd\"/>\n"
-        "</maps>\n");
+    writeFile(path(".map"), "<maps>\n"
+                            "    <map key=\"Alias\" value=\"real.tcmd\"/>\n"
+                            "    <map key=\"Gone\" value=\"gone.tcmd\"/>\n"
+                            "</maps>\n");
     EXPECT_TRUE(pool.load(dir.path()));
 
     EXPECT_EQ(get("Unmapped"), nullptr);
@@ -264,7 +262,8 @@ TEST_F(TemplatePoolTest, aMapValueLeadsWhereverItsOwnerPointsIt)
 {
     writeFile(path("common/Up.tcmd"), templateFile({{"Up", "shared"}, {"Down", "shared"}}));
     writeFile(path("site/templates/Abs.tcmd"), templateFile({{"Abs", "absolute"}, {"Other", "absolute"}}));
-    const struct {
+    const struct
+    {
         const char* what;
         QByteArray value;
         const char* name;
@@ -297,7 +296,8 @@ TEST_F(TemplatePoolTest, aFileThatFailsLeavesThePoolAsItWas)
     write("Kept.tcmd", {{"Kept", "k"}});
     Template* const kept = get("Kept");
 
-    const struct {
+    const struct
+    {
         QByteArray content;
         QString ending;
     } cases[] = {
@@ -497,7 +497,8 @@ TEST_F(TemplatePoolTest, aHostTextNameIsConvertedByTheHost)
 {
     write("Cmd_Line.tcmd", {{"Cmd_Line", "host"}});
     pool.appendDirectory(dir.path());
-    StandIn::Control::setFunction(Ap::Function::FromHostText, reinterpret_cast<Ap::Function::Pointer>(&hostNameOfCommand));
+    StandIn::Control::setFunction(
+        Ap::Function::FromHostText, reinterpret_cast<Ap::Function::Pointer>(&hostNameOfCommand));
     EXPECT_EQ(markOf(pool.getTemplate("Line")), "host");
 }
 
@@ -591,7 +592,8 @@ TEST_F(TemplatePoolTest, aRequestNeverDestroysAHeldTemplate)
 // that the template is found as soon as its author adds it.
 TEST_F(TemplatePoolTest, aNameIsFoundOnceItsFileDefinesIt)
 {
-    const struct {
+    const struct
+    {
         const char* what;
         const char* file;
         QByteArray map;

@@ -78,7 +78,8 @@ TEST(TemplateTest, theNameAttributeNamesTemplateAndObject)
 
 TEST(TemplateTest, propertiesAreStoredByTheirRules)
 {
-    const struct {
+    const struct
+    {
         const char* content;
         const char* name;
         const char* expected;
@@ -105,8 +106,10 @@ TEST(TemplateTest, propertiesAreStoredByTheirRules)
         // repeatable only sets last_tpl.
         {"<property name=\"repeatable\">false</property>", "last_tpl", "bool:false"},
         {"<property name=\"repeatable\">false</property>", "repeatable", "none"},
-        {"<property name=\"last_tpl\">false</property><property name=\"repeatable\">no</property>", "last_tpl", "bool:true"},
-        {"<property name=\"last_tpl\">off</property><property name=\"repeatable\">true</property>", "last_tpl", "bool:true"},
+        {"<property name=\"last_tpl\">false</property><property name=\"repeatable\">no</property>", "last_tpl",
+            "bool:true"},
+        {"<property name=\"last_tpl\">off</property><property name=\"repeatable\">true</property>", "last_tpl",
+            "bool:true"},
         // Text as written, nothing without a value.
         {"<property name=\"echo\"> a&lt;b </property>", "echo", "bytes: a<b "},
         {"<property name=\"echo\"></property>", "echo", "none"},
@@ -134,12 +137,14 @@ TEST(TemplateTest, integerAndBooleanPropertiesReadBackAsText)
 TEST(TemplateTest, parametersAreReadInDocumentOrder)
 {
     Template tpl;
-    EXPECT_EQ(load(tpl, "<template name=\"Line\">\n"
-                        "  <parameters><parameter luid=\"1\"/><parameter luid=\"2\"><property name=\"list\">5</property></parameter></parameters>\n"
-                        "  <property name=\"echo\">e</property>\n"
-                        "  <!-- more -->\n"
-                        "  <parameters>\n    <parameter luid=\"3\"/>\n    <parameter luid=\"4\" type=\"point\"/>\n  </parameters>\n"
-                        "</template>"),
+    EXPECT_EQ(
+        load(tpl,
+            "<template name=\"Line\">\n"
+            "  <parameters><parameter luid=\"1\"/><parameter luid=\"2\"><property name=\"list\">5</property></parameter></parameters>\n"
+            "  <property name=\"echo\">e</property>\n"
+            "  <!-- more -->\n"
+            "  <parameters>\n    <parameter luid=\"3\"/>\n    <parameter luid=\"4\" type=\"point\"/>\n  </parameters>\n"
+            "</template>"),
         QString());
     EXPECT_EQ(luids(tpl), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(allChildrenOf(tpl));
@@ -150,8 +155,9 @@ TEST(TemplateTest, parametersAreReadInDocumentOrder)
 
 TEST(TemplateTest, theReaderStandsAfterTheTemplateOnReturn)
 {
-    QXmlStreamReader reader(QByteArray("<templates><template name=\"A\"><parameters><parameter luid=\"2\"/></parameters>"
-                                       "</template><template name=\"B\"/></templates>"));
+    QXmlStreamReader reader(
+        QByteArray("<templates><template name=\"A\"><parameters><parameter luid=\"2\"/></parameters>"
+                   "</template><template name=\"B\"/></templates>"));
     reader.readNextStartElement();
     reader.readNextStartElement();
     Template a;
@@ -168,29 +174,30 @@ TEST(TemplateTest, theReaderStandsAfterTheTemplateOnReturn)
 TEST(TemplateTest, theFirstErrorEndsTheReadingAndKeepsWhatWasRead)
 {
     using Expectations = std::vector<std::pair<const char*, const char*>>;
-    const struct {
+    const struct
+    {
         const char* xml;
         const char* error;
         const char* name;
         std::vector<int> luids;
         Expectations properties;
     } cases[] = {
-        {"<template foo=\"x\" name=\"A\"><property name=\"echo\">e</property></template>",
-         "Unexpected attribute: foo", "A", {}, {{"echo", "none"}}},
+        {"<template foo=\"x\" name=\"A\"><property name=\"echo\">e</property></template>", "Unexpected attribute: foo",
+            "A", {}, {{"echo", "none"}}},
         {"<template name=\"A\"><property name=\"echo\">e</property><foo/><property name=\"term\">t</property></template>",
-         "Unexpected element: foo", "A", {}, {{"echo", "bytes:e"}, {"term", "none"}}},
+            "Unexpected element: foo", "A", {}, {{"echo", "bytes:e"}, {"term", "none"}}},
         {"<template name=\"A\"><property name=\"echo\"><string>a</string></property></template>",
-         "Unexpected element: string", "A", {}, {{"echo", "none"}}},
+            "Unexpected element: string", "A", {}, {{"echo", "none"}}},
         {"<template name=\"A\"><property name=\"echo\" kind=\"x\">e</property></template>",
-         "Unexpected attribute: kind", "A", {}, {{"echo", "none"}}},
+            "Unexpected attribute: kind", "A", {}, {{"echo", "none"}}},
         {"<template name=\"A\"><parameters><parameter luid=\"2\"/><param/><parameter luid=\"3\"/></parameters></template>",
-         "Unexpected element: param", "A", {2}, {}},
+            "Unexpected element: param", "A", {2}, {}},
         {"<template name=\"A\"><parameters><parameter luid=\"2\" foo=\"1\"/><parameter luid=\"3\"/></parameters>"
          "<property name=\"echo\">e</property></template>",
-         "Unexpected attribute: foo", "A", {2}, {{"echo", "none"}}},
+            "Unexpected attribute: foo", "A", {2}, {{"echo", "none"}}},
         {"<template name=\"A\"><parameters><parameter luid=\"2\"><property name=\"list\">1<x/></property></parameter>"
          "</parameters></template>",
-         "Unexpected element: x", "A", {2}, {}},
+            "Unexpected element: x", "A", {2}, {}},
     };
     for (const auto& expected : cases) {
         Template tpl;

@@ -1,6 +1,6 @@
+#include "TestTranslator.h"
 #include "support/FileFixture.h"
 #include "support/QtPrinters.h"
-#include "TestTranslator.h"
 
 #include "template/TemplateTextScan.h"
 

@@ -47,16 +47,15 @@ protected:
 
 TEST_F(TemplateToolsLoadTest, everyTemplateIsAppendedToTheCallersList)
 {
-    writeFile(path("pair.tcmd"),
-        "<?xml version=\"1.0\"?>\n"
-        "<!-- two commands -->\n"
-        "<templates>\n"
-        "    <template name=\"Line\">\n"
-        "        <property name=\"echo\">line</property>\n"
-        "        <parameters><parameter luid=\"2\" type=\"point\"/></parameters>\n"
-        "    </template>\n"
-        "    <template name=\"Arc\"/>\n"
-        "</templates>\n");
+    writeFile(path("pair.tcmd"), "<?xml version=\"1.0\"?>\n"
+                                 "<!-- two commands -->\n"
+                                 "<templates>\n"
+                                 "    <template name=\"Line\">\n"
+                                 "        <property name=\"echo\">line</property>\n"
+                                 "        <parameters><parameter luid=\"2\" type=\"point\"/></parameters>\n"
+                                 "    </template>\n"
+                                 "    <template name=\"Arc\"/>\n"
+                                 "</templates>\n");
     templates.append(new Template("Kept"));
 
     EXPECT_EQ(load(path("pair.tcmd"), true), QStringList());
@@ -70,7 +69,8 @@ TEST_F(TemplateToolsLoadTest, everyTemplateIsAppendedToTheCallersList)
 
 TEST_F(TemplateToolsLoadTest, aReadingErrorIsLoggedOnceAndKeepsTheTemplatesBeforeIt)
 {
-    const struct {
+    const struct
+    {
         const char* content;
         QString message;
         QStringList kept;

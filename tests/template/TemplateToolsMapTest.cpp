@@ -127,21 +127,22 @@ TEST_F(TemplateToolsMapTest, theMapFileIsNamedOnlyForAnExistingDirectory)
 
 TEST_F(TemplateToolsMapTest, buildingTakesTheTemplatesThatTheFileNameCannotFind)
 {
-    const struct {
+    const struct
+    {
         const char* title;
         std::vector<std::pair<const char*, QByteArray>> files;
         QStringList expected; // name=file
         QByteArray printed;
     } cases[] = {
-        {"one template named like each file", {{"Line.tcmd", templateFile({"Line"})}, {"a.b.tcmd", templateFile({"a.b"})}},
-            {}, ""},
+        {"one template named like each file",
+            {{"Line.tcmd", templateFile({"Line"})}, {"a.b.tcmd", templateFile({"a.b"})}}, {}, ""},
         {"two templates, one named like the file", {{"Line.tcmd", templateFile({"Line", "Arc"})}},
             {"Arc=Line.tcmd", "Line=Line.tcmd"}, ""},
         {"a single template named otherwise", {{"shapes.tcmd", templateFile({"Circle"})}}, {"Circle=shapes.tcmd"}, ""},
         {"a name differing from the file in case", {{"line.tcmd", templateFile({"Line"})}}, {"Line=line.tcmd"}, ""},
         {"only the last extension goes", {{"a.b.tcmd", templateFile({"a"})}}, {"a=a.b.tcmd"}, ""},
-        {"a file named like its template with the extension in another case",
-            {{"Y.TCMD", templateFile({"Y"})}}, {"Y=Y.TCMD"}, ""},
+        {"a file named like its template with the extension in another case", {{"Y.TCMD", templateFile({"Y"})}},
+            {"Y=Y.TCMD"}, ""},
         {"the extension in any case, no hidden files, no directories",
             {{"x.TCMD", templateFile({"X"})}, {".h.tcmd", templateFile({"H"})}, {"d.tcmd/e.tcmd", templateFile({"E"})},
                 {"x.xml", templateFile({"Y"})}},
@@ -149,7 +150,8 @@ TEST_F(TemplateToolsMapTest, buildingTakesTheTemplatesThatTheFileNameCannotFind)
         {"the first double-quoted text, whatever its attribute",
             {{"f.tcmd", "<templates>\n\t <template id=\"7\" name=\"N\">  \n</templates>\n"}}, {"7=f.tcmd"}, ""},
         {"a template line longer than a read",
-            {{"f.tcmd", "<templates>\n <template" + QByteArray(3000, ' ') + "name=\"Long\"/>\n<template name=\"B\"/>\n"}},
+            {{"f.tcmd",
+                "<templates>\n <template" + QByteArray(3000, ' ') + "name=\"Long\"/>\n<template name=\"B\"/>\n"}},
             {"B=f.tcmd", "Long=f.tcmd"}, ""},
         {"a template line ending in its blank is no template line",
             {{"f.tcmd", "<template \n<template name=\"B\"/>\n"}}, {"B=f.tcmd"}, ""},
@@ -194,17 +196,20 @@ TEST_F(TemplateToolsMapTest, aNameFoundAgainIsReportedAndTheLaterFileWins)
     map.insert("Other", "/elsewhere/o.tcmd");
     map.insert("Kept", "/elsewhere/k.tcmd");
 
-    EXPECT_EQ(build(dir.path()),
-        "There is a same template name in " + path("a.tcmd").toLocal8Bit() + "\n"
-        "There is a same template name in " + path("a.tcmd").toLocal8Bit() + "\n"
-        "There is a same template name in /elsewhere/o.tcmd\n");
-    EXPECT_EQ(entries(map), (QStringList{"Dup=" + path("B.tcmd"), "Kept=/elsewhere/k.tcmd",
-                                "Other=" + path("B.tcmd"), "Twice=" + path("a.tcmd")}));
+    EXPECT_EQ(build(dir.path()), "There is a same template name in " + path("a.tcmd").toLocal8Bit()
+                                     + "\n"
+                                       "There is a same template name in "
+                                     + path("a.tcmd").toLocal8Bit()
+                                     + "\n"
+                                       "There is a same template name in /elsewhere/o.tcmd\n");
+    EXPECT_EQ(entries(map), (QStringList{"Dup=" + path("B.tcmd"), "Kept=/elsewhere/k.tcmd", "Other=" + path("B.tcmd"),
+                                "Twice=" + path("a.tcmd")}));
 }
 
 TEST_F(TemplateToolsMapTest, theLineScanGivesEveryNameTheBuilderReadsAndPrintsNothing)
 {
-    const struct {
+    const struct
+    {
         const char* title;
         QByteArray content;
         QStringList names;
@@ -273,14 +278,13 @@ TEST_F(TemplateToolsMapTest, aSavedMapIsExactlyThisDocument)
                             "not overwritten in part\n");
 
     EXPECT_EQ(save(path(".map"), true), "");
-    EXPECT_EQ(contentOf(path(".map")),
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<maps name=\"Tarn\" version=\"Tarn 23.00\">\n"
-        "    <map key=\"Arc\" value=\"shapes.tcmd\"/>\n"
-        "    <map key=\"L\xc3\xa4nge\" value=\"a&amp;b.tcmd\"/>\n"
-        "    <map key=\"arc\" value=\"shapes.tcmd\"/>\n"
-        "    <map key=\"line\" value=\"line2.tcmd\"/>\n"
-        "</maps>\n");
+    EXPECT_EQ(contentOf(path(".map")), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                       "<maps name=\"Tarn\" version=\"Tarn 23.00\">\n"
+                                       "    <map key=\"Arc\" value=\"shapes.tcmd\"/>\n"
+                                       "    <map key=\"L\xc3\xa4nge\" value=\"a&amp;b.tcmd\"/>\n"
+                                       "    <map key=\"arc\" value=\"shapes.tcmd\"/>\n"
+                                       "    <map key=\"line\" value=\"line2.tcmd\"/>\n"
+                                       "</maps>\n");
 
     map.clear();
     EXPECT_EQ(save(path(".map"), true), "");
@@ -327,15 +331,14 @@ TEST_F(TemplateToolsMapTest, awkwardNamesReadBackAsTheyWereSaved)
 
 TEST_F(TemplateToolsMapTest, loadingAddsEntriesAndTakesValuesAgainstTheMapsDirectory)
 {
-    writeFile(path("maps/.map"),
-        "<?xml version=\"1.0\"?>\n"
-        "<!-- by hand -->\n"
-        "<maps whatever=\"ignored\">\n"
-        "    <map value=\"sub/../b.tcmd\" key=\"B\"/>\n"
-        "    <map key=\"Abs\" value=\"/abs/a.tcmd\"></map>\n"
-        "    <map key=\"Up\" value=\"../common/Up.tcmd\"/>\n"
-        "    <map key=\"Old\" value=\"new.tcmd\">ignored text</map>\n"
-        "</maps>\n");
+    writeFile(path("maps/.map"), "<?xml version=\"1.0\"?>\n"
+                                 "<!-- by hand -->\n"
+                                 "<maps whatever=\"ignored\">\n"
+                                 "    <map value=\"sub/../b.tcmd\" key=\"B\"/>\n"
+                                 "    <map key=\"Abs\" value=\"/abs/a.tcmd\"></map>\n"
+                                 "    <map key=\"Up\" value=\"../common/Up.tcmd\"/>\n"
+                                 "    <map key=\"Old\" value=\"new.tcmd\">ignored text</map>\n"
+                                 "</maps>\n");
     map.insert("Old", "/old.tcmd");
     map.insert("Kept", "/kept.tcmd");
 
@@ -347,12 +350,11 @@ TEST_F(TemplateToolsMapTest, loadingAddsEntriesAndTakesValuesAgainstTheMapsDirec
 
 TEST_F(TemplateToolsMapTest, anEntryWithoutKeyOrValueEndsTheMapQuietly)
 {
-    for (const char* incomplete : {"<map key=\"Cut\"/>", "<map value=\"cut.tcmd\"/>", "<map key=\"\" value=\"c.tcmd\"/>",
-             "<map key=\"Cut\" value=\"\"/>"}) {
+    for (const char* incomplete : {"<map key=\"Cut\"/>", "<map value=\"cut.tcmd\"/>",
+             "<map key=\"\" value=\"c.tcmd\"/>", "<map key=\"Cut\" value=\"\"/>"}) {
         SCOPED_TRACE(incomplete);
-        writeFile(path(".map"),
-            QByteArray("<maps>\n<map key=\"A\" value=\"a.tcmd\"/>\n") + incomplete
-                + "\n<map key=\"C\" value=\"c.tcmd\"/>\n<bad/>\n</maps>\n");
+        writeFile(path(".map"), QByteArray("<maps>\n<map key=\"A\" value=\"a.tcmd\"/>\n") + incomplete
+                                    + "\n<map key=\"C\" value=\"c.tcmd\"/>\n<bad/>\n</maps>\n");
         map.clear();
         EXPECT_EQ(load(path(".map"), true), QStringList());
         EXPECT_EQ(entries(map), QStringList{"A=" + path("a.tcmd")});
@@ -361,7 +363,8 @@ TEST_F(TemplateToolsMapTest, anEntryWithoutKeyOrValueEndsTheMapQuietly)
 
 TEST_F(TemplateToolsMapTest, aMalformedMapIsLoggedOnceAndKeepsTheEntriesBeforeTheError)
 {
-    const struct {
+    const struct
+    {
         const char* content;
         QString message;
         QStringList kept;
@@ -499,8 +502,8 @@ TEST_F(TemplateToolsMapTest, aNameThatIsNoValidTextIsNotSavedAndThePreviousMapSt
     ASSERT_TRUE(std::any_of(names.cbegin(), names.cend(), [](const QString& name) { return !name.isValidUtf16(); }))
         << entries(map).join(' ').toStdString();
 
-    EXPECT_EQ(save(path(".map"), false),
-              "Can not write to file .map: The content has characters that cannot be encoded\n");
+    EXPECT_EQ(
+        save(path(".map"), false), "Can not write to file .map: The content has characters that cannot be encoded\n");
     EXPECT_EQ(contentOf(path(".map")), previous);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".map"});
 }
@@ -594,7 +597,8 @@ TEST_F(TemplateToolsMapTest, anEntryThatNamesNoFileIsLeftOutAndTheMapReadsBackWh
     map.insert("", path("e.tcmd"));
     map.insert("Z", path("z.tcmd"));
     EXPECT_EQ(save(path(".map"), true),
-              "Leaving out the map entry \"\" of \"" + path("e.tcmd").toUtf8() + "\": an entry needs a key and a file name\n"
+        "Leaving out the map entry \"\" of \"" + path("e.tcmd").toUtf8()
+            + "\": an entry needs a key and a file name\n"
               "Leaving out the map entry \"Dir\" of \"/some/dir/\": an entry needs a key and a file name\n"
               "Leaving out the map entry \"Up\" of \"/some/..\": an entry needs a key and a file name\n");
     map.clear();

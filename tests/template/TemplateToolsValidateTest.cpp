@@ -67,8 +67,8 @@ QByteArray property(const QByteArray& name, const QByteArray& value)
 }
 
 // The parameter types in the order of their numbers.
-const char* const typeNames[] = {"null", "string", "number", "distance", "angle", "point", "entity",
-                                 "option", "continue", "form", "window", "command", "pin", "optgroup"};
+const char* const typeNames[] = {"null", "string", "number", "distance", "angle", "point", "entity", "option",
+    "continue", "form", "window", "command", "pin", "optgroup"};
 
 bool rejectAll(const char*)
 {
@@ -130,7 +130,8 @@ protected:
 
 TEST_F(TemplateToolsValidateTest, everyRuleOfTheFormatIsChecked)
 {
-    const struct {
+    const struct
+    {
         QByteArray content;
         QString error; // null: valid
         qint64 line;
@@ -145,7 +146,7 @@ TEST_F(TemplateToolsValidateTest, everyRuleOfTheFormatIsChecked)
         {"<templates>\n<property name=\"echo\">e</property>\n</templates>", "Unexpected element property", 2},
         {inTemplate("<parameter/>"), "Unexpected element: parameter", 3},
         {inTemplate("<parameters>\n<property name=\"prompt\">p</property>\n</parameters>"),
-         "Unexpected element: property", 4},
+            "Unexpected element: property", 4},
         {inParameter("", "<parameter/>"), "Unexpected element: parameter", 5},
         {inTemplate(property("echo", "a<b/>")), "Unexpected element: b", 3},
         {inTemplate(property("echo", "<string>a</string>")), "Unexpected element: string", 3},
@@ -157,11 +158,11 @@ TEST_F(TemplateToolsValidateTest, everyRuleOfTheFormatIsChecked)
         // the attributes of templates and parameters are not examined.
         {"<templates>\nloose\n<template name=\"T\">stray<?pi x?><parameters x=\"1\">text<parameter>more<!-- c -->"
          "<property name=\"prompt\">p</property>tail</parameter></parameters></template>\n</templates>",
-         nullptr, 0},
+            nullptr, 0},
         // Neither the template's name nor the presence of anything is tested.
         {"<templates><template name=\"\"/><template name=\"T\"><parameters><parameter/></parameters>"
          "<parameters/></template></templates>",
-         nullptr, 0},
+            nullptr, 0},
 
         // The single name attribute of template and property.
         {"<templates>\n<template>\n</template>\n</templates>", "Attributes size error", 2},
@@ -199,16 +200,15 @@ TEST_F(TemplateToolsValidateTest, everyRuleOfTheFormatIsChecked)
         {inParameter("", property("repeatable", "true")), "Unknown parameter property: repeatable", 5},
         {inParameter("", property("colour", "")), "empty value for property: colour", 5},
         // Only the first of two violations counts.
-        {inTemplate(property("colour", "red") + "\n" + property("form_id", "x")),
-         "Unknown template property: colour", 3},
+        {inTemplate(property("colour", "red") + "\n" + property("form_id", "x")), "Unknown template property: colour",
+            3},
 
         // Template property values by kind.
         {inTemplate(property("echo", "anything at all") + property("form_id", "12") + property("icon_id", " 12 ")
-                    + property("level", "-2147483648") + property("scope", "2147483647")
-                    + property("no_ftr", "1") + property("no_nest", "0") + property("child", "true")
-                    + property("last_tpl", "false") + property("auto_repeat", "on")
-                    + property("auto_repeat", "off")),
-         nullptr, 0},
+                    + property("level", "-2147483648") + property("scope", "2147483647") + property("no_ftr", "1")
+                    + property("no_nest", "0") + property("child", "true") + property("last_tpl", "false")
+                    + property("auto_repeat", "on") + property("auto_repeat", "off")),
+            nullptr, 0},
         {inTemplate(property("form_id", "2147483648")), "property value error: 2147483648", 3},
         {inTemplate(property("ref_id", "-2147483649")), "property value error: -2147483649", 3},
         {inTemplate(property("level", "12a")), "property value error: 12a", 3},
@@ -230,15 +230,15 @@ TEST_F(TemplateToolsValidateTest, everyRuleOfTheFormatIsChecked)
         {inParameter("", property("list", "3") + property("disable_hi", "false") + property("prompt", "true")
                              + property("dim", "a") + property("dim", "<string>a</string>\n<string>b</string>")
                              + property("options", "x") + property("switch", "3,Yes")),
-         nullptr, 0},
+            nullptr, 0},
         {inParameter("", property("list", "x")), "property value error: x", 5},
         {inParameter("", property("disable_hi", "1")), "property value error: 1", 5},
         {inParameter("", property("mod_entity", "yes")), "property value error: yes", 5},
         // A dim item without text is a missing value.
         {inParameter("", property("dim", "<string>a</string><string/>")), "empty value for property: dim", 5},
         {inParameter("", property("dim", "<string>  </string>")), "empty value for property: dim", 5},
-        {inParameter("", property("dim", "<string>\n</string>\n<string>b</string>")),
-         "empty value for property: dim", 6},
+        {inParameter("", property("dim", "<string>\n</string>\n<string>b</string>")), "empty value for property: dim",
+            6},
     };
 
     // One object for all: a failed validation leaves it usable.
@@ -255,7 +255,7 @@ TEST_F(TemplateToolsValidateTest, everyRuleOfTheFormatIsChecked)
             EXPECT_EQ(outcome.violation.file, file);
             EXPECT_EQ(outcome.violation.line, row.line);
             EXPECT_EQ(outcome.printed, loadingError(fileName.constData(), outcome.violation.line,
-                                                    outcome.violation.column, outcome.violation.text));
+                                           outcome.violation.column, outcome.violation.text));
             // Going on after a violation starts with the same one.
             const QList<TemplateTools::Violation> all = tools.violations(file);
             ASSERT_FALSE(all.isEmpty());
@@ -276,7 +276,8 @@ TEST_F(TemplateToolsValidateTest, everyRuleOfTheFormatIsChecked)
 
 TEST_F(TemplateToolsValidateTest, theViolationIsPlacedWhereTheReaderStoodWhenItWasFound)
 {
-    const struct {
+    const struct
+    {
         QByteArray content;
         qint64 line;
         qint64 column;
@@ -303,16 +304,16 @@ TEST_F(TemplateToolsValidateTest, violationsGoOnWhereTheDocumentCanStillBeRead)
 {
     using Kind = TemplateTools::Violation::Kind;
     const QByteArray content = "<templates>\n"
-                               "<template name=\"T\" id=\"x\">\n"                          // 2
-                               "  <property name=\"level\">high</property>\n"               // 3
-                               "  <propery name=\"echo\">E</propery>\n"                     // 4
-                               "  <parameters>\n"                                           // 5
-                               "    <parameter luid=\"x\" tpye=\"point\" trigger=\"yes\">\n" // 6
-                               "      <property name=\"promtp\">Pick</property>\n"          // 7
+                               "<template name=\"T\" id=\"x\">\n"                                     // 2
+                               "  <property name=\"level\">high</property>\n"                         // 3
+                               "  <propery name=\"echo\">E</propery>\n"                               // 4
+                               "  <parameters>\n"                                                     // 5
+                               "    <parameter luid=\"x\" tpye=\"point\" trigger=\"yes\">\n"          // 6
+                               "      <property name=\"promtp\">Pick</property>\n"                    // 7
                                "      <property name=\"dim\"><string>a</string><strin/></property>\n" // 8
                                "    </parameter>\n"
-                               "    <parameter type=\"option\" description=\"Mode\">\n"     // 10
-                               "      <property name=\"options\">a|b</property>\n"          // 11
+                               "    <parameter type=\"option\" description=\"Mode\">\n" // 10
+                               "      <property name=\"options\">a|b</property>\n"      // 11
                                "    </parameter>\n"
                                "  </parameters>\n"
                                "</template>\n"
@@ -320,7 +321,8 @@ TEST_F(TemplateToolsValidateTest, violationsGoOnWhereTheDocumentCanStillBeRead)
                                "</templates>\n";
     const QString file = write(QStringLiteral("several.tcmd"), content);
     tools.setParseFunction(Kv::Parameter::OptionType, &rejectAll);
-    const struct {
+    const struct
+    {
         Kind kind;
         const char* text;
         qint64 tokenLine;
@@ -369,8 +371,8 @@ TEST_F(TemplateToolsValidateTest, violationsGoOnWhereTheDocumentCanStillBeRead)
 TEST_F(TemplateToolsValidateTest, violationsEndAtAnErrorOfTheReaderAndNameAnUnreadableFile)
 {
     using Kind = TemplateTools::Violation::Kind;
-    const QList<TemplateTools::Violation> malformed = tools.violations(write(
-        QStringLiteral("malformed.tcmd"), "<templates>\n<oops/>\n<template name=\"a\">\n</templates>\n<x/>"));
+    const QList<TemplateTools::Violation> malformed = tools.violations(
+        write(QStringLiteral("malformed.tcmd"), "<templates>\n<oops/>\n<template name=\"a\">\n</templates>\n<x/>"));
     ASSERT_EQ(malformed.size(), 2);
     EXPECT_EQ(malformed.at(0).kind, Kind::UnexpectedElement);
     EXPECT_EQ(malformed.at(0).text, QStringLiteral("Unexpected element oops"));
@@ -413,7 +415,8 @@ TEST_F(TemplateToolsValidateTest, theParseFunctionOfTheParameterTypeJudgesOption
 {
     tools.setParseFunction(7, &rejectAll);
 
-    const struct {
+    const struct
+    {
         QByteArray content;
         bool valid;
     } rows[] = {
@@ -424,7 +427,7 @@ TEST_F(TemplateToolsValidateTest, theParseFunctionOfTheParameterTypeJudgesOption
         // A parameter without a type is of type "null" again.
         {inTemplate("<parameters>\n<parameter type=\"option\"/>\n<parameter>" + property("options", "a|b")
                     + "</parameter>\n</parameters>"),
-         true},
+            true},
         // Other properties of such a parameter are not given to it.
         {inParameter(" type=\"option\"", property("prompt", "p") + property("dim", "d")), true},
     };
@@ -444,7 +447,7 @@ TEST_F(TemplateToolsValidateTest, eachTypeUpToPinHasItsOwnEntry)
     QStringList files;
     for (const char* type : typeNames)
         files.append(write(QString::fromLatin1(type) + QStringLiteral(".tcmd"),
-                           inParameter(QByteArray(" type=\"") + type + "\"", property("options", "x"))));
+            inParameter(QByteArray(" type=\"") + type + "\"", property("options", "x"))));
 
     for (int entry = 0; entry < 13; ++entry) {
         TemplateTools judged;
@@ -452,8 +455,8 @@ TEST_F(TemplateToolsValidateTest, eachTypeUpToPinHasItsOwnEntry)
         for (int type = 0; type < files.size(); ++type) {
             bool valid = false;
             printedBy([&] { valid = judged.validateTemplate(files.at(type)); });
-            EXPECT_EQ(valid, type != entry) << "only the entry of " << typeNames[entry] << " rejects, a file of type "
-                                            << typeNames[type];
+            EXPECT_EQ(valid, type != entry)
+                << "only the entry of " << typeNames[entry] << " rejects, a file of type " << typeNames[type];
         }
     }
 }
@@ -461,8 +464,8 @@ TEST_F(TemplateToolsValidateTest, eachTypeUpToPinHasItsOwnEntry)
 TEST_F(TemplateToolsValidateTest, theParseFunctionGetsTheValueAsUtf8)
 {
     tools.setParseFunction(0, &recordValue);
-    const QString file = write(QStringLiteral("utf8.tcmd"),
-                               inParameter("", property("options", "L&#xe4;nge") + property("switch", "3,Yes")));
+    const QString file = write(
+        QStringLiteral("utf8.tcmd"), inParameter("", property("options", "L&#xe4;nge") + property("switch", "3,Yes")));
 
     EXPECT_TRUE(validate(tools, file).valid);
     EXPECT_EQ(judgedValues(), (std::vector<std::string>{"L\xc3\xa4nge", "3,Yes"}));
@@ -474,13 +477,13 @@ TEST_F(TemplateToolsValidateTest, onlyEntriesUpToPinCanBeSetAndNullRestoresTheDe
     tools.setParseFunction(13, &rejectAll);
     tools.setParseFunction(14, &rejectAll);
     for (const char* type : typeNames) {
-        const QString file = write(QStringLiteral("range.tcmd"),
-                                   inParameter(QByteArray(" type=\"") + type + "\"", property("options", "x")));
+        const QString file = write(
+            QStringLiteral("range.tcmd"), inParameter(QByteArray(" type=\"") + type + "\"", property("options", "x")));
         EXPECT_TRUE(validate(tools, file).valid) << type;
     }
 
-    const QString option =
-        write(QStringLiteral("option.tcmd"), inParameter(" type=\"option\"", property("options", "x")));
+    const QString option = write(
+        QStringLiteral("option.tcmd"), inParameter(" type=\"option\"", property("options", "x")));
     tools.setParseFunction(7, &rejectAll);
     EXPECT_FALSE(validate(tools, option).valid);
     tools.setParseFunction(7, nullptr);
@@ -492,7 +495,7 @@ TEST_F(TemplateToolsValidateTest, optgroupHasNoEntryAndItsValuesPass)
     for (int entry = 0; entry < 13; ++entry)
         tools.setParseFunction(entry, &rejectAll);
     const QString file = write(QStringLiteral("optgroup.tcmd"),
-                               inParameter(" type=\"optgroup\"", property("options", "x") + property("switch", "1,a")));
+        inParameter(" type=\"optgroup\"", property("options", "x") + property("switch", "1,a")));
 
     EXPECT_TRUE(validate(tools, file).valid);
 }
@@ -516,10 +519,9 @@ TEST_F(TemplateToolsValidateTest, aDirectoryIsValidatedFileByFileInListingOrder)
     write(QStringLiteral("set/notes.txt"), "not a template");
     const QString set = dir.filePath(QStringLiteral("set"));
     StandIn::Control::setRecording(true);
-    StandIn::Control::setFunction(Ap::Function::FromHostText,
-                                  reinterpret_cast<Ap::Function::Pointer>(&recordFromHostText));
-    StandIn::Control::setFunction(Ap::Function::ToHostText,
-                                  reinterpret_cast<Ap::Function::Pointer>(&recordToHostText));
+    StandIn::Control::setFunction(
+        Ap::Function::FromHostText, reinterpret_cast<Ap::Function::Pointer>(&recordFromHostText));
+    StandIn::Control::setFunction(Ap::Function::ToHostText, reinterpret_cast<Ap::Function::Pointer>(&recordToHostText));
 
     bool result = false;
     const QByteArray printed = printedBy([&] { result = tools.validateTemplates(set); });
@@ -530,7 +532,7 @@ TEST_F(TemplateToolsValidateTest, aDirectoryIsValidatedFileByFileInListingOrder)
                            + loadingError("d.tcmd", 3, 31, QStringLiteral("Unknown template property: x")));
     EXPECT_EQ(StandIn::Control::calls(), std::vector<std::string>{"ls(" + set.toStdString() + ",*.tcmd)"});
     const QStringList listed = {set + QStringLiteral("/A.tcmd"), set + QStringLiteral("/b.tcmd"),
-                                set + QStringLiteral("/c.tcmd"), set + QStringLiteral("/d.tcmd")};
+        set + QStringLiteral("/c.tcmd"), set + QStringLiteral("/d.tcmd")};
     QStringList expectedConversions = {QStringLiteral("to:") + set};
     for (const QString& file : listed)
         expectedConversions.append(QStringLiteral("from:") + file);

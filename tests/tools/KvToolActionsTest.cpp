@@ -94,7 +94,8 @@ TEST_F(KvToolActionsTest, theActionsAreListedAsThePoolReadsThem)
     EXPECT_EQ(withoutIcons.exitCode, 0);
     const QJsonObject document = withoutIcons.json();
     EXPECT_EQ(document.value("command").toString(), "actions");
-    EXPECT_EQ(document.value("files").toArray(), (QJsonArray{QJsonObject{{"file", "act/draw.tqrb"}, {"loaded", true}}}));
+    EXPECT_EQ(
+        document.value("files").toArray(), (QJsonArray{QJsonObject{{"file", "act/draw.tqrb"}, {"loaded", true}}}));
     const QJsonArray listed = document.value("actions").toArray();
     ASSERT_EQ(listed.size(), 2);
     const QJsonObject grid = listed.at(0).toObject();
@@ -223,23 +224,25 @@ TEST_F(KvToolActionsTest, typosOfTypesElementsAndCommandsGetASuggestion)
 
     // Off by default, since a host registers commands in code: the scripts'
     // commands against the templates of a directory and the commands named.
-    const KvToolRun commands = actions({"--check", "--enable", "tqrb-unknown-command", "--templates", "tpl",
-        "--command", "grid", "act"});
+    const KvToolRun commands = actions(
+        {"--check", "--enable", "tqrb-unknown-command", "--templates", "tpl", "--command", "grid", "act"});
     write("other/acton.tqrb", "<Actions>\n    <Acton name=\"ID_X\"/>\n</Actions>\n");
     EXPECT_EQ(actions({"--check", "other"}).out,
         "other/acton.tqrb:2:5: error: Unexpected element: Acton, did you mean 'Action'? [tqrb-malformed]\n");
 
-    EXPECT_EQ(commands.out, typos
-                                + "act/typos.tqrb:3:51: warning: script \"snp\" names no template of --templates and no "
-                                  "--command \"snp\", did you mean \"snap\"? [tqrb-unknown-command]\n");
+    EXPECT_EQ(
+        commands.out, typos
+                          + "act/typos.tqrb:3:51: warning: script \"snp\" names no template of --templates and no "
+                            "--command \"snp\", did you mean \"snap\"? [tqrb-unknown-command]\n");
 }
 
 // The tool's own scan of an action file opens and bounds it as the pool does.
 TEST_F(KvToolActionsTest, aFifoOrAnEntityBombIsAnErrorNotAHangOrACrash)
 {
-    write("act/bomb.tqrb", "<!DOCTYPE Actions [<!ENTITY big \"" + QByteArray(4000, 'x') + "\">]>\n<Actions>\n"
-                           "    <Action name=\"ID_A\"><Script>" + QByteArray("&big;").repeated(25000)
-                           + "</Script></Action>\n</Actions>\n");
+    write("act/bomb.tqrb", "<!DOCTYPE Actions [<!ENTITY big \"" + QByteArray(4000, 'x')
+                               + "\">]>\n<Actions>\n"
+                                 "    <Action name=\"ID_A\"><Script>"
+                               + QByteArray("&big;").repeated(25000) + "</Script></Action>\n</Actions>\n");
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(dir.filePath("pipe"), dir.filePath("act/pipe.tqrb")));
 

@@ -38,7 +38,8 @@ TEST_F(KvToolCheckTest, aDirectoryWithoutSurprisesIsClean)
 TEST_F(KvToolCheckTest, everyWayOfMissingATemplateIsFound)
 {
     const QByteArray splitTag = "<templates>\n    <template\n        name=\"arc\">\n    </template>\n</templates>\n";
-    const struct {
+    const struct
+    {
         const char* title;
         std::vector<std::pair<const char*, QByteArray>> files;
         QByteArray found;
@@ -91,16 +92,16 @@ TEST_F(KvToolCheckTest, everyWayOfMissingATemplateIsFound)
             "[tcmd-loader-rejects]\n"
             "tpl/broken.tcmd:2:24: error: element 'bogus' is not allowed in template 'q': it takes 'property' and "
             "'parameters' [tcmd-unexpected-element]\n"
-            "tpl/broken.tcmd:3:1: error: the file is not well-formed XML: " + QtReaderText::prematureEnd().toUtf8()
-                + " [tcmd-malformed]\n"},
+            "tpl/broken.tcmd:3:1: error: the file is not well-formed XML: "
+                + QtReaderText::prematureEnd().toUtf8() + " [tcmd-malformed]\n"},
         {"a map entry to a file that cannot be loaded hides a good definition",
             {{"a.tcmd", templateFile({"m", "a"})}, {"b.tcmd", templateFile({"m", "b"}) + "<bogus/>\n"}},
             "tpl/a.tcmd:2:5: error: template 'm' cannot be found: the map sends a request for it to tpl/b.tcmd, which "
             "the loader rejects [tcmd-unfindable]\n"
             "tpl/b.tcmd: error: the loader rejects this file, so a pool takes none of its templates "
             "[tcmd-loader-rejects]\n"
-            "tpl/b.tcmd:7:9: error: the file is not well-formed XML: " + QtReaderText::extraContent().toUtf8() +
-            " [tcmd-malformed]\n"},
+            "tpl/b.tcmd:7:9: error: the file is not well-formed XML: "
+                + QtReaderText::extraContent().toUtf8() + " [tcmd-malformed]\n"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.title);
@@ -131,13 +132,14 @@ TEST_F(KvToolCheckTest, aSavedMapIsComparedWithAFreshScan)
 
     const KvToolRun run = check({"tpl"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "tpl/.map: error: missing map entry 'b1': a fresh scan maps it to tpl/b.tcmd [map-missing-entry]\n"
-                       "tpl/.map:4:5: error: moved map entry 'a2': it points to tpl/b.tcmd, but a fresh scan maps it "
-                       "to tpl/a.tcmd [map-moved-entry]\n"
-                       "tpl/.map:6:5: warning: stale map entry 'c': not needed, as the file name finds tpl/c.tcmd "
-                       "[map-unneeded-entry]\n"
-                       "tpl/.map:7:5: error: stale map entry 'gone': tpl/gone.tcmd does not exist [map-stale-entry]\n"
-                       "tpl/.map:8:5: error: stale map entry 'lost': tpl/a.tcmd does not define it [map-stale-entry]\n");
+    EXPECT_EQ(run.out,
+        "tpl/.map: error: missing map entry 'b1': a fresh scan maps it to tpl/b.tcmd [map-missing-entry]\n"
+        "tpl/.map:4:5: error: moved map entry 'a2': it points to tpl/b.tcmd, but a fresh scan maps it "
+        "to tpl/a.tcmd [map-moved-entry]\n"
+        "tpl/.map:6:5: warning: stale map entry 'c': not needed, as the file name finds tpl/c.tcmd "
+        "[map-unneeded-entry]\n"
+        "tpl/.map:7:5: error: stale map entry 'gone': tpl/gone.tcmd does not exist [map-stale-entry]\n"
+        "tpl/.map:8:5: error: stale map entry 'lost': tpl/a.tcmd does not define it [map-stale-entry]\n");
     EXPECT_EQ(run.err, "3 files in 1 directory checked: 4 errors, 1 warning\n");
 
     write("tpl/.map", "<maps>\n    <map key=\"a1\" value=\"a.tcmd\"/>\n    <oops/>\n</maps>\n");
@@ -184,8 +186,8 @@ TEST_F(KvToolCheckTest, aFileThatCannotBeReadExitsWithTwoAndStopsTheMapBuilder)
     const QByteArray stopped = "cannot be found: the map builder stops at a file that it cannot read before it "
                                "reaches this one [tcmd-unfindable]\n";
     EXPECT_EQ(run.out, "tpl/a.tcmd: error: cannot be read: Permission denied [input-unreadable]\n"
-                       "tpl/b.tcmd:2:5: error: template 'b1' " + stopped +
-                       "tpl/b.tcmd:4:5: error: template 'b2' " + stopped);
+                       "tpl/b.tcmd:2:5: error: template 'b1' "
+                           + stopped + "tpl/b.tcmd:4:5: error: template 'b2' " + stopped);
 }
 
 TEST_F(KvToolCheckTest, jsonHasTheDirectoriesTheFindingsAndTheSummary)
@@ -204,7 +206,7 @@ TEST_F(KvToolCheckTest, jsonHasTheDirectoriesTheFindingsAndTheSummary)
     const QJsonArray findings = document.value("findings").toArray();
     ASSERT_EQ(findings.size(), 6);
     EXPECT_EQ(findings.at(0).toObject(), (QJsonObject{{"file", "nodir"}, {"severity", "error"},
-                                              {"rule", "input-not-found"}, {"message", "no such directory"}}));
+                                             {"rule", "input-not-found"}, {"message", "no such directory"}}));
     EXPECT_EQ(findings.at(1).toObject(),
         (QJsonObject{{"file", "tpl/f.tcmd"}, {"line", 2}, {"column", 5}, {"severity", "warning"},
             {"rule", "tcmd-redefined-in-file"},
@@ -214,10 +216,12 @@ TEST_F(KvToolCheckTest, jsonHasTheDirectoriesTheFindingsAndTheSummary)
         "the loader rejects this file, so a pool takes none of its templates");
     // Every violation of the file, the library's words beside the tool's.
     const QStringList rules{"tcmd-unexpected-element", "tcmd-unexpected-element", "tcmd-malformed"};
-    const QStringList libraryTexts{"Unexpected element: bad", "Unexpected element: template", QtReaderText::tagMismatch()};
+    const QStringList libraryTexts{
+        "Unexpected element: bad", "Unexpected element: template", QtReaderText::tagMismatch()};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(findings.at(3 + i).toObject().value("rule").toString(), rules.at(i));
-        EXPECT_EQ(findings.at(3 + i).toObject().value("library").toObject().value("text").toString(), libraryTexts.at(i));
+        EXPECT_EQ(
+            findings.at(3 + i).toObject().value("library").toObject().value("text").toString(), libraryTexts.at(i));
     }
     const QJsonObject summary = document.value("summary").toObject();
     EXPECT_EQ(summary.value("directories").toInt(), 1);
@@ -228,12 +232,14 @@ TEST_F(KvToolCheckTest, jsonHasTheDirectoriesTheFindingsAndTheSummary)
 
 TEST_F(KvToolCheckTest, optionsApplyToTheValidationAsInValidate)
 {
-    write("tpl/o.tcmd", "<templates>\n<template name=\"o\"><parameters><parameter type=\"option\">"
-                        "<property name=\"options\">a|b</property></parameter></parameters></template>\n</templates>\n");
+    write("tpl/o.tcmd",
+        "<templates>\n<template name=\"o\"><parameters><parameter type=\"option\">"
+        "<property name=\"options\">a|b</property></parameter></parameters></template>\n</templates>\n");
     EXPECT_EQ(check({"tpl"}).exitCode, 0);
     const KvToolRun run = check({"--options", "option=[a-z]", "tpl"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.out.endsWith(": it must match \"[a-z]\" as a whole (--options option=...) [tcmd-options-rejected]\n"))
+    EXPECT_TRUE(
+        run.out.endsWith(": it must match \"[a-z]\" as a whole (--options option=...) [tcmd-options-rejected]\n"))
         << run.out.toStdString();
     EXPECT_EQ(check({"--options", "nosuchtype=x", "tpl"}).exitCode, 2);
 }
@@ -255,5 +261,6 @@ TEST_F(KvToolCheckTest, directoriesBelowAreCheckedEachOnItsOwnAndOnlyEmptyInputI
     const KvToolRun flat = check({"--no-recurse", "tree"});
     EXPECT_EQ(flat.exitCode, 2);
     EXPECT_EQ(flat.out, "");
-    EXPECT_TRUE(flat.err.startsWith("kvtool: no template file (*.tcmd) in tree: nothing to check\n")) << flat.err.toStdString();
+    EXPECT_TRUE(flat.err.startsWith("kvtool: no template file (*.tcmd) in tree: nothing to check\n"))
+        << flat.err.toStdString();
 }

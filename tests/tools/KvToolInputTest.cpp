@@ -83,7 +83,8 @@ TEST_F(KvToolInputTest, controlCharactersOfANameAreEscapedInTextOutput)
     const QByteArray finding = "tpl/red" + HostileShown
                                + ".tcmd:3:9: error: unknown template property 'levl' of template 'T', did you mean "
                                  "'level'? [tcmd-unknown-property]\n";
-    const struct {
+    const struct
+    {
         QList<QByteArray> arguments;
         QByteArray said;
     } cases[] = {
@@ -91,9 +92,9 @@ TEST_F(KvToolInputTest, controlCharactersOfANameAreEscapedInTextOutput)
         {{"check", "tpl"}, finding},
         {{"validate", "--color=always", "tpl"}, "\x1b[1mtpl/red" + HostileShown + ".tcmd:3:9:\x1b[0m "},
         {{"validate", "no" + Hostile + ".tcmd"},
-         "no" + HostileShown + ".tcmd: error: no such file or directory [input-not-found]\n"},
+            "no" + HostileShown + ".tcmd: error: no such file or directory [input-not-found]\n"},
         {{"validate", "empty" + Hostile},
-         "kvtool: no template file (*.tcmd) in empty" + HostileShown + ": nothing to validate\n"},
+            "kvtool: no template file (*.tcmd) in empty" + HostileShown + ": nothing to validate\n"},
         {{"map", "build", "tpl"}, "T\ttpl/red" + HostileShown + ".tcmd\n"},
         {{"show", "tpl", "T"}, "\n  file: tpl/red" + HostileShown + ".tcmd\n"},
         {{"show", "no" + Hostile}, "kvtool: no" + HostileShown + ": no such directory\n"},
@@ -126,7 +127,9 @@ TEST_F(KvToolInputTest, aLoneSurrogateIsWrittenToJsonAsTheReplacementCharacter)
         SCOPED_TRACE(format);
         const KvToolRun run = kvtool({"validate", format, "tpl"}, dir.path());
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(run.out.contains("unknown template property 'a\xef\xbf\xbd" "b\xef\xbf\xbd" "c\xf0\x9f\x98\x80'"))
+        EXPECT_TRUE(run.out.contains("unknown template property 'a\xef\xbf\xbd"
+                                     "b\xef\xbf\xbd"
+                                     "c\xf0\x9f\x98\x80'"))
             << run.out.toStdString();
         EXPECT_FALSE(run.out.contains("\\ud")) << run.out.toStdString();
     }
@@ -170,7 +173,8 @@ TEST_F(KvToolInputTest, aNameThatIsNotValidInTheLocalesEncodingIsAnInputError)
     writeNamedByBytes("act/" + BadName + ".tqrb", OneAction);
     makeDirectoryNamedByBytes(BadName);
     const QByteArray inTpl = "tpl/" + BadNameShown + ".tcmd" + NotInTheLocale;
-    const struct {
+    const struct
+    {
         QList<QByteArray> arguments;
         QByteArray said;
     } cases[] = {
@@ -192,8 +196,9 @@ TEST_F(KvToolInputTest, aNameThatIsNotValidInTheLocalesEncodingIsAnInputError)
         {{"map", "build", BadName}, BadNameShown + NotInTheLocale},
         {{"show", BadName}, BadNameShown + NotInTheLocale},
         {{"ts", "tpl/a.tcmd", "-o", BadName + ".ts"},
-         BadNameShown + ".ts: error: cannot be written: its name is not valid in the locale's encoding "
-                        "[ts-unwritable]\n"},
+            BadNameShown
+                + ".ts: error: cannot be written: its name is not valid in the locale's encoding "
+                  "[ts-unwritable]\n"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.arguments.join(' ').toPercentEncoding(" /-=.").toStdString());

@@ -76,9 +76,9 @@ TEST_F(KvToolMapTest, jsonListsTheEntriesInNameOrder)
         const QJsonObject document = run.json();
         EXPECT_EQ(document.value("command").toString(), QStringLiteral("map ") + command);
         EXPECT_EQ(document.value("directory").toString(), "tpl");
-        EXPECT_EQ(document.value("entries").toArray(),
-            (QJsonArray{QJsonObject{{"name", "arc"}, {"file", "tpl/shapes.tcmd"}},
-                QJsonObject{{"name", "circle"}, {"file", "tpl/shapes.tcmd"}}}));
+        EXPECT_EQ(
+            document.value("entries").toArray(), (QJsonArray{QJsonObject{{"name", "arc"}, {"file", "tpl/shapes.tcmd"}},
+                                                     QJsonObject{{"name", "circle"}, {"file", "tpl/shapes.tcmd"}}}));
     }
 }
 
@@ -87,7 +87,8 @@ TEST_F(KvToolMapTest, whatCannotBeReadOrWrittenExitsWithTwo)
     write("plain", "x");
     write("tpl/shapes.tcmd", templateFile({"circle", "arc"}));
     write("bad/.map", "<maps>\n    <map key=\"a\" value=\"a.tcmd\"/>\n    <oops/>\n</maps>\n");
-    const struct {
+    const struct
+    {
         QStringList arguments;
         QByteArray out;
         QByteArray said;
@@ -109,12 +110,14 @@ TEST_F(KvToolMapTest, whatCannotBeReadOrWrittenExitsWithTwo)
 
     ASSERT_TRUE(QFile::setPermissions(dir.filePath("tpl"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const KvToolRun unwritable = kvtool({"map", "build", "--write", "tpl"}, dir.path(), FilePermissions::Applied);
-    QFile::setPermissions(dir.filePath("tpl"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(
+        dir.filePath("tpl"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (unwritable.exitCode == 0)
         GTEST_SKIP() << "file permissions do not apply here";
     EXPECT_EQ(unwritable.exitCode, 2);
     EXPECT_EQ(unwritable.out, "arc\ttpl/shapes.tcmd\ncircle\ttpl/shapes.tcmd\n");
-    EXPECT_TRUE(unwritable.err.startsWith("kvtool: tpl/.map: Can not write to file .map: ")) << unwritable.err.toStdString();
+    EXPECT_TRUE(unwritable.err.startsWith("kvtool: tpl/.map: Can not write to file .map: "))
+        << unwritable.err.toStdString();
     EXPECT_FALSE(TemplateTools::isMapExist(dir.filePath("tpl")));
 }
 
@@ -129,7 +132,8 @@ TEST_F(KvToolMapTest, theLibrarysReasonStaysInTheReportWhateverTheLoggingRules)
         qputenv("QT_LOGGING_RULES", rules);
         const KvToolRun run = map({"show", "bad"});
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err, "kvtool: An error has occurred while loading .map at line 3, column 11: Unexpected element oops\n");
+        EXPECT_EQ(run.err,
+            "kvtool: An error has occurred while loading .map at line 3, column 11: Unexpected element oops\n");
     }
     if (saved.isNull())
         qunsetenv("QT_LOGGING_RULES");

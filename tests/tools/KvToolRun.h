@@ -71,7 +71,10 @@ public:
 
 protected:
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    void setupChildProcess() override { dropOverrides(); }
+    void setupChildProcess() override
+    {
+        dropOverrides();
+    }
 #endif
 
 private:
@@ -89,8 +92,8 @@ private:
 
 // Runs program (kvtool, or a shell that runs it) with arguments in
 // workingDirectory; a run that does not end in time is killed and fails the test.
-inline KvToolRun runUntilDeadline(const QString& program, const QStringList& arguments,
-                                  const QString& workingDirectory, FilePermissions permissions)
+inline KvToolRun runUntilDeadline(
+    const QString& program, const QStringList& arguments, const QString& workingDirectory, FilePermissions permissions)
 {
     KvToolRun run;
     KvToolProcess process(permissions);
@@ -118,7 +121,7 @@ inline KvToolRun runUntilDeadline(const QString& program, const QStringList& arg
 
 // Runs kvtool with arguments in workingDirectory.
 inline KvToolRun kvtool(const QStringList& arguments, const QString& workingDirectory = QString(),
-                        FilePermissions permissions = FilePermissions::AsInherited)
+    FilePermissions permissions = FilePermissions::AsInherited)
 {
     return runUntilDeadline(QStringLiteral(KVTOOL_PATH), arguments, workingDirectory, permissions);
 }
@@ -151,7 +154,7 @@ struct MeasuredRun
 // Runs kvtool as a child of this process alone, waited for with a deadline
 // and killed past it, which fails the test.
 inline MeasuredRun measuredKvtool(const QStringList& arguments, const QString& workingDirectory,
-                                  std::chrono::seconds deadline = std::chrono::seconds(60))
+    std::chrono::seconds deadline = std::chrono::seconds(60))
 {
     MeasuredRun run;
     QTemporaryDir scratch;

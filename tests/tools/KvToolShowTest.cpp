@@ -7,24 +7,25 @@
 
 namespace {
 
-const QByteArray LineTemplate = "<templates>\n"
-                                "    <template name=\"line\">\n"
-                                "        <property name=\"echo\">Line</property>\n"
-                                "        <property name=\"repeatable\">false</property>\n"
-                                "        <property name=\"auto_repeat\">on</property>\n"
-                                "        <property name=\"form_id\"> 12 </property>\n"
-                                "        <parameters>\n"
-                                "            <parameter luid=\"1\" type=\"point\" trigger=\"true\" description=\"First\">\n"
-                                "                <property name=\"prompt\">Pick</property>\n"
-                                "                <property name=\"list\">4</property>\n"
-                                "            </parameter>\n"
-                                "            <parameter luid=\"2\" type=\"option\" checker=\"true\">\n"
-                                "                <property name=\"switch\">3,fast</property>\n"
-                                "                <property name=\"dim\"><string>a</string><string>b</string></property>\n"
-                                "            </parameter>\n"
-                                "        </parameters>\n"
-                                "    </template>\n"
-                                "</templates>\n";
+const QByteArray LineTemplate =
+    "<templates>\n"
+    "    <template name=\"line\">\n"
+    "        <property name=\"echo\">Line</property>\n"
+    "        <property name=\"repeatable\">false</property>\n"
+    "        <property name=\"auto_repeat\">on</property>\n"
+    "        <property name=\"form_id\"> 12 </property>\n"
+    "        <parameters>\n"
+    "            <parameter luid=\"1\" type=\"point\" trigger=\"true\" description=\"First\">\n"
+    "                <property name=\"prompt\">Pick</property>\n"
+    "                <property name=\"list\">4</property>\n"
+    "            </parameter>\n"
+    "            <parameter luid=\"2\" type=\"option\" checker=\"true\">\n"
+    "                <property name=\"switch\">3,fast</property>\n"
+    "                <property name=\"dim\"><string>a</string><string>b</string></property>\n"
+    "            </parameter>\n"
+    "        </parameters>\n"
+    "    </template>\n"
+    "</templates>\n";
 
 class KvToolShowTest : public KvToolFixture
 {
@@ -42,20 +43,21 @@ TEST_F(KvToolShowTest, eachPropertyShowsTheKindItWasStoredAs)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     // "repeatable" turns into "last_tpl", "on" into true, " 12 " into 12.
-    EXPECT_EQ(run.out, "template \"line\"\n"
-                       "  file: tpl/line.tcmd\n"
-                       "  properties:\n"
-                       "    last_tpl     bool   false\n"
-                       "    echo         bytes  \"Line\"\n"
-                       "    auto_repeat  bool   true\n"
-                       "    form_id      int    12\n"
-                       "  parameters: 2\n"
-                       "    [1] luid 1, type point (5), trigger true, checker false, switchid 0, description \"First\"\n"
-                       "        prompt  bytes  \"Pick\"\n"
-                       "        list    int    4\n"
-                       "    [2] luid 2, type option (7), trigger false, checker true, switchid 3, description \"\"\n"
-                       "        switch  bytes  \"fast\"\n"
-                       "        dim     bytes  \"a@b\"\n");
+    EXPECT_EQ(run.out,
+        "template \"line\"\n"
+        "  file: tpl/line.tcmd\n"
+        "  properties:\n"
+        "    last_tpl     bool   false\n"
+        "    echo         bytes  \"Line\"\n"
+        "    auto_repeat  bool   true\n"
+        "    form_id      int    12\n"
+        "  parameters: 2\n"
+        "    [1] luid 1, type point (5), trigger true, checker false, switchid 0, description \"First\"\n"
+        "        prompt  bytes  \"Pick\"\n"
+        "        list    int    4\n"
+        "    [2] luid 2, type option (7), trigger false, checker true, switchid 3, description \"\"\n"
+        "        switch  bytes  \"fast\"\n"
+        "        dim     bytes  \"a@b\"\n");
 }
 
 TEST_F(KvToolShowTest, jsonGivesTheValuesTheirJsonTypes)
@@ -90,10 +92,12 @@ TEST_F(KvToolShowTest, jsonGivesTheValuesTheirJsonTypes)
 TEST_F(KvToolShowTest, everyTemplateIsWhatAFirstRequestGets)
 {
     // "b" of shapes.tcmd is read with "a", yet a request for "b" reads z.tcmd, the map's choice.
-    write("tpl/shapes.tcmd", templateFile({"a", "b"}).replace("<template name=\"b\">",
-                                                              "<template name=\"b\"><property name=\"echo\">shapes</property>"));
-    write("tpl/z.tcmd", templateFile({"b", "c"}).replace("<template name=\"b\">",
-                                                         "<template name=\"b\"><property name=\"echo\">z</property>"));
+    write("tpl/shapes.tcmd",
+        templateFile({"a", "b"})
+            .replace("<template name=\"b\">", "<template name=\"b\"><property name=\"echo\">shapes</property>"));
+    write("tpl/z.tcmd",
+        templateFile({"b", "c"})
+            .replace("<template name=\"b\">", "<template name=\"b\"><property name=\"echo\">z</property>"));
 
     const KvToolRun run = show({"--format=json", "tpl"});
     EXPECT_EQ(run.exitCode, 0);
@@ -103,8 +107,7 @@ TEST_F(KvToolShowTest, everyTemplateIsWhatAFirstRequestGets)
     for (const QJsonValue& tpl : templates)
         shown.append(tpl.toObject().value("name").toString() + '@' + tpl.toObject().value("file").toString());
     EXPECT_EQ(shown, (QStringList{"a@tpl/shapes.tcmd", "b@tpl/z.tcmd", "c@tpl/z.tcmd"}));
-    EXPECT_EQ(templates.at(1).toObject().value("properties").toArray().at(1).toObject().value("value").toString(),
-        "z");
+    EXPECT_EQ(templates.at(1).toObject().value("properties").toArray().at(1).toObject().value("value").toString(), "z");
 }
 
 TEST_F(KvToolShowTest, aNameThePoolDoesNotFindIsReported)

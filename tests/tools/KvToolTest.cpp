@@ -7,14 +7,15 @@
 
 TEST(KvToolTest, everyCommandExplainsItselfOnTheStandardOutput)
 {
-    const QStringList commands[] = {{"validate"}, {"check"}, {"map"}, {"map", "build"}, {"map", "show"}, {"show"},
-        {"actions"}, {"rules"}};
+    const QStringList commands[] = {
+        {"validate"}, {"check"}, {"map"}, {"map", "build"}, {"map", "show"}, {"show"}, {"actions"}, {"rules"}};
     for (const QStringList& command : commands) {
         SCOPED_TRACE(command.join(' ').toStdString());
         for (const char* help : {"--help", "-h"}) {
             const KvToolRun run = kvtool(command + QStringList{help});
             EXPECT_EQ(run.exitCode, 0);
-            EXPECT_TRUE(run.out.startsWith("Usage: kvtool " + command.join(' ').toUtf8() + " ")) << run.out.toStdString();
+            EXPECT_TRUE(run.out.startsWith("Usage: kvtool " + command.join(' ').toUtf8() + " "))
+                << run.out.toStdString();
             EXPECT_TRUE(run.out.contains("Exit status: 0 when nothing was found"));
             EXPECT_EQ(run.err, "");
         }
@@ -37,7 +38,8 @@ TEST(KvToolTest, theVersionIsTheProjects)
 
 TEST(KvToolTest, usageErrorsExitWithTwoAndLeaveTheStandardOutputEmpty)
 {
-    const struct {
+    const struct
+    {
         QStringList arguments;
         QByteArray said;
     } cases[] = {
@@ -50,13 +52,12 @@ TEST(KvToolTest, usageErrorsExitWithTwoAndLeaveTheStandardOutputEmpty)
         {{"validate", "--frob", "x"}, "kvtool: unknown option \"--frob\"\n"},
         {{"validate", "--fromat=json", "x"}, "kvtool: unknown option \"--fromat\", did you mean \"--format\"?\n"},
         {{"check", "--format=xml", "x"}, "kvtool: unknown format \"xml\": use \"text\", \"json\", \"sarif\"\n"},
-        {{"check", "--format=sarf", "x"},
-         "kvtool: unknown format \"sarf\", did you mean \"sarif\"?\n"},
+        {{"check", "--format=sarf", "x"}, "kvtool: unknown format \"sarf\", did you mean \"sarif\"?\n"},
         {{"show", "--format=sarif", "x"}, "kvtool: unknown format \"sarif\": use \"text\", \"json\"\n"},
         {{"validate", "--disable", "tcmd-unknown-propety", "x"},
-         "kvtool: --disable tcmd-unknown-propety: unknown rule, did you mean 'tcmd-unknown-property'?\n"},
+            "kvtool: --disable tcmd-unknown-propety: unknown rule, did you mean 'tcmd-unknown-property'?\n"},
         {{"check", "--enable", "everything", "x"},
-         "kvtool: --enable everything: unknown rule; \"kvtool rules\" lists them\n"},
+            "kvtool: --enable everything: unknown rule; \"kvtool rules\" lists them\n"},
         {{"validate", "--jobs", "0", "x"}, "kvtool: --jobs 0: expected a number of threads, 1 or more\n"},
         {{"validate", "--color=sometimes", "x"}, "kvtool: --color: use \"auto\", \"always\" or \"never\"\n"},
         {{"map"}, "kvtool: missing command: build or show\n"},

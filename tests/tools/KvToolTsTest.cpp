@@ -104,8 +104,8 @@ QMap<QString, QString> loadedTexts(const QStringList& files)
     }
     ActionPool::setActionFilter(nullptr);
     for (const Action* action : pool.actions()) {
-        const QPair<const char*, QString> fields[] = {{"ribbon", action->ribbonText()},
-            {"menu", action->menuText()}, {"hint", action->hint()}, {"desc", action->desc()}};
+        const QPair<const char*, QString> fields[] = {{"ribbon", action->ribbonText()}, {"menu", action->menuText()},
+            {"hint", action->hint()}, {"desc", action->desc()}};
         for (const auto& field : fields)
             texts.insert(action->name() + QLatin1Char('/') + QLatin1String(field.first), field.second);
     }
@@ -126,8 +126,8 @@ QStringList filesUnder(const QStringList& dirs)
 {
     QStringList files;
     for (const QString& dir : dirs) {
-        QDirIterator it(dir, {QStringLiteral("*.tqrb"), QStringLiteral("*.tcmd")}, QDir::Files,
-            QDirIterator::Subdirectories);
+        QDirIterator it(
+            dir, {QStringLiteral("*.tqrb"), QStringLiteral("*.tcmd")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             files.append(it.next());
     }
@@ -147,15 +147,18 @@ protected:
 // Names and texts outside ASCII, one directory down, beside the samples.
 const QByteArray WideAction = "<Actions name=\"Tarn\" version=\"1700\">\n"
                               "  <Action name=\"ID_GR\xC3\x96SSE\" type=\"command\">\n"
-                              "    <Text><Ribbon>Gr\xC3\xB6\xC3\x9F" "e</Ribbon><Menu>&amp;Size &lt;x&gt;</Menu></Text>\n"
+                              "    <Text><Ribbon>Gr\xC3\xB6\xC3\x9F"
+                              "e</Ribbon><Menu>&amp;Size &lt;x&gt;</Menu></Text>\n"
                               "    <Hint>One \"quoted\" hint</Hint><Hint>The later hint</Hint>\n"
                               "    <Desc>Two\nlines</Desc><Script>Size</Script>\n"
                               "  </Action>\n"
                               "</Actions>\n";
 const QByteArray WideTemplate = "<templates>\n"
-                                "<template name=\"Gr\xC3\xB6\xC3\x9F" "e\">\n"
+                                "<template name=\"Gr\xC3\xB6\xC3\x9F"
+                                "e\">\n"
                                 "  <parameters>\n"
-                                "    <parameter luid=\"1\" type=\"distance\" description=\"Gr\xC3\xB6\xC3\x9F" "e\">\n"
+                                "    <parameter luid=\"1\" type=\"distance\" description=\"Gr\xC3\xB6\xC3\x9F"
+                                "e\">\n"
                                 "      <property name=\"prompt\">Enter the size &amp; press Enter</property>\n"
                                 "      <property name=\"format\">%.2f</property>\n"
                                 "    </parameter>\n"
@@ -169,8 +172,8 @@ TEST_F(KvToolTsTest, everyTextExtractedAndTranslatedReachesTheActionsAndTemplate
 {
     write("more/deeper/size.tqrb", WideAction);
     write("more/deeper/size.tcmd", WideTemplate);
-    const QStringList sources = {Examples + QStringLiteral("/actions"), Examples + QStringLiteral("/templates"),
-        path(QStringLiteral("more"))};
+    const QStringList sources = {
+        Examples + QStringLiteral("/actions"), Examples + QStringLiteral("/templates"), path(QStringLiteral("more"))};
     const KvToolRun run = ts(sources + QStringList{"-o", "all_xx.ts"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QByteArray());
@@ -210,20 +213,22 @@ TEST_F(KvToolTsTest, anUpdateKeepsEveryTranslationMarksWhatIsGoneAndAddsWhatIsNe
 {
     write("a.tqrb", "<Actions><Action name=\"ID_A\"><Text><Ribbon>Kept</Ribbon><Menu>Unconfirmed</Menu></Text>"
                     "<Hint>Brand new</Hint><Desc>Back</Desc></Action></Actions>\n");
-    write("a_de.ts", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de\">\n"
-                     "<context><name>ID_A</name>\n"
-                     "<message><location filename=\"old.tqrb\" line=\"9\"/><source>Kept</source>"
-                     "<translatorcomment>checked</translatorcomment><translation>Behalten</translation></message>\n"
-                     "<message><source>Unconfirmed</source>"
-                     "<translation type=\"unfinished\">Unbest\xC3\xA4tigt</translation></message>\n"
-                     "<message><source>Back</source><translation type=\"vanished\">Zur\xC3\xBC" "ck</translation></message>\n"
-                     "<message><source>Gone finished</source><translation>Weg</translation></message>\n"
-                     "<message><source>Gone unfinished</source><translation type=\"unfinished\">Halb</translation></message>\n"
-                     "<message><source>Gone untranslated</source><translation type=\"unfinished\"></translation></message>\n"
-                     "</context>\n"
-                     "<context><name>ID_OLD</name>\n"
-                     "<message><source>Old</source><translation>Alt</translation></message>\n"
-                     "</context>\n</TS>\n");
+    write("a_de.ts",
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de\">\n"
+        "<context><name>ID_A</name>\n"
+        "<message><location filename=\"old.tqrb\" line=\"9\"/><source>Kept</source>"
+        "<translatorcomment>checked</translatorcomment><translation>Behalten</translation></message>\n"
+        "<message><source>Unconfirmed</source>"
+        "<translation type=\"unfinished\">Unbest\xC3\xA4tigt</translation></message>\n"
+        "<message><source>Back</source><translation type=\"vanished\">Zur\xC3\xBC"
+        "ck</translation></message>\n"
+        "<message><source>Gone finished</source><translation>Weg</translation></message>\n"
+        "<message><source>Gone unfinished</source><translation type=\"unfinished\">Halb</translation></message>\n"
+        "<message><source>Gone untranslated</source><translation type=\"unfinished\"></translation></message>\n"
+        "</context>\n"
+        "<context><name>ID_OLD</name>\n"
+        "<message><source>Old</source><translation>Alt</translation></message>\n"
+        "</context>\n</TS>\n");
     const KvToolRun run = ts({"a.tqrb", "-o", "a_de.ts", "--format=json"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject summary = run.json().value(QStringLiteral("summary")).toObject();
@@ -242,7 +247,10 @@ TEST_F(KvToolTsTest, anUpdateKeepsEveryTranslationMarksWhatIsGoneAndAddsWhatIsNe
         {"ID_A|Kept", "", "Behalten", 1},
         {"ID_A|Unconfirmed", "unfinished", "Unbest\xC3\xA4tigt", 1},
         {"ID_A|Brand new", "unfinished", "", 1},
-        {"ID_A|Back", "", "Zur\xC3\xBC" "ck", 1},
+        {"ID_A|Back", "",
+            "Zur\xC3\xBC"
+            "ck",
+            1},
         {"ID_A|Gone finished", "vanished", "Weg", 0},
         {"ID_A|Gone unfinished", "obsolete", "Halb", 0},
         {"ID_OLD|Old", "vanished", "Alt", 0},
@@ -336,12 +344,12 @@ TEST_F(KvToolTsTest, anExistingTsFileThatCannotBeReadInBoundsIsLeftAsItWas)
     QList<Case> cases;
     for (const int disguise : {Plain, QuoteInInstruction, LongCharacterReference, Utf7}) {
         cases.append({disguiseName(disguise), entityBomb(disguise, QStringLiteral("TS"), body),
-                      "Entities expand to more characters than the document's expansion limit."});
+            "Entities expand to more characters than the document's expansion limit."});
     }
     // Qt compares each attribute with every other: 10^5 of them took 16 s.
     cases.append({QStringLiteral("10^5 attributes"),
-                  "<TS version=\"2.1\">" + elementWithAttributes(QStringLiteral("context"), 100000).toUtf8() + "</TS>\n",
-                  "An element has more than 256 attributes."});
+        "<TS version=\"2.1\">" + elementWithAttributes(QStringLiteral("context"), 100000).toUtf8() + "</TS>\n",
+        "An element has more than 256 attributes."});
     write("good.ts", "<TS version=\"2.1\"></TS>\n");
     const MeasuredRun good = measuredKvtool({"ts", "in.tcmd", "-o", "good.ts"}, dir.path());
     EXPECT_EQ(good.exitCode, 0) << good.output.toStdString();

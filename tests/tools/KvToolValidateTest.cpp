@@ -57,7 +57,11 @@ protected:
     QByteArray firstPlace(const QString& name, bool rejectOptions = false)
     {
         const TemplateTools::Violation violation = firstViolation(name, rejectOptions);
-        return QStringLiteral("%1:%2:%3: error: ").arg(name).arg(violation.tokenLine).arg(violation.tokenColumn).toUtf8();
+        return QStringLiteral("%1:%2:%3: error: ")
+            .arg(name)
+            .arg(violation.tokenLine)
+            .arg(violation.tokenColumn)
+            .toUtf8();
     }
 };
 
@@ -121,7 +125,8 @@ TEST_F(KvToolValidateTest, anInputThatCannotBeReadExitsWithTwo)
 
 TEST_F(KvToolValidateTest, optionsRegisterARegularExpressionThatMustMatchTheWholeValue)
 {
-    const struct {
+    const struct
+    {
         const char* title;
         QStringList options;
         QByteArray attributes;
@@ -150,7 +155,8 @@ TEST_F(KvToolValidateTest, optionsRegisterARegularExpressionThatMustMatchTheWhol
             EXPECT_EQ(run.out, "");
         } else {
             EXPECT_TRUE(run.out.startsWith(firstPlace("options.tcmd", true))) << run.out.toStdString();
-            EXPECT_TRUE(run.out.contains("which the type's parse function rejects: it must match ")) << run.out.toStdString();
+            EXPECT_TRUE(run.out.contains("which the type's parse function rejects: it must match "))
+                << run.out.toStdString();
             EXPECT_TRUE(run.out.endsWith(" [tcmd-options-rejected]\n")) << run.out.toStdString();
         }
     }
@@ -159,7 +165,8 @@ TEST_F(KvToolValidateTest, optionsRegisterARegularExpressionThatMustMatchTheWhol
 TEST_F(KvToolValidateTest, aBadOptionsArgumentIsAUsageError)
 {
     write("options.tcmd", withOptions(" type=\"option\"", "a"));
-    const struct {
+    const struct
+    {
         QString option;
         QByteArray said;
     } cases[] = {
@@ -199,7 +206,7 @@ TEST_F(KvToolValidateTest, jsonHasTheFilesTheViolationsAndTheSummary)
     const QJsonArray violations = document.value("violations").toArray();
     ASSERT_EQ(violations.size(), 2);
     EXPECT_EQ(violations.at(0).toObject(), (QJsonObject{{"file", "missing"}, {"severity", "error"},
-                                                {"rule", "input-not-found"}, {"message", "no such file or directory"}}));
+                                               {"rule", "input-not-found"}, {"message", "no such file or directory"}}));
     // The library's own words and place go along, its column from 0 just past the token.
     const TemplateTools::Violation library = firstViolation("tpl/bad.tcmd");
     EXPECT_EQ(violations.at(1).toObject(),
@@ -230,13 +237,15 @@ TEST_F(KvToolValidateTest, twoThousandFilesAreAllValidatedAndInParallelAsSeriall
         write(QStringLiteral("many/d%1/").arg(i / 300) + name,
             warned ? inTemplate(body + "\n<parameters><parameter/><parameter/></parameters>") : inTemplate(body));
         if (bad)
-            expected.append(QStringLiteral("many/d%1/").arg(i / 300) + name
-                            + ":3:32: error: property 'level' of template 'T' expects an integer, got 'x' [tcmd-wrong-value]");
+            expected.append(
+                QStringLiteral("many/d%1/").arg(i / 300) + name
+                + ":3:32: error: property 'level' of template 'T' expects an integer, got 'x' [tcmd-wrong-value]");
         if (warned)
-            expected.append(QStringLiteral("many/d%1/").arg(i / 300) + name
-                            + ":2:5: warning: parameters 1 and 2 of template 'T' share luid 1, so the host cannot tell them "
-                              "apart: give each parameter its own luid (a parameter without one has luid 1) "
-                              "[tcmd-duplicate-luid]");
+            expected.append(
+                QStringLiteral("many/d%1/").arg(i / 300) + name
+                + ":2:5: warning: parameters 1 and 2 of template 'T' share luid 1, so the host cannot tell them "
+                  "apart: give each parameter its own luid (a parameter without one has luid 1) "
+                  "[tcmd-duplicate-luid]");
     }
 
     const KvToolRun serial = validate({"--jobs", "1", "many"});
@@ -250,7 +259,8 @@ TEST_F(KvToolValidateTest, twoThousandFilesAreAllValidatedAndInParallelAsSeriall
         EXPECT_EQ(parallel.err, serial.err) << jobs;
         EXPECT_EQ(parallel.exitCode, serial.exitCode) << jobs;
     }
-    EXPECT_EQ(validate({"--format=sarif", "--jobs", "8", "many"}).out, validate({"--format=sarif", "--jobs", "1", "many"}).out);
+    EXPECT_EQ(validate({"--format=sarif", "--jobs", "8", "many"}).out,
+        validate({"--format=sarif", "--jobs", "1", "many"}).out);
 }
 
 TEST_F(KvToolValidateTest, aFileWithSeveralMistakesIsFixedFromOneRun)
@@ -311,7 +321,8 @@ TEST_F(KvToolValidateTest, aFileWithSeveralMistakesIsFixedFromOneRun)
     EXPECT_EQ(plain.out.count('\n'), 7);
     EXPECT_FALSE(plain.out.contains("\x1b["));
     const KvToolRun coloured = validate({"--color=always", "box.tcmd"});
-    EXPECT_TRUE(coloured.out.startsWith("\x1b[1mbox.tcmd:3:5:\x1b[0m \x1b[1;31merror:\x1b[0m")) << coloured.out.toStdString();
+    EXPECT_TRUE(coloured.out.startsWith("\x1b[1mbox.tcmd:3:5:\x1b[0m \x1b[1;31merror:\x1b[0m"))
+        << coloured.out.toStdString();
 }
 
 TEST_F(KvToolValidateTest, theCaretLineOfALongLineShowsTheTokenAndWhatIsAroundIt)
@@ -326,7 +337,8 @@ TEST_F(KvToolValidateTest, theCaretLineOfALongLineShowsTheTokenAndWhatIsAroundIt
     const QByteArray property = "<property name=\"levl\">1</property>";
     const QByteArray start = "<templates><template name=\"T\">";
     const QByteArray end = "</template></templates>\n";
-    const struct {
+    const struct
+    {
         const char* title;
         QByteArray before;
         QByteArray after;
@@ -335,16 +347,16 @@ TEST_F(KvToolValidateTest, theCaretLineOfALongLineShowsTheTokenAndWhatIsAroundIt
         QByteArray caret;
     } cases[] = {
         {"far in", QByteArray(5000, ' '), QByteArray(5000, ' '),
-         "..." + QByteArray(60, ' ') + property + QByteArray(66, ' ') + "...", QByteArray(63, ' ')},
-        {"near the end", QByteArray(5000, ' '), "",
-         "..." + QByteArray(103, ' ') + property + end.chopped(1), QByteArray(106, ' ')},
+            "..." + QByteArray(60, ' ') + property + QByteArray(66, ' ') + "...", QByteArray(63, ' ')},
+        {"near the end", QByteArray(5000, ' '), "", "..." + QByteArray(103, ' ') + property + end.chopped(1),
+            QByteArray(106, ' ')},
         {"near the start", "", QByteArray(5000, ' '), start + property + QByteArray(96, ' ') + "...",
-         QByteArray(start.size(), ' ')},
+            QByteArray(start.size(), ' ')},
         {"tabs kept", QByteArray(300, '\t'), "", "..." + QByteArray(103, '\t') + property + end.chopped(1),
-         "   " + QByteArray(103, '\t')},
+            "   " + QByteArray(103, '\t')},
         // The window would start in the second half of a surrogate pair.
         {"characters whole", smiles(50) + "x", QByteArray(5000, ' '),
-         "..." + smiles(30) + "x" + property + QByteArray(66, ' ') + "...", QByteArray(64, ' ')},
+            "..." + smiles(30) + "x" + property + QByteArray(66, ' ') + "...", QByteArray(64, ' ')},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.title);
@@ -352,10 +364,14 @@ TEST_F(KvToolValidateTest, theCaretLineOfALongLineShowsTheTokenAndWhatIsAroundIt
         const KvToolRun run = validate({"--caret=always", "long.tcmd"});
         // In UTF-16 code units.
         const QByteArray column = QByteArray::number(start.size() + QString::fromUtf8(expected.before).size() + 1);
-        EXPECT_EQ(run.out, "long.tcmd:1:" + column + ": error: unknown template property 'levl' of template 'T', "
-                           "did you mean 'level'? [tcmd-unknown-property]\n"
-                           "     1 | " + expected.shown + "\n"
-                           "       | " + expected.caret + "^\n");
+        EXPECT_EQ(run.out, "long.tcmd:1:" + column
+                               + ": error: unknown template property 'levl' of template 'T', "
+                                 "did you mean 'level'? [tcmd-unknown-property]\n"
+                                 "     1 | "
+                               + expected.shown
+                               + "\n"
+                                 "       | "
+                               + expected.caret + "^\n");
     }
 }
 
@@ -363,7 +379,8 @@ TEST_F(KvToolValidateTest, rulesAreSwitchedByNameAndWarningsFailOnlyWhenAsked)
 {
     write("tpl/luids.tcmd", inTemplate("<parameters><parameter luid=\"2\"/><parameter luid=\"2\"/></parameters>"));
     write("tpl/level.tcmd", inTemplate("        <property name=\"level\">high</property>"));
-    const struct {
+    const struct
+    {
         QStringList options;
         int exitCode;
         QList<QByteArray> rules;
@@ -372,7 +389,8 @@ TEST_F(KvToolValidateTest, rulesAreSwitchedByNameAndWarningsFailOnlyWhenAsked)
         {{"--disable", "tcmd-wrong-value"}, 0, {"tcmd-duplicate-luid"}},
         {{"--disable", "tcmd-wrong-value", "--warnings-as-errors"}, 1, {"tcmd-duplicate-luid"}},
         {{"--disable", "tcmd-wrong-value", "--disable", "tcmd-duplicate-luid", "--warnings-as-errors"}, 0, {}},
-        {{"--disable", "tcmd-wrong-value", "--enable", "tcmd-wrong-value"}, 1, {"tcmd-wrong-value", "tcmd-duplicate-luid"}},
+        {{"--disable", "tcmd-wrong-value", "--enable", "tcmd-wrong-value"}, 1,
+            {"tcmd-wrong-value", "tcmd-duplicate-luid"}},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.options.join(' ').toStdString());
@@ -440,7 +458,8 @@ TEST_F(KvToolValidateTest, sarifHasTheRulesAndTheResultsWithTheirPlaces)
 
     const QJsonArray results = runs.at(0).toObject().value("results").toArray();
     ASSERT_EQ(results.size(), 3);
-    const struct {
+    const struct
+    {
         const char* ruleId;
         const char* level;
         const char* uri;

@@ -100,8 +100,8 @@ void checkForm(const ScannedAction& action, Findings& findings)
         if (!element.isKnown()) {
             const QStringList known = elementsIn(element.parent);
             const QString closest = closestName(element.name, known);
-            QString message = QStringLiteral("element %1 is not part of the format and is ignored")
-                                  .arg(quotedName(element.name));
+            QString message =
+                QStringLiteral("element %1 is not part of the format and is ignored").arg(quotedName(element.name));
             if (!closest.isEmpty() && closest.compare(element.name, Qt::CaseInsensitive) == 0)
                 message += QStringLiteral(": names are case-sensitive, did you mean %1?").arg(quotedName(closest));
             else if (!closest.isEmpty())
@@ -182,15 +182,14 @@ void checkIcon(const ScannedAction& action, const Kv::Action& read, Findings& fi
     const QStringList dirs = Kv::Action::iconDirList();
     findings.append(at(action, *icon, RuleId::TqrbIconNotFound,
         QStringLiteral("icon %1 is not found%2")
-            .arg(quoted(icon->text),
-                dirs.isEmpty() ? QStringLiteral(" (no icon directories given: --icons DIR)")
-                               : QStringLiteral(" in ") + dirs.join(QStringLiteral(", ")))));
+            .arg(quoted(icon->text), dirs.isEmpty() ? QStringLiteral(" (no icon directories given: --icons DIR)")
+                                                    : QStringLiteral(" in ") + dirs.join(QStringLiteral(", ")))));
 }
 
 } // namespace
 
 Findings checkActions(const QList<ActionFileScan>& scans, const QHash<QString, const Kv::Action*>& actions,
-                      const std::optional<QStringList>& knownCommands)
+    const std::optional<QStringList>& knownCommands)
 {
     // Every definition of each name, in reading order: the last one is the pool's.
     QHash<QString, QList<const ScannedAction*>> definitions;

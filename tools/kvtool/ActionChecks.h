@@ -13,7 +13,7 @@
 namespace Velmora::Tarn::Kv {
 class Action;
 struct ActionFileScan;
-}
+} // namespace Velmora::Tarn::Kv
 
 namespace Velmora::Tarn::KvTool {
 
@@ -25,7 +25,7 @@ namespace Velmora::Tarn::KvTool {
 // With knownCommands, also scripts whose command is none of them.
 // scans: in reading order; actions: the pool's actions by name, read from them.
 Findings checkActions(const QList<Kv::ActionFileScan>& scans, const QHash<QString, const Kv::Action*>& actions,
-                      const std::optional<QStringList>& knownCommands);
+    const std::optional<QStringList>& knownCommands);
 
 } // namespace Velmora::Tarn::KvTool
 

@@ -65,8 +65,8 @@ const QString Description = QStringLiteral(
     "(a host registers its commands in code). A summary follows on the standard error\n"
     "(in the document with --format=json; --format=sarif writes a SARIF 2.1.0 log).\n"
     "Errors make the exit status 1, warnings only with --warnings-as-errors.")
-        .arg(FileExtension, wrongCase(ConditionElement), ConditionElement, CheckedElement, OptionsElement,
-            WidgetElement, MapperElement, WidgetType);
+                                .arg(FileExtension, wrongCase(ConditionElement), ConditionElement, CheckedElement,
+                                    OptionsElement, WidgetElement, MapperElement, WidgetType);
 
 // The names of the templates that a pool over each directory finds: those
 // of its map built afresh, and those that their file is named after.
@@ -128,8 +128,8 @@ QString iconState(const ReadAction& read)
     const QString written = read.definition ? read.definition->text(Kv::ActionFileFormat::ActionText::Icon) : QString();
     if (written.isEmpty())
         return QStringLiteral("none");
-    return quoted(written) + (read.action->iconName().isEmpty() ? QStringLiteral(" (not found)")
-                                                                : QStringLiteral(" (found)"));
+    return quoted(written)
+           + (read.action->iconName().isEmpty() ? QStringLiteral(" (not found)") : QStringLiteral(" (found)"));
 }
 
 // The texts an action holds, in the order of the file format.
@@ -183,7 +183,8 @@ QJsonArray actionsJson(const QList<ReadAction>& actions)
             {QStringLiteral("checkable"), action.isCheckable()}, {QStringLiteral("checked"), action.isChecked()}};
         for (const auto& text : texts(action))
             object.insert(text.first, text.second);
-        const QString icon = read.definition ? read.definition->text(Kv::ActionFileFormat::ActionText::Icon) : QString();
+        const QString icon = read.definition ? read.definition->text(Kv::ActionFileFormat::ActionText::Icon)
+                                             : QString();
         object.insert(QStringLiteral("icon"),
             QJsonObject{{QStringLiteral("name"), icon}, {QStringLiteral("found"), !action.iconName().isEmpty()}});
         if (read.definition) {
@@ -207,10 +208,11 @@ ExitStatus runActions(const QStringList& arguments)
         QStringLiteral("A template directory whose templates scripts may name, for\ntqrb-unknown-command. Repeatable."),
         QStringLiteral("DIR"));
     commandLine.addOption({CommandOption},
-        QStringLiteral("A command the host registers in code, which scripts may name,\nfor tqrb-unknown-command. Repeatable."),
+        QStringLiteral(
+            "A command the host registers in code, which scripts may name,\nfor tqrb-unknown-command. Repeatable."),
         QStringLiteral("NAME"));
-    commandLine.addOption({IconsOption}, QStringLiteral("A directory to search icons in. Repeatable, searched in order."),
-        QStringLiteral("DIR"));
+    commandLine.addOption({IconsOption},
+        QStringLiteral("A directory to search icons in. Repeatable, searched in order."), QStringLiteral("DIR"));
     commandLine.addOption({CheckOption}, QStringLiteral("Report what the pool skips or loses, not the actions."));
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
         return *status;
@@ -229,8 +231,9 @@ ExitStatus runActions(const QStringList& arguments)
 
     const InputFiles input = inputFiles(commandLine.positionalArguments(), {FilePattern}, commandLine.recurse());
     if (input.files.isEmpty() && input.missing.isEmpty() && input.unreadable.isEmpty()) {
-        return commandLine.usageError(QStringLiteral("no action file (%1) in %2: nothing to read")
-                                          .arg(FilePattern, commandLine.positionalArguments().join(QStringLiteral(", "))));
+        return commandLine.usageError(
+            QStringLiteral("no action file (%1) in %2: nothing to read")
+                .arg(FilePattern, commandLine.positionalArguments().join(QStringLiteral(", "))));
     }
     ExitStatus status = input.missing.isEmpty() && input.unreadable.isEmpty() ? Clean : Failure;
     Findings errors = input.missing + input.unreadable;
@@ -276,12 +279,12 @@ ExitStatus runActions(const QStringList& arguments)
         Findings findings = reporting.enabledOf(errors + checkActions(scans, byName, knownCommands));
         sortByPlace(findings);
         status = worse(status, reporting.statusOf(findings));
-        const QString summary = QStringLiteral("%1 in %2 checked: %3, %4")
-                                    .arg(counted(actions.size(), QStringLiteral("action"), QStringLiteral("actions")),
-                                        counted(input.files.size(), QStringLiteral("file"), QStringLiteral("files")),
-                                        counted(errorCount(findings), QStringLiteral("error"), QStringLiteral("errors")),
-                                        counted(warningCount(findings), QStringLiteral("warning"),
-                                            QStringLiteral("warnings")));
+        const QString summary =
+            QStringLiteral("%1 in %2 checked: %3, %4")
+                .arg(counted(actions.size(), QStringLiteral("action"), QStringLiteral("actions")),
+                    counted(input.files.size(), QStringLiteral("file"), QStringLiteral("files")),
+                    counted(errorCount(findings), QStringLiteral("error"), QStringLiteral("errors")),
+                    counted(warningCount(findings), QStringLiteral("warning"), QStringLiteral("warnings")));
         if (reporting.isSarif()) {
             reporting.printSarif(findings);
         } else if (reporting.isJson()) {
@@ -290,8 +293,7 @@ ExitStatus runActions(const QStringList& arguments)
                 {QStringLiteral("findings"), toJson(findings)},
                 {QStringLiteral("summary"),
                     QJsonObject{{QStringLiteral("files"), input.files.size()},
-                        {QStringLiteral("actions"), actions.size()},
-                        {QStringLiteral("errors"), errorCount(findings)},
+                        {QStringLiteral("actions"), actions.size()}, {QStringLiteral("errors"), errorCount(findings)},
                         {QStringLiteral("warnings"), warningCount(findings)}, {QStringLiteral("text"), summary}}}});
         } else {
             reporting.printText(findings);

@@ -46,7 +46,7 @@ const QString Description = QStringLiteral(
     "follows on the standard error (in the document with --format=json; --format=sarif\n"
     "writes a SARIF 2.1.0 log). Errors make the exit status 1, warnings only with\n"
     "--warnings-as-errors. \"kvtool rules\" lists the rules.")
-        .arg(Kv::MapFormat::MapFileName);
+                                .arg(Kv::MapFormat::MapFileName);
 
 } // namespace
 
@@ -55,9 +55,9 @@ ExitStatus runCheck(const QStringList& arguments)
     CommandLine commandLine(QStringLiteral("check"), QStringLiteral("[options] DIR..."), Description);
     Reporting::addOptions(commandLine);
     commandLine.addInputOptions();
-    RegexParseFunctions::addOption(commandLine,
-        QStringLiteral("As for \"kvtool validate\": options and switch values of\n"
-                       "parameters of TYPE must match REGEX as a whole. Repeatable."));
+    RegexParseFunctions::addOption(
+        commandLine, QStringLiteral("As for \"kvtool validate\": options and switch values of\n"
+                                    "parameters of TYPE must match REGEX as a whole. Repeatable."));
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
         return *status;
     Reporting reporting;
@@ -148,20 +148,20 @@ ExitStatus runCheck(const QStringList& arguments)
     const int warnings = warningCount(findings);
     const QString summary = QStringLiteral("%1 in %2 checked: %3, %4")
                                 .arg(counted(fileCount, QStringLiteral("file"), QStringLiteral("files")),
-                                    counted(directories.size(), QStringLiteral("directory"),
-                                        QStringLiteral("directories")),
+                                    counted(
+                                        directories.size(), QStringLiteral("directory"), QStringLiteral("directories")),
                                     counted(errors, QStringLiteral("error"), QStringLiteral("errors")),
                                     counted(warnings, QStringLiteral("warning"), QStringLiteral("warnings")));
     if (reporting.isSarif()) {
         reporting.printSarif(findings);
     } else if (reporting.isJson()) {
-        printJson(QJsonObject{{QStringLiteral("command"), QStringLiteral("check")},
-            {QStringLiteral("version"), version()}, {QStringLiteral("directories"), checked},
-            {QStringLiteral("findings"), toJson(findings)},
-            {QStringLiteral("summary"),
-                QJsonObject{{QStringLiteral("directories"), directories.size()}, {QStringLiteral("files"), fileCount},
-                    {QStringLiteral("errors"), errors}, {QStringLiteral("warnings"), warnings},
-                    {QStringLiteral("text"), summary}}}});
+        printJson(
+            QJsonObject{{QStringLiteral("command"), QStringLiteral("check")}, {QStringLiteral("version"), version()},
+                {QStringLiteral("directories"), checked}, {QStringLiteral("findings"), toJson(findings)},
+                {QStringLiteral("summary"),
+                    QJsonObject{{QStringLiteral("directories"), directories.size()},
+                        {QStringLiteral("files"), fileCount}, {QStringLiteral("errors"), errors},
+                        {QStringLiteral("warnings"), warnings}, {QStringLiteral("text"), summary}}}});
     } else {
         reporting.printText(findings);
         reporting.printSummary(summary);

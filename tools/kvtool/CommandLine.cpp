@@ -119,7 +119,8 @@ std::optional<ExitStatus> CommandLine::parse(const QStringList& arguments, int m
                 known.append(dashed(name));
         }
         const QString name = dashed(unknown.first());
-        return usageError(QStringLiteral("unknown option \"%1\"%2").arg(name, didYouMean(name, known, QLatin1Char('"'))));
+        return usageError(
+            QStringLiteral("unknown option \"%1\"%2").arg(name, didYouMean(name, known, QLatin1Char('"'))));
     }
     if (m_parser.isSet(HelpOption)) {
         printLine(helpText());
@@ -133,9 +134,10 @@ std::optional<ExitStatus> CommandLine::parse(const QStringList& arguments, int m
     for (const QString& format : formats) {
         if (!m_formats.contains(format)) {
             const QString suggestion = didYouMean(format, m_formats, QLatin1Char('"'));
-            return usageError(QStringLiteral("unknown format \"%1\"").arg(format)
-                              + (suggestion.isEmpty() ? QStringLiteral(": use \"%1\"").arg(m_formats.join(QStringLiteral("\", \"")))
-                                                      : suggestion));
+            return usageError(
+                QStringLiteral("unknown format \"%1\"").arg(format)
+                + (suggestion.isEmpty() ? QStringLiteral(": use \"%1\"").arg(m_formats.join(QStringLiteral("\", \"")))
+                                        : suggestion));
         }
     }
     const QStringList jobs = m_hasJobs ? values(JobsOption) : QStringList();

@@ -20,7 +20,7 @@ using Route = TemplateSource::Route;
 const QString InvisibleTag = QStringLiteral(
     "its start tag is invisible to the map builder, which needs it on one line that begins with \"<%1 \" "
     "and has the name as the line's first double-quoted value")
-                                   .arg(Kv::TemplateFormat::TemplateElement);
+                                 .arg(Kv::TemplateFormat::TemplateElement);
 
 QString placed(const QString& file, const TemplateTag* tag)
 {
@@ -51,7 +51,8 @@ Winner winnerOf(const TemplateDirectory& directory, const QString& name, const T
 // Whether buildMap leaves file out because the file name finds its only template, name.
 bool leftToFileName(const TemplateFile& file, const QString& name)
 {
-    return file.scanned == QStringList{name} && Kv::MapFormat::isFoundByFileName(file.scanned, QFileInfo(file.path).fileName());
+    return file.scanned == QStringList{name}
+           && Kv::MapFormat::isFoundByFileName(file.scanned, QFileInfo(file.path).fileName());
 }
 
 // Why a request for name reads winner's file rather than file.
@@ -67,20 +68,21 @@ QString whyElsewhere(const TemplateFile& file, const QString& name, Route route,
 }
 
 // Why a request for name finds no definition at all.
-QString whyUnfindable(const TemplateDirectory& directory, const TemplateFile& file, const QString& name,
-                      const TemplateSource& target)
+QString whyUnfindable(
+    const TemplateDirectory& directory, const TemplateFile& file, const QString& name, const TemplateSource& target)
 {
     if (target.route == TemplateSource::None) {
         if (!file.scanned.contains(name))
             return InvisibleTag
-                + QStringLiteral(", and no file is named \"%1%2\"").arg(name, Kv::TemplateFormat::FileExtension);
+                   + QStringLiteral(", and no file is named \"%1%2\"").arg(name, Kv::TemplateFormat::FileExtension);
         // Seen by the scan, yet not in the map: the map builder stopped before this file.
         return QStringLiteral("the map builder stops at a file that it cannot read before it reaches this one");
     }
     const TemplateFile* read = directory.file(target.file);
     const QString shown = directory.shown(target.file);
-    const QString via = target.route == TemplateSource::Map ? QStringLiteral("the map sends a request for it to %1").arg(shown)
-                                                   : QStringLiteral("a request for it reads %1").arg(shown);
+    const QString via = target.route == TemplateSource::Map
+                            ? QStringLiteral("the map sends a request for it to %1").arg(shown)
+                            : QStringLiteral("a request for it reads %1").arg(shown);
     if (!read)
         return via + QStringLiteral(", which is no template file here");
     if (!read->loaded)
@@ -88,8 +90,8 @@ QString whyUnfindable(const TemplateDirectory& directory, const TemplateFile& fi
     return via + QStringLiteral(", which does not define it");
 }
 
-void checkDefinition(const TemplateDirectory& directory, const TemplateFile& file, const QString& name,
-                     int occurrence, Findings& findings)
+void checkDefinition(const TemplateDirectory& directory, const TemplateFile& file, const QString& name, int occurrence,
+    Findings& findings)
 {
     const TemplateTag* tag = file.tag(name, occurrence);
     const TemplateSource target = poolSource(directory.dir, directory.freshMap, name);

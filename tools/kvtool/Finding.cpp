@@ -45,8 +45,8 @@ QJsonObject toJson(const Finding& finding)
         object.insert(QStringLiteral("column"), finding.column);
     if (finding.library) {
         object.insert(QStringLiteral("library"),
-            QJsonObject{{QStringLiteral("text"), finding.library->text}, {QStringLiteral("line"), finding.library->line},
-                {QStringLiteral("column"), finding.library->column}});
+            QJsonObject{{QStringLiteral("text"), finding.library->text},
+                {QStringLiteral("line"), finding.library->line}, {QStringLiteral("column"), finding.library->column}});
     }
     return object;
 }

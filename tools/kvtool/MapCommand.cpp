@@ -3,8 +3,8 @@
 #include "CommandLine.h"
 #include "InputFiles.h"
 #include "Output.h"
-#include "Suggestion.h"
 #include "QuietLibrary.h"
+#include "Suggestion.h"
 #include "Version.h"
 
 #include "template/MapFormat.h"
@@ -33,7 +33,7 @@ const QString MapDescription = QStringLiteral(
     "  show DIR             the map saved in DIR/%1, as a pool reads it\n"
     "\n"
     "Run \"kvtool map build --help\" or \"kvtool map show --help\" for their options.")
-        .arg(Kv::MapFormat::MapFileName);
+                                   .arg(Kv::MapFormat::MapFileName);
 
 const QString BuildDescription = QStringLiteral(
     "Prints the template map that a fresh scan of DIR gives, as a pool without a saved\n"
@@ -41,16 +41,16 @@ const QString BuildDescription = QStringLiteral(
     "not find, sorted by name. With --write, saves it as DIR/%1, replacing the file\n"
     "only when the whole new one is written. A template missing here although its file\n"
     "defines it cannot be seen by the map builder: \"kvtool check\" tells why.")
-        .arg(Kv::MapFormat::MapFileName);
+                                     .arg(Kv::MapFormat::MapFileName);
 
 const QString ShowDescription = QStringLiteral(
     "Prints the template map saved in DIR/%1 as a pool reads it: one line\n"
     "\"NAME<TAB>FILE\" for each entry, sorted by name. \"kvtool check\" compares it with a\n"
     "fresh scan.")
-        .arg(Kv::MapFormat::MapFileName);
+                                    .arg(Kv::MapFormat::MapFileName);
 
 void printMap(const CommandLine& commandLine, const QString& command, const QString& dir,
-              const QHash<QString, QString>& templateMap)
+    const QHash<QString, QString>& templateMap)
 {
     // Sorted as the map file sorts its entries.
     QStringList names = templateMap.keys();
@@ -58,8 +58,8 @@ void printMap(const CommandLine& commandLine, const QString& command, const QStr
     if (commandLine.isJson()) {
         QJsonArray entries;
         for (const QString& name : qAsConst(names))
-            entries.append(QJsonObject{{QStringLiteral("name"), name},
-                {QStringLiteral("file"), shownPath(dir, templateMap.value(name))}});
+            entries.append(QJsonObject{
+                {QStringLiteral("name"), name}, {QStringLiteral("file"), shownPath(dir, templateMap.value(name))}});
         printJson(QJsonObject{{QStringLiteral("command"), command}, {QStringLiteral("version"), version()},
             {QStringLiteral("directory"), dir}, {QStringLiteral("entries"), entries}});
         return;
@@ -107,8 +107,8 @@ ExitStatus runMapBuild(const QStringList& arguments)
         printed = quiet.printed();
     }
     if (!saved) {
-        printErrorLine(visible(
-            QStringLiteral("kvtool: %1: %2").arg(shownMapFile, QString::fromLocal8Bit(printed.trimmed()))));
+        printErrorLine(
+            visible(QStringLiteral("kvtool: %1: %2").arg(shownMapFile, QString::fromLocal8Bit(printed.trimmed()))));
         return Failure;
     }
     printErrorLine(QStringLiteral("%1 written to %2")
@@ -161,10 +161,11 @@ ExitStatus runMap(const QStringList& arguments)
     CommandLine commandLine(QStringLiteral("map"), QStringLiteral("build|show [options] DIR"), MapDescription);
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 0))
         return *status;
-    return commandLine.usageError(command.isEmpty() ? QStringLiteral("missing command: build or show")
-                                                    : QStringLiteral("unknown command \"%1\"%2")
-                                                          .arg(command, didYouMean(command, {QStringLiteral("build"),
-                                                                            QStringLiteral("show")}, QLatin1Char('"'))));
+    return commandLine.usageError(
+        command.isEmpty() ? QStringLiteral("missing command: build or show")
+                          : QStringLiteral("unknown command \"%1\"%2")
+                                .arg(command, didYouMean(command, {QStringLiteral("build"), QStringLiteral("show")},
+                                                  QLatin1Char('"'))));
 }
 
 } // namespace Velmora::Tarn::KvTool

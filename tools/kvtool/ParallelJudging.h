@@ -28,8 +28,8 @@ int defaultJobs();
 // come first. The progress steps on the calling thread, once for each item
 // for which countsAsStep(index) holds.
 template<typename MakeState, typename Judge, typename CountsAsStep>
-auto judgeInParallel(int count, int jobs, Progress& progress, MakeState makeState, Judge judge,
-                     CountsAsStep countsAsStep)
+auto judgeInParallel(
+    int count, int jobs, Progress& progress, MakeState makeState, Judge judge, CountsAsStep countsAsStep)
 {
     using State = decltype(makeState());
     using Result = decltype(judge(std::declval<State&>(), 0));

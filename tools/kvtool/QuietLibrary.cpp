@@ -1,7 +1,7 @@
 #include "QuietLibrary.h"
 
-#include <QThread>
 #include "Portability.h"
+#include <QThread>
 
 #include <cstdio>
 #include <cstring>

@@ -54,8 +54,8 @@ constexpr std::array<Kv::ParseFunction, TypeCount> parseFunctions(std::integer_s
     return {&matches<Types>...};
 }
 
-constexpr std::array<Kv::ParseFunction, TypeCount> ParseFunctions =
-    parseFunctions(std::make_integer_sequence<int, TypeCount>());
+constexpr std::array<Kv::ParseFunction, TypeCount> ParseFunctions = parseFunctions(
+    std::make_integer_sequence<int, TypeCount>());
 
 // A type's number, from its number or its name; none for any other text.
 std::optional<int> typeNumber(const QString& text)

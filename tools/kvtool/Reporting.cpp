@@ -118,9 +118,9 @@ std::optional<ExitStatus> Reporting::readFrom(const CommandLine& commandLine)
             const Rule* named = ruleNamed(name);
             if (!named) {
                 const QString suggestion = didYouMean(name, ruleNames());
-                return commandLine.usageError(QStringLiteral("--%1 %2: unknown rule").arg(option, name)
-                                              + (suggestion.isEmpty() ? QStringLiteral("; \"kvtool rules\" lists them")
-                                                                      : suggestion));
+                return commandLine.usageError(
+                    QStringLiteral("--%1 %2: unknown rule").arg(option, name)
+                    + (suggestion.isEmpty() ? QStringLiteral("; \"kvtool rules\" lists them") : suggestion));
             }
             m_enabled[static_cast<std::size_t>(named->id)] = option == EnableOption;
         }
@@ -131,8 +131,8 @@ std::optional<ExitStatus> Reporting::readFrom(const CommandLine& commandLine)
     m_sarif = commandLine.isSarif();
 
     const bool terminal = Portability::standardOutputIsTerminal();
-    const std::optional<bool> colour =
-        whenOption(commandLine, ColorOption, terminal && qEnvironmentVariableIsEmpty("NO_COLOR"));
+    const std::optional<bool> colour = whenOption(
+        commandLine, ColorOption, terminal && qEnvironmentVariableIsEmpty("NO_COLOR"));
     const std::optional<bool> caret = whenOption(commandLine, CaretOption, terminal);
     if (!colour)
         return commandLine.usageError(QStringLiteral("--color: use \"auto\", \"always\" or \"never\""));
@@ -194,8 +194,9 @@ void Reporting::printText(const Findings& findings) const
         const QString number = QString::number(finding.line);
         const ShownLine shown = shownLine(line, finding.column);
         printLine(QStringLiteral(" %1 | %2").arg(number.rightJustified(5), shown.text));
-        printLine(QStringLiteral(" %1 | %2").arg(QString(qMax(5, number.size()), QLatin1Char(' ')),
-                                                 shown.caretPadding + coloured(QStringLiteral("^"), Green)));
+        printLine(QStringLiteral(" %1 | %2")
+                      .arg(QString(qMax(5, number.size()), QLatin1Char(' ')),
+                          shown.caretPadding + coloured(QStringLiteral("^"), Green)));
     }
 }
 

@@ -78,9 +78,12 @@ struct Rule
     QLatin1String summary;
 };
 
-#define KVTOOL_RULE(id, name, severity, on, summary)                                                                  \
-    Rule { RuleId::id, QLatin1String(name, sizeof(name) - 1), Severity::severity, on,                              \
-        QLatin1String(summary, sizeof(summary) - 1) }
+#define KVTOOL_RULE(id, name, severity, on, summary)                                                                   \
+    Rule                                                                                                               \
+    {                                                                                                                  \
+        RuleId::id, QLatin1String(name, sizeof(name) - 1), Severity::severity, on,                                     \
+            QLatin1String(summary, sizeof(summary) - 1)                                                                \
+    }
 
 inline constexpr Rule Rules[] = {
     KVTOOL_RULE(InputNotFound, "input-not-found", Error, true, "a path given on the command line does not exist"),
@@ -94,7 +97,8 @@ inline constexpr Rule Rules[] = {
     KVTOOL_RULE(TcmdUnexpectedAttribute, "tcmd-unexpected-attribute", Error, true,
         "an attribute that the element does not take"),
     KVTOOL_RULE(TcmdEmptyPropertyName, "tcmd-empty-property-name", Error, true, "a property with an empty name"),
-    KVTOOL_RULE(TcmdEmptyValue, "tcmd-empty-value", Error, true, "a property without a value, or an empty 'string' item"),
+    KVTOOL_RULE(
+        TcmdEmptyValue, "tcmd-empty-value", Error, true, "a property without a value, or an empty 'string' item"),
     KVTOOL_RULE(TcmdUnknownProperty, "tcmd-unknown-property", Error, true,
         "a property name outside the template or parameter vocabulary"),
     KVTOOL_RULE(TcmdWrongValue, "tcmd-wrong-value", Error, true,
@@ -121,13 +125,14 @@ inline constexpr Rule Rules[] = {
     KVTOOL_RULE(TcmdFileNameCase, "tcmd-file-name-case", Warning, true,
         "a template whose name differs from its file's only in letter case"),
     KVTOOL_RULE(MapUnreadable, "map-unreadable", Error, true, "a saved map that a pool cannot read"),
-    KVTOOL_RULE(MapMissingEntry, "map-missing-entry", Error, true, "a saved map lacks an entry that a fresh scan makes"),
+    KVTOOL_RULE(
+        MapMissingEntry, "map-missing-entry", Error, true, "a saved map lacks an entry that a fresh scan makes"),
     KVTOOL_RULE(MapMovedEntry, "map-moved-entry", Error, true,
         "a saved map sends a name to another file than a fresh scan does"),
     KVTOOL_RULE(MapStaleEntry, "map-stale-entry", Error, true,
         "a saved map entry points to a file that is gone or does not define the name"),
-    KVTOOL_RULE(MapUnneededEntry, "map-unneeded-entry", Warning, true,
-        "a saved map entry that the file name makes unneeded"),
+    KVTOOL_RULE(
+        MapUnneededEntry, "map-unneeded-entry", Warning, true, "a saved map entry that the file name makes unneeded"),
     KVTOOL_RULE(MapEntryLostOnRebuild, "map-entry-lost-on-rebuild", Warning, true,
         "a saved map entry that a rebuilt map loses, since the map builder cannot see its start tag"),
     KVTOOL_RULE(MapEntryElsewhere, "map-entry-elsewhere", Warning, true,
@@ -146,15 +151,15 @@ inline constexpr Rule Rules[] = {
         "an element outside the format, which the pool ignores"),
     KVTOOL_RULE(TqrbRepeatedElement, "tqrb-repeated-element", Warning, true,
         "an element given twice in one action; the later one wins"),
-    KVTOOL_RULE(TqrbIgnoredElement, "tqrb-ignored-element", Warning, true,
-        "an element that the action's type does not read"),
+    KVTOOL_RULE(
+        TqrbIgnoredElement, "tqrb-ignored-element", Warning, true, "an element that the action's type does not read"),
     KVTOOL_RULE(TqrbCheckedText, "tqrb-checked-text", Warning, true,
         "a toggle's Checked text other than true or false, which reads as unchecked"),
     KVTOOL_RULE(TqrbWidgetIncomplete, "tqrb-widget-incomplete", Error, true,
         "a widget action without Widget or Mapper, for which clone() makes no widget"),
     KVTOOL_RULE(TqrbEmptyScript, "tqrb-empty-script", Warning, true, "an action whose script is empty"),
-    KVTOOL_RULE(TqrbRedefined, "tqrb-redefined", Warning, true,
-        "an action defined again later, which replaces it in the pool"),
+    KVTOOL_RULE(
+        TqrbRedefined, "tqrb-redefined", Warning, true, "an action defined again later, which replaces it in the pool"),
     KVTOOL_RULE(TqrbIconNotFound, "tqrb-icon-not-found", Warning, true, "an action icon that is not found"),
     KVTOOL_RULE(TqrbUnknownCommand, "tqrb-unknown-command", Warning, false,
         "a script that names no template of --templates and no --command (hosts register commands in code)"),
@@ -178,8 +183,7 @@ constexpr bool rulesInOrder()
     return true;
 }
 static_assert(rulesInOrder(), "Rules holds one entry per RuleId, in the enumeration's order");
-static_assert(std::size(Rules) == static_cast<std::size_t>(RuleId::TsUnwritable) + 1,
-    "Rules holds every RuleId");
+static_assert(std::size(Rules) == static_cast<std::size_t>(RuleId::TsUnwritable) + 1, "Rules holds every RuleId");
 
 inline constexpr const Rule& rule(RuleId id)
 {

@@ -31,16 +31,16 @@ QJsonArray ruleMetadata()
     for (const Rule& each : Rules) {
         rules.append(QJsonObject{{QStringLiteral("id"), QString(each.name)},
             {QStringLiteral("shortDescription"), QJsonObject{{QStringLiteral("text"), QString(each.summary)}}},
-            {QStringLiteral("defaultConfiguration"),
-                QJsonObject{{QStringLiteral("level"), level(each.severity)},
-                    {QStringLiteral("enabled"), each.onByDefault}}}});
+            {QStringLiteral("defaultConfiguration"), QJsonObject{{QStringLiteral("level"), level(each.severity)},
+                                                         {QStringLiteral("enabled"), each.onByDefault}}}});
     }
     return rules;
 }
 
 QJsonObject result(const Finding& finding)
 {
-    QJsonObject location{{QStringLiteral("artifactLocation"), QJsonObject{{QStringLiteral("uri"), uriOf(finding.file)}}}};
+    QJsonObject location{
+        {QStringLiteral("artifactLocation"), QJsonObject{{QStringLiteral("uri"), uriOf(finding.file)}}}};
     if (finding.line > 0) {
         QJsonObject region{{QStringLiteral("startLine"), finding.line}};
         if (finding.column > 0)

@@ -66,8 +66,8 @@ Finding staleEntry(const TemplateDirectory& directory, const QString& name, cons
     }
     if (file->scanned.contains(name)) {
         finding.rule = RuleId::MapUnneededEntry;
-        finding.message = QStringLiteral("stale map entry %1: not needed, as the file name finds %2")
-                              .arg(quotedName(name), shown);
+        finding.message =
+            QStringLiteral("stale map entry %1: not needed, as the file name finds %2").arg(quotedName(name), shown);
     } else {
         finding.rule = RuleId::MapEntryLostOnRebuild;
         finding.message = QStringLiteral("map entry %1 is not one a fresh scan makes, as the map builder cannot see "

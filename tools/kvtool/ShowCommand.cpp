@@ -43,7 +43,7 @@ const QString Description = QStringLiteral(
     "Each template is asked of a pool that holds nothing else, so that it is what a\n"
     "first request gets. A name that the pool does not find is reported on the standard\n"
     "error and makes the exit status 1.")
-        .arg(Kv::MapFormat::MapFileName);
+                                .arg(Kv::MapFormat::MapFileName);
 
 // The names of the templates that the directory's files define, sorted, once each.
 QStringList definedNames(const QString& dir)

@@ -136,7 +136,8 @@ QString TemplateDirectory::shown(const QString& absolutePath) const
     return shownPath(dir, absolutePath);
 }
 
-QList<TemplateDirectory> templateDirectories(const QList<QPair<QString, QStringList>>& dirs, int jobs, Progress& progress)
+QList<TemplateDirectory> templateDirectories(
+    const QList<QPair<QString, QStringList>>& dirs, int jobs, Progress& progress)
 {
     // The map builder reads each directory's files again: those jobs, the
     // longest, go first, and the files after them.

@@ -82,7 +82,8 @@ QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progre
 // Each directory with its template files (as filesOf() lists them), read
 // with readTemplateFiles(), and its template map built afresh; the files and
 // the maps on jobs threads, in the order of dirs.
-QList<TemplateDirectory> templateDirectories(const QList<QPair<QString, QStringList>>& dirs, int jobs, Progress& progress);
+QList<TemplateDirectory> templateDirectories(
+    const QList<QPair<QString, QStringList>>& dirs, int jobs, Progress& progress);
 
 // Where a template pool over dir alone, with templateMap, reads name from;
 // the file's path clean.

@@ -64,8 +64,8 @@ QString description()
         if (property.storage == TemplateFormat::Storage::Translated)
             parameterTexts.append(property.name);
     }
-    return Description.arg(ActionFormat::FileExtension, TemplateFormat::FileExtension, listed(actionTexts, QLatin1Char('"')),
-        listed(parameterTexts, QLatin1Char('"')));
+    return Description.arg(ActionFormat::FileExtension, TemplateFormat::FileExtension,
+        listed(actionTexts, QLatin1Char('"')), listed(parameterTexts, QLatin1Char('"')));
 }
 
 bool hasSuffix(const QString& file, QLatin1String extension)
@@ -80,9 +80,8 @@ QStringList sourceFiles(const QStringList& paths, Findings& errors)
     QStringList files;
     for (const QString& path : paths) {
         InputFiles input = inputFiles({path}, {ActionFormat::FilePattern, TemplateFormat::FilePattern}, true);
-        std::sort(input.files.begin(), input.files.end(), [](const QString& a, const QString& b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        });
+        std::sort(input.files.begin(), input.files.end(),
+            [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         files += input.files;
         errors += input.missing + input.unreadable;
     }
@@ -115,8 +114,7 @@ private:
     QSet<QByteArray> m_unwritable;
 };
 
-void Extraction::add(const QString& file, const QByteArray& context, const QString& source, qint64 line,
-                     qint64 column)
+void Extraction::add(const QString& file, const QByteArray& context, const QString& source, qint64 line, qint64 column)
 {
     if (source.isEmpty())
         return;
@@ -154,11 +152,12 @@ void Extraction::add(const QString& file, const QByteArray& context, const QStri
     messages[messageIndex].locations.append({relative, line});
 }
 
-void Extraction::readingStopped(const QString& file, bool readable, bool hasError, Kv::XmlPlace place,
-                                const QString& error)
+void Extraction::readingStopped(
+    const QString& file, bool readable, bool hasError, Kv::XmlPlace place, const QString& error)
 {
     if (!readable) {
-        findings.append({file, 0, 0, RuleId::InputUnreadable, QStringLiteral("cannot be read: ") + error, std::nullopt});
+        findings.append(
+            {file, 0, 0, RuleId::InputUnreadable, QStringLiteral("cannot be read: ") + error, std::nullopt});
         status = worse(status, Failure);
     } else if (hasError) {
         findings.append({file, place.line, place.column, RuleId::TsReadingStopped,

@@ -35,7 +35,7 @@ const QString Description = QStringLiteral(
     "0, just past it). A summary follows on the standard error. With --format=json,\n"
     "one document holds the files, the violations and the summary; with\n"
     "--format=sarif, a SARIF 2.1.0 log. \"kvtool rules\" lists the rules.")
-        .arg(Kv::TemplateFormat::FileExtension);
+                                .arg(Kv::TemplateFormat::FileExtension);
 
 } // namespace
 
@@ -44,11 +44,11 @@ ExitStatus runValidate(const QStringList& arguments)
     CommandLine commandLine(QStringLiteral("validate"), QStringLiteral("[options] PATH..."), Description);
     Reporting::addOptions(commandLine);
     commandLine.addInputOptions();
-    RegexParseFunctions::addOption(commandLine,
-        QStringLiteral("Options and switch values of parameters of TYPE (a type name\n"
-                       "such as \"option\", or a number from 0 to 12) must match REGEX\n"
-                       "as a whole. Repeatable; a later one for a type replaces an\n"
-                       "earlier one."));
+    RegexParseFunctions::addOption(
+        commandLine, QStringLiteral("Options and switch values of parameters of TYPE (a type name\n"
+                                    "such as \"option\", or a number from 0 to 12) must match REGEX\n"
+                                    "as a whole. Repeatable; a later one for a type replaces an\n"
+                                    "earlier one."));
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 1))
         return *status;
     Reporting reporting;
@@ -57,12 +57,12 @@ ExitStatus runValidate(const QStringList& arguments)
     if (const std::optional<ExitStatus> status = RegexParseFunctions::defineFrom(commandLine))
         return *status;
 
-    const InputFiles input =
-        inputFiles(commandLine.positionalArguments(), {Kv::TemplateFormat::FilePattern}, commandLine.recurse());
+    const InputFiles input = inputFiles(
+        commandLine.positionalArguments(), {Kv::TemplateFormat::FilePattern}, commandLine.recurse());
     if (input.files.isEmpty() && input.missing.isEmpty() && input.unreadable.isEmpty()) {
-        return commandLine.usageError(QStringLiteral("no template file (%1) in %2: nothing to validate")
-                                          .arg(Kv::TemplateFormat::FilePattern,
-                                              commandLine.positionalArguments().join(QStringLiteral(", "))));
+        return commandLine.usageError(
+            QStringLiteral("no template file (%1) in %2: nothing to validate")
+                .arg(Kv::TemplateFormat::FilePattern, commandLine.positionalArguments().join(QStringLiteral(", "))));
     }
 
     QList<TemplateFile> read;
@@ -78,8 +78,8 @@ ExitStatus runValidate(const QStringList& arguments)
     for (const TemplateFile& file : qAsConst(read)) {
         // The violations first, in document order, so that the first is validateTemplate()'s.
         const Findings found = reporting.enabledOf(file.validation.violations + file.duplicateLuids);
-        files.append(QJsonObject{{QStringLiteral("file"), file.path},
-            {QStringLiteral("valid"), file.validation.violations.isEmpty()}});
+        files.append(QJsonObject{
+            {QStringLiteral("file"), file.path}, {QStringLiteral("valid"), file.validation.violations.isEmpty()}});
         if (errorCount(found) > 0)
             ++filesWithErrors;
         if (!file.validation.readable)
@@ -92,20 +92,21 @@ ExitStatus runValidate(const QStringList& arguments)
                           .arg(counted(input.files.size(), QStringLiteral("file"), QStringLiteral("files")))
                           .arg(filesWithErrors);
     if (warningCount(findings) > 0)
-        summary += QStringLiteral(", ") + counted(warningCount(findings), QStringLiteral("warning"), QStringLiteral("warnings"));
+        summary += QStringLiteral(", ")
+                   + counted(warningCount(findings), QStringLiteral("warning"), QStringLiteral("warnings"));
     if (!input.missing.isEmpty())
         summary += QStringLiteral(", %1 not found").arg(input.missing.size());
     if (reporting.isSarif()) {
         reporting.printSarif(findings);
     } else if (reporting.isJson()) {
-        printJson(QJsonObject{{QStringLiteral("command"), QStringLiteral("validate")},
-            {QStringLiteral("version"), version()}, {QStringLiteral("files"), files},
-            {QStringLiteral("violations"), toJson(findings)},
-            {QStringLiteral("summary"),
-                QJsonObject{{QStringLiteral("files"), input.files.size()},
-                    {QStringLiteral("filesWithErrors"), filesWithErrors},
-                    {QStringLiteral("notFound"), input.missing.size()},
-                    {QStringLiteral("violations"), findings.size()}, {QStringLiteral("text"), summary}}}});
+        printJson(
+            QJsonObject{{QStringLiteral("command"), QStringLiteral("validate")}, {QStringLiteral("version"), version()},
+                {QStringLiteral("files"), files}, {QStringLiteral("violations"), toJson(findings)},
+                {QStringLiteral("summary"),
+                    QJsonObject{{QStringLiteral("files"), input.files.size()},
+                        {QStringLiteral("filesWithErrors"), filesWithErrors},
+                        {QStringLiteral("notFound"), input.missing.size()},
+                        {QStringLiteral("violations"), findings.size()}, {QStringLiteral("text"), summary}}}});
     } else {
         reporting.printText(findings);
         reporting.printSummary(summary);

@@ -32,8 +32,8 @@ QStringList typeNames()
     return names;
 }
 
-const QStringList ParameterAttributes{LuidAttribute, TypeAttribute, DescriptionAttribute, TriggerAttribute,
-    CheckerAttribute};
+const QStringList ParameterAttributes{
+    LuidAttribute, TypeAttribute, DescriptionAttribute, TriggerAttribute, CheckerAttribute};
 
 // The elements that may stand in parent; parent is empty for the root.
 QStringList childrenOf(const QString& parent)
@@ -163,7 +163,8 @@ QString unexpectedAttribute(const Violation& violation)
             .arg(quotedName(violation.subject), of(violation), listed(ParameterAttributes),
                 didYouMean(violation.subject, ParameterAttributes));
     }
-    const QString owner = violation.element == PropertyElement && violation.parameter == 0 && violation.templateName.isEmpty()
+    const QString owner = violation.element == PropertyElement && violation.parameter == 0
+                                  && violation.templateName.isEmpty()
                               ? QString()
                               : of(violation);
     return QStringLiteral("attribute %1 of element %2%3 is not allowed: it takes only %4%5")
@@ -187,19 +188,20 @@ QString unknownProperty(const Violation& violation)
                + QStringLiteral(": %1 is a %2 property, so it belongs %3")
                      .arg(quotedName(violation.subject),
                          inParameter ? QStringLiteral("template") : QStringLiteral("parameter"),
-                         inParameter ? QStringLiteral("directly in the template")
-                                     : QStringLiteral("in a parameter"));
+                         inParameter ? QStringLiteral("directly in the template") : QStringLiteral("in a parameter"));
     }
-    return text + QStringLiteral(": the %1 properties are %2")
-                      .arg(inParameter ? QStringLiteral("parameter") : QStringLiteral("template"),
-                          known.join(QStringLiteral(", ")));
+    return text
+           + QStringLiteral(": the %1 properties are %2")
+                 .arg(inParameter ? QStringLiteral("parameter") : QStringLiteral("template"),
+                     known.join(QStringLiteral(", ")));
 }
 
 QString optionsRejected(const Violation& violation)
 {
     const QString type = typeName(static_cast<Kv::Parameter::Type>(violation.parameterType));
     QString text = QStringLiteral("property %1%2 (type %3) has the value %4, which the type's parse function rejects")
-                       .arg(quotedName(violation.subject), of(violation), quotedName(type), quotedName(violation.value));
+                       .arg(
+                           quotedName(violation.subject), of(violation), quotedName(type), quotedName(violation.value));
     const QString pattern = RegexParseFunctions::expression(violation.parameterType);
     if (!pattern.isNull())
         text += QStringLiteral(": it must match %1 as a whole (--options %2=...)").arg(quoted(pattern), type);
@@ -231,14 +233,14 @@ Words wordsOf(const Violation& violation)
     case Kind::AttributeCount:
         return {RuleId::TcmdAttributeCount,
             QStringLiteral("element %1%2 must have exactly one attribute, %3; it has %4")
-                .arg(quotedName(violation.subject),
-                    violation.subject == TemplateElement ? QString() : of(violation), quotedName(NameAttribute),
-                    violation.value)};
+                .arg(quotedName(violation.subject), violation.subject == TemplateElement ? QString() : of(violation),
+                    quotedName(NameAttribute), violation.value)};
     case Kind::UnexpectedAttribute:
         return {RuleId::TcmdUnexpectedAttribute, unexpectedAttribute(violation)};
     case Kind::EmptyPropertyName:
         return {RuleId::TcmdEmptyPropertyName,
-            QStringLiteral("a property%1 has an empty name: write the property's name in name=\"...\"").arg(of(violation))};
+            QStringLiteral("a property%1 has an empty name: write the property's name in name=\"...\"")
+                .arg(of(violation))};
     case Kind::EmptyValue:
         return {RuleId::TcmdEmptyValue,
             QStringLiteral("property %1%2 has no value: write it between the tags%3")

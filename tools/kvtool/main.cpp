@@ -50,23 +50,22 @@ const Command Commands[] = {
 
 QString overview()
 {
-    QString text = QStringLiteral(
-        "Usage: kvtool COMMAND [options] ARGUMENTS...\n"
-        "\n"
-        "Checks and inspects the template files (%1), template maps (%2) and action\n"
-        "definition files (%3) of the TarnKv command library.\n"
-        "\n"
-        "Commands:\n")
+    QString text = QStringLiteral("Usage: kvtool COMMAND [options] ARGUMENTS...\n"
+                                  "\n"
+                                  "Checks and inspects the template files (%1), template maps (%2) and action\n"
+                                  "definition files (%3) of the TarnKv command library.\n"
+                                  "\n"
+                                  "Commands:\n")
                        .arg(Velmora::Tarn::Kv::TemplateFormat::FileExtension, Velmora::Tarn::Kv::MapFormat::MapFileName,
                            Velmora::Tarn::Kv::ActionFileFormat::FileExtension);
     for (const Command& command : Commands)
-        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(command.name).leftJustified(10),
-            QString::fromLatin1(command.summary));
-    return text + QStringLiteral(
-               "\n"
-               "Run \"kvtool COMMAND --help\" for a command's options. Exit status: 0 when nothing\n"
-               "was found (or only warnings, unless --warnings-as-errors), 1 when something was\n"
-               "found, 2 for a usage error or input that cannot be read.");
+        text += QStringLiteral("  %1%2\n")
+                    .arg(QString::fromLatin1(command.name).leftJustified(10), QString::fromLatin1(command.summary));
+    return text
+           + QStringLiteral("\n"
+                            "Run \"kvtool COMMAND --help\" for a command's options. Exit status: 0 when nothing\n"
+                            "was found (or only warnings, unless --warnings-as-errors), 1 when something was\n"
+                            "found, 2 for a usage error or input that cannot be read.");
 }
 
 const Command* commandNamed(const QString& name)
@@ -110,8 +109,7 @@ int main(int argc, char** argv)
     keepArguments(argc, argv);
     const QString name = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const Command* command = commandNamed(name);
-    const std::unique_ptr<QCoreApplication> app =
-        makeApplication(argc, argv, command && command->run == &runActions);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv, command && command->run == &runActions);
     QCoreApplication::setApplicationName(QStringLiteral("kvtool"));
     QCoreApplication::setApplicationVersion(version());
     const QStringList arguments = QCoreApplication::arguments().mid(2);
@@ -131,9 +129,10 @@ int main(int argc, char** argv)
     QStringList names;
     for (const Command& known : Commands)
         names.append(QLatin1String(known.name));
-    printErrorLine(name.isEmpty() ? QStringLiteral("kvtool: missing command")
-                                  : QStringLiteral("kvtool: unknown command \"%1\"%2")
-                                        .arg(name, didYouMean(name, names, QLatin1Char('"'))));
+    printErrorLine(
+        name.isEmpty()
+            ? QStringLiteral("kvtool: missing command")
+            : QStringLiteral("kvtool: unknown command \"%1\"%2").arg(name, didYouMean(name, names, QLatin1Char('"'))));
     printErrorLine(QStringLiteral("Try \"kvtool --help\"."));
     return Failure;
 }

@@ -11,8 +11,8 @@ bool Utility::Ls(const char* dir, std::vector<std::string>& out, int, bool, cons
     const QDir directory(QString::fromLocal8Bit(dir));
     if (!directory.exists())
         return false;
-    const QStringList names =
-        directory.entryList({QString::fromLocal8Bit(pattern)}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList names = directory.entryList(
+        {QString::fromLocal8Bit(pattern)}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : names)
         out.push_back(directory.filePath(name).toLocal8Bit().toStdString());
     return true;

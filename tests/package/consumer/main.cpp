@@ -9,7 +9,7 @@
 
 static_assert(TARNKV_VERSION >= TARNKV_VERSION_CHECK(0, 1, 0), "the version header gives the version");
 static_assert(TARNKV_VERSION < TARNKV_VERSION_CHECK(TARNKV_VERSION_MAJOR, TARNKV_VERSION_MINOR + 1, 0),
-              "TARNKV_VERSION_CHECK orders versions");
+    "TARNKV_VERSION_CHECK orders versions");
 
 class Hello : public Velmora::Tarn::Kv::Command
 {
@@ -47,8 +47,10 @@ int main(int argc, char** argv)
     auto* host = qobject_cast<HostAction*>(action);
     if (!host)
         return 1;
-    QObject::connect(host, &Velmora::Tarn::Kv::Action::triggered, host, [host] { Q_EMIT host->picked(host->script()); });
-    QObject::connect(host, &HostAction::picked, [](const QString& script) { std::printf("picked %s\n", qPrintable(script)); });
+    QObject::connect(
+        host, &Velmora::Tarn::Kv::Action::triggered, host, [host] { Q_EMIT host->picked(host->script()); });
+    QObject::connect(
+        host, &HostAction::picked, [](const QString& script) { std::printf("picked %s\n", qPrintable(script)); });
     action->setScript(QStringLiteral("Line"));
     action->trigger();
     delete action;
