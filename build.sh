@@ -91,10 +91,10 @@ run_memcheck() {
 }
 
 # The fuzzers of the file readers, built with clang, each for 60 seconds. They
-# run for a fixed time, so all five run at once, whatever the processors.
+# run for a fixed time, so all six run at once, whatever the processors.
 run_fuzz_tests() {
     configure_and_build fuzz -DTARNKV_FUZZ_SECONDS=60
-    (cd build-fuzz/fuzz && ctest --output-on-failure -j 5 -L fuzz)
+    (cd build-fuzz/fuzz && ctest --output-on-failure -j 6 -L fuzz)
 }
 
 # A scripted session of the demo host (examples/demo-host/session.txt): a

@@ -1,10 +1,14 @@
 #include "EntityExpansion.h"
 
-#include <QCoreApplication>
+#include "MarkupScan.h"
+#include "ReaderLimits.h"
+
 #include <QHash>
-#include <QIODevice>
+#include <QList>
+#include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace Velmora::Tarn::Kv::EntityExpansion {
 
@@ -22,333 +26,403 @@ qint64 sum(qint64 a, qint64 b)
 
 qint64 product(qint64 a, qint64 b)
 {
-    return a == 0 || b == 0 ? 0 : (a > Unbounded / b ? Unbounded : a * b);
+    return a <= 0 || b <= 0 ? 0 : (a > Unbounded / b ? Unbounded : a * b);
 }
 
-// The document as code units: the file's own width and byte order, as the
-// stream reader detects them; bytes of an 8-bit encoding stand for themselves.
-// The markup that matters here is ASCII in every encoding the reader knows.
-class Units
+bool isSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+// What ends a name in a declaration or a reference. The reader ends names at
+// more, but a name cut short here could miss a reference: a longer one only
+// names nothing declared.
+bool endsName(QChar c)
+{
+    return isSpace(c) || c == QLatin1Char('&') || c == QLatin1Char('%') || c == QLatin1Char(';')
+           || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+bool isPredefined(QStringView name)
+{
+    return name == u"amp" || name == u"lt" || name == u"gt" || name == u"quot" || name == u"apos";
+}
+
+QStringView nameAt(QStringView text, qsizetype at)
+{
+    qsizetype end = at;
+    while (end < text.size() && !endsName(text.at(end)))
+        ++end;
+    return text.mid(at, end - at);
+}
+
+// The name of the reference "&name;" or "%name;" whose first character is at
+// at; empty when there is none.
+QStringView referenceAt(QStringView text, qsizetype at)
+{
+    const QStringView name = nameAt(text, at + 1);
+    const qsizetype end = at + 1 + name.size();
+    return !name.isEmpty() && end < text.size() && text.at(end) == QLatin1Char(';') ? name : QStringView();
+}
+
+// The characters that the reader takes into the digits of a character
+// reference: digits and whatever it counts as a letter.
+bool isCharacterReferenceUnit(QChar c)
+{
+    static const QStringView others(u"&#'\"<>[]()|=%/:;,-+*.?!");
+    return c.unicode() >= 0x20 && !isSpace(c) && !others.contains(c) && c.unicode() != 0xfffe && c.unicode() != 0xffff;
+}
+
+// The character of a reference with these digits, as the reader resolves it;
+// 0 when it refuses them.
+char32_t characterOf(QStringView digits)
+{
+    bool ok = false;
+    const uint code = digits.startsWith(QLatin1Char('x')) ? digits.mid(1).toString().toUInt(&ok, 16)
+                                                          : digits.toString().toUInt(&ok, 10);
+    ok = ok
+         && (code == 0x9 || code == 0xa || code == 0xd || (code >= 0x20 && code <= 0xd7ff)
+             || (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff));
+    return ok ? code : 0;
+}
+
+// An entity's value as the reader keeps it: its character references
+// replaced, so that an encoded "&" may start a reference where it is used.
+QString withCharacterReferences(QStringView literal)
+{
+    QString value;
+    qsizetype copied = 0;
+    for (qsizetype at = literal.indexOf(u"&#"); at >= 0; at = literal.indexOf(u"&#", at + 2)) {
+        qsizetype end = at + 2;
+        while (end < literal.size() && isCharacterReferenceUnit(literal.at(end)))
+            ++end;
+        // The reader refuses a reference that this does not resolve.
+        const char32_t character = end < literal.size() && literal.at(end) == QLatin1Char(';')
+                                       ? characterOf(literal.mid(at + 2, end - at - 2))
+                                       : 0;
+        if (character == 0)
+            continue;
+        value += literal.mid(copied, at - copied).toString() + QString::fromUcs4(&character, 1);
+        copied = end + 1;
+    }
+    return value + literal.mid(copied).toString();
+}
+
+// The declarations of every document type in a text, and where a reference
+// to a parameter entity stands in one. Each "<!DOCTYPE" is read wherever it
+// stands (Qt reads a second one, and one after the root element), and one in a
+// comment only adds declarations that the reader never sees; an entity
+// declared more than once counts with its largest value.
+class DocumentTypes
 {
 public:
-    explicit Units(QIODevice& file)
-        : m_file(file)
+    struct AttributeList
     {
-        const QByteArray head = file.peek(4);
-        const auto byte = [&head](int i) { return i < head.size() ? static_cast<unsigned char>(head.at(i)) : 0x100; };
-        if ((byte(0) == 0xFF && byte(1) == 0xFE && byte(2) == 0 && byte(3) == 0)
-            || (byte(0) == '<' && byte(1) == 0 && byte(2) == 0 && byte(3) == 0)) {
-            m_width = 4;
-        } else if ((byte(0) == 0 && byte(1) == 0 && byte(2) == 0xFE && byte(3) == 0xFF)
-                   || (byte(0) == 0 && byte(1) == 0 && byte(2) == 0 && byte(3) == '<')) {
-            m_width = 4;
-            m_bigEndian = true;
-        } else if ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == '<' && byte(1) == 0)) {
-            m_width = 2;
-        } else if ((byte(0) == 0xFE && byte(1) == 0xFF) || (byte(0) == 0 && byte(1) == '<')) {
-            m_width = 2;
-            m_bigEndian = true;
-        }
+        qsizetype start;
+        qsizetype end;
+        int definitions;
+    };
+
+    explicit DocumentTypes(QStringView text)
+        : m_text(text)
+        , m_budget(sum(product(16, text.size()), 1 << 20))
+    {
+        for (qsizetype at = find(u"<!DOCTYPE", 0); at >= 0 && !isOverBudget(); at = find(u"<!DOCTYPE", at + 1))
+            readDocumentType(at + 9);
     }
 
-    // The rest of the file, one QChar a unit; units beyond 16 bits as U+FFFD.
-    QString readRest()
-    {
-        QString text;
-        QChar unit;
-        while (next(unit))
-            text.append(unit);
-        return text;
-    }
+    // Whether reading the declarations took more than a few passes over the
+    // text, as only declarations made to overlap do.
+    bool isOverBudget() const { return m_work > m_budget; }
 
-    bool next(QChar& unit)
-    {
-        if (m_at + m_width > m_chunk.size()) {
-            m_chunk = m_chunk.mid(m_at) + m_file.read(ChunkSize);
-            m_at = 0;
-            if (m_chunk.size() < m_width)
-                return false;
-        }
-        quint32 value = 0;
-        for (int i = 0; i < m_width; ++i) {
-            const int index = m_bigEndian ? i : m_width - 1 - i;
-            value = (value << 8) | static_cast<unsigned char>(m_chunk.at(m_at + index));
-        }
-        m_at += m_width;
-        unit = value > 0xFFFF ? QChar(QChar::ReplacementCharacter) : QChar(static_cast<ushort>(value));
-        return true;
-    }
+    QHash<QStringView, QList<QStringView>> entities;
+    QList<AttributeList> attributeLists;
+    qsizetype parameterReference = -1;
+    QStringView parameterEntity;
 
 private:
-    // Small: the usual document needs only its first few lines looked at.
-    static constexpr qint64 ChunkSize = 1 << 12;
+    qsizetype find(QStringView what, qsizetype from)
+    {
+        const qsizetype found = m_text.indexOf(what, from);
+        m_work += (found < 0 ? m_text.size() : found) - from;
+        return found;
+    }
 
-    QIODevice& m_file;
-    int m_width = 1;
-    bool m_bigEndian = false;
-    QByteArray m_chunk;
-    int m_at = 0;
+    // Just past the literal whose opening quote is at quote; the text's end when it never closes.
+    qsizetype endOfLiteral(qsizetype quote)
+    {
+        const qsizetype close = find(m_text.mid(quote, 1), quote + 1);
+        return close < 0 ? m_text.size() : close + 1;
+    }
+
+    // Just past the first ">" from at that is outside literals.
+    qsizetype endOfDeclaration(qsizetype at)
+    {
+        for (; at < m_text.size(); ++at, ++m_work) {
+            const QChar c = m_text.at(at);
+            if (c == QLatin1Char('>'))
+                return at + 1;
+            if (c == QLatin1Char('"') || c == QLatin1Char('\''))
+                at = endOfLiteral(at) - 1;
+        }
+        return m_text.size();
+    }
+
+    qsizetype afterSpaces(qsizetype at, qsizetype end)
+    {
+        for (; at < end && isSpace(m_text.at(at)); ++at, ++m_work) {
+        }
+        return at;
+    }
+
+    // From after "<!DOCTYPE": its name and external identifier, then its internal subset.
+    void readDocumentType(qsizetype at)
+    {
+        for (; at < m_text.size(); ++at, ++m_work) {
+            const QChar c = m_text.at(at);
+            if (c == QLatin1Char('>'))
+                return;
+            if (c == QLatin1Char('[')) {
+                readSubset(at + 1);
+                return;
+            }
+            if (c == QLatin1Char('"') || c == QLatin1Char('\''))
+                at = endOfLiteral(at) - 1;
+        }
+    }
+
+    // The internal subset as the reader reads it: comments, processing
+    // instructions, declarations and parameter entity references, up to its
+    // "]". Whatever else stands there the reader refuses, so it is passed over.
+    void readSubset(qsizetype at)
+    {
+        while (at < m_text.size() && !isOverBudget()) {
+            ++m_work;
+            const QChar c = m_text.at(at);
+            if (c == QLatin1Char(']'))
+                return;
+            if (c == QLatin1Char('%')) {
+                const QStringView name = referenceAt(m_text, at);
+                if (!name.isEmpty() && (parameterReference < 0 || at < parameterReference)) {
+                    parameterReference = at;
+                    parameterEntity = name;
+                }
+                ++at;
+                continue;
+            }
+            const QStringView rest = m_text.mid(at);
+            if (rest.startsWith(u"<!--")) {
+                const qsizetype end = find(u"-->", at + 4);
+                at = end < 0 ? m_text.size() : end + 3;
+            } else if (rest.startsWith(u"<?")) {
+                const qsizetype end = find(u"?>", at + 2);
+                at = end < 0 ? m_text.size() : end + 2;
+            } else if (rest.startsWith(u"<!")) {
+                const qsizetype end = endOfDeclaration(at + 2);
+                if (rest.startsWith(u"<!ENTITY"))
+                    readEntity(at + 8, end);
+                else if (rest.startsWith(u"<!ATTLIST"))
+                    readAttributeList(at, end);
+                at = end;
+            } else {
+                ++at;
+            }
+        }
+    }
+
+    // From after "<!ENTITY" to the end of the declaration. Only a general
+    // entity with a literal value expands to anything: an external one is
+    // never read, and a parameter entity counts where it is referenced.
+    void readEntity(qsizetype at, qsizetype end)
+    {
+        at = afterSpaces(at, end);
+        const bool parameter = at < end && m_text.at(at) == QLatin1Char('%');
+        if (parameter)
+            at = afterSpaces(at + 1, end);
+        const QStringView name = nameAt(m_text.left(end), at);
+        at = afterSpaces(at + name.size(), end);
+        if (parameter || name.isEmpty() || at >= end
+            || (m_text.at(at) != QLatin1Char('"') && m_text.at(at) != QLatin1Char('\'')))
+            return;
+        const qsizetype literalEnd = endOfLiteral(at);
+        entities[name].append(m_text.mid(at + 1, std::max<qsizetype>(0, literalEnd - at - 2)));
+    }
+
+    // The reader compares each attribute a list declares with every one
+    // declared before: each definition has a literal default or #REQUIRED or #IMPLIED.
+    void readAttributeList(qsizetype start, qsizetype end)
+    {
+        int definitions = 0;
+        for (qsizetype at = start + 9; at < end; ++at, ++m_work) {
+            const QChar c = m_text.at(at);
+            if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                ++definitions;
+                at = endOfLiteral(at) - 1;
+            } else if (c == QLatin1Char('#')
+                       && (m_text.mid(at).startsWith(u"#REQUIRED") || m_text.mid(at).startsWith(u"#IMPLIED"))) {
+                ++definitions;
+            }
+        }
+        attributeLists.append({start, end, definitions});
+    }
+
+    const QStringView m_text;
+    const qint64 m_budget;
+    qint64 m_work = 0;
 };
 
-// Reads the prolog up to its document type declaration: true with text
-// holding the rest of the document from "<!DOCTYPE" on, false when the first
-// element (or the end) comes first. Comments and processing instructions are
-// passed over, so that no markup in them hides or fakes a declaration.
-bool findDoctype(Units& units, QString& text)
+// What a reference expands to, at most.
+struct Expansion
 {
-    static const QString doctype = QStringLiteral("<!DOCTYPE");
-    QString markup;
-    QChar unit;
-    while (units.next(unit)) {
-        if (markup.isEmpty() && unit != QLatin1Char('<'))
-            continue;
-        markup.append(unit);
-        if (markup == QLatin1String("<!--") || markup == QLatin1String("<?")) {
-            const QString end = markup.size() == 2 ? QStringLiteral("?>") : QStringLiteral("-->");
-            QString tail;
-            while (units.next(unit) && !(tail.append(unit), tail.endsWith(end))) {
-                if (tail.size() > 3)
-                    tail.remove(0, 1);
-            }
-            markup.clear();
-        } else if (markup == doctype) {
-            text = markup + units.readRest();
-            return true;
-        } else if (!doctype.startsWith(markup) && !QStringLiteral("<!--").startsWith(markup)
-                   && markup != QLatin1String("<?")) {
-            return false;
-        }
+    qint64 characters = 0;
+    // Its "<": each may be an element that the declared defaults are added to.
+    qint64 tags = 0;
+    bool crowded = false;
+
+    void takeLarger(const Expansion& other)
+    {
+        characters = std::max(characters, other.characters);
+        tags = std::max(tags, other.tags);
+        crowded = crowded || other.crowded;
     }
-    return false;
-}
-
-bool isNameCharacter(QChar c)
-{
-    return c.unicode() >= 0x80 || c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char(':')
-           || c == QLatin1Char('.') || c == QLatin1Char('-');
-}
-
-bool isPredefined(const QString& name)
-{
-    return name == QLatin1String("amp") || name == QLatin1String("lt") || name == QLatin1String("gt")
-           || name == QLatin1String("quot") || name == QLatin1String("apos");
-}
-
-// Calls reference(name, size) for each general entity reference "&name;" of
-// text from begin to end, size being the length of the reference as written;
-// character references ("&#...;") expand to no more than they are written as.
-template<typename Reference>
-void forEachReference(const QString& text, int begin, int end, Reference&& reference)
-{
-    for (int at = text.indexOf(QLatin1Char('&'), begin); at >= 0 && at < end;
-         at = text.indexOf(QLatin1Char('&'), at + 1)) {
-        int stop = at + 1;
-        while (stop < end && isNameCharacter(text.at(stop)))
-            ++stop;
-        if (stop > at + 1 && stop < end && text.at(stop) == QLatin1Char(';'))
-            reference(text.mid(at + 1, stop - at - 1), stop - at + 1);
-    }
-}
-
-// The index just past the end of the declaration or literal that starts at
-// begin: the first close outside quotes; -1 when there is none.
-int endOfMarkup(const QString& text, int begin, QChar close)
-{
-    QChar quote;
-    for (int at = begin; at < text.size(); ++at) {
-        const QChar c = text.at(at);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == close) {
-            return at + 1;
-        }
-    }
-    return -1;
-}
-
-// An entity's value with its character references replaced, as the reader
-// replaces them where the entity is declared: an encoded "&" may then start
-// a reference where the entity is used.
-QString withCharacterReferences(const QString& value)
-{
-    QString replaced;
-    int copied = 0;
-    for (int at = value.indexOf(QLatin1String("&#")); at >= 0; at = value.indexOf(QLatin1String("&#"), at + 1)) {
-        // Looked for nearby only, so that many a broken reference costs no rescan.
-        const int length = value.mid(at, 12).indexOf(QLatin1Char(';'));
-        if (length < 0)
-            continue;
-        const int end = at + length;
-        const bool hex = value.at(at + 2) == QLatin1Char('x');
-        bool ok = false;
-        const uint code = value.mid(at + (hex ? 3 : 2), end - at - (hex ? 3 : 2)).toUInt(&ok, hex ? 16 : 10);
-        if (!ok)
-            continue;
-        replaced += value.mid(copied, at - copied);
-        replaced += code > 0xFFFF ? QChar(QChar::ReplacementCharacter) : QChar(static_cast<ushort>(code));
-        copied = end + 1;
-        at = end;
-    }
-    return copied == 0 ? value : replaced + value.mid(copied);
-}
-
-struct Subset
-{
-    // The literal values of the general entities, by name.
-    QHash<QString, QString> entities;
-    // The extents of the attribute list declarations, whose defaults the
-    // reader adds to every element they name.
-    QList<QPair<int, int>> attributeLists;
-    // Parameter entities could build declarations that this reading misses.
-    bool declaresParameterEntity = false;
-    // Where the document after the declaration starts; -1 when it never ends.
-    int end = -1;
 };
 
-Subset readSubset(const QString& text)
-{
-    Subset subset;
-    const int open = endOfMarkup(text, 0, QLatin1Char('['));
-    const int close = endOfMarkup(text, 0, QLatin1Char('>'));
-    if (open < 0 || (close >= 0 && close < open)) {
-        subset.end = close;
-        return subset;
-    }
-    int at = open;
-    while (at >= 0 && at < text.size()) {
-        const QChar c = text.at(at);
-        if (c == QLatin1Char(']')) {
-            subset.end = endOfMarkup(text, at, QLatin1Char('>'));
-            return subset;
-        }
-        if (c == QLatin1Char('%')) {
-            subset.declaresParameterEntity = true;
-            return subset;
-        }
-        if (c != QLatin1Char('<')) {
-            ++at;
-            continue;
-        }
-        if (text.mid(at, 4) == QLatin1String("<!--")) {
-            const int end = text.indexOf(QLatin1String("-->"), at + 4);
-            at = end < 0 ? -1 : end + 3;
-            continue;
-        }
-        const int end = endOfMarkup(text, at, QLatin1Char('>'));
-        if (end < 0)
-            break;
-        const QStringList words = text.mid(at, end - at - 1).simplified().split(QLatin1Char(' '));
-        if (words.constFirst() == QLatin1String("<!ENTITY") && words.size() > 2) {
-            if (words.at(1) == QLatin1String("%")) {
-                subset.declaresParameterEntity = true;
-                return subset;
-            }
-            // The first declaration of a name counts; an external one is never read.
-            const bool external = words.at(2) == QLatin1String("SYSTEM") || words.at(2) == QLatin1String("PUBLIC");
-            int quote = at;
-            while (quote < end && text.at(quote) != QLatin1Char('"') && text.at(quote) != QLatin1Char('\''))
-                ++quote;
-            const int valueEnd = quote < end ? text.indexOf(text.at(quote), quote + 1) : -1;
-            if (!subset.entities.contains(words.at(1)))
-                subset.entities.insert(words.at(1),
-                    external || valueEnd < 0 ? QString()
-                                             : withCharacterReferences(text.mid(quote + 1, valueEnd - quote - 1)));
-        } else if (words.constFirst() == QLatin1String("<!ATTLIST")) {
-            subset.attributeLists.append({at, end});
-        }
-        at = end;
-    }
-    // Never closed: the reader fails it, after what it reads of the subset.
-    subset.end = text.size();
-    return subset;
-}
-
-// What the entities of a subset expand to, in characters, at most.
-class Lengths
+class Expansions
 {
 public:
-    explicit Lengths(const Subset& subset)
-        : m_subset(subset)
+    explicit Expansions(const DocumentTypes& types)
+        : m_types(types)
     {
-        for (auto entity = subset.entities.cbegin(); entity != subset.entities.cend(); ++entity)
-            m_largest = std::max(m_largest, length(entity.key(), 0));
     }
 
-    // One reference to name; a name that is not declared (or not recognised
-    // in this encoding) counts as the largest entity.
-    qint64 ofReference(const QString& name, int depth = 0)
+    Expansion ofReference(QStringView name, int depth = 0)
     {
         if (isPredefined(name))
-            return 1;
-        return m_subset.entities.contains(name) ? length(name, depth) : m_largest;
-    }
-
-    // Text from begin to end with its references expanded.
-    qint64 ofText(const QString& text, int begin, int end, int depth = 0)
-    {
-        qint64 total = end - begin;
-        forEachReference(text, begin, end,
-            [&](const QString& name, int size) { total = sum(total - size, ofReference(name, depth)); });
-        return total;
+            return {1, 0, false};
+        const auto declared = m_types.entities.constFind(name);
+        // An entity that is not declared is the reader's error.
+        if (declared == m_types.entities.cend())
+            return {name.size() + 2, 0, false};
+        const auto known = m_known.constFind(declared.key());
+        if (known != m_known.cend())
+            return *known;
+        // A recursive entity is the reader's error; deep nesting is no honest file's.
+        if (depth > MaximumNesting || m_open.contains(declared.key()))
+            return {Unbounded, Unbounded, false};
+        m_open.insert(declared.key());
+        Expansion largest;
+        for (const QStringView literal : *declared)
+            largest.takeLarger(ofValue(withCharacterReferences(literal), depth + 1));
+        m_open.remove(declared.key());
+        m_known.insert(declared.key(), largest);
+        return largest;
     }
 
 private:
-    qint64 length(const QString& name, int depth)
+    // An entity's value where it is used: read as markup, its references expanded.
+    Expansion ofValue(QStringView value, int depth)
     {
-        const auto known = m_lengths.constFind(name);
-        if (known != m_lengths.cend())
-            return *known;
-        // A recursive entity is the reader's error; deep nesting is no honest file's.
-        if (depth > MaximumNesting || m_open.contains(name))
-            return Unbounded;
-        m_open.insert(name, true);
-        const QString value = m_subset.entities.value(name);
-        const qint64 total = ofText(value, 0, value.size(), depth + 1);
-        m_open.remove(name);
-        m_lengths.insert(name, total);
-        return total;
+        MarkupScan scan;
+        scan.scan(value);
+        Expansion expansion{
+            value.size(), std::count(value.cbegin(), value.cend(), QLatin1Char('<')), scan.crowdedTag() >= 0};
+        for (qsizetype at = value.indexOf(QLatin1Char('&')); at >= 0; at = value.indexOf(QLatin1Char('&'), at + 1)) {
+            const QStringView name = referenceAt(value, at);
+            if (name.isEmpty())
+                continue;
+            const Expansion inner = ofReference(name, depth);
+            expansion.characters = sum(expansion.characters - name.size() - 2, inner.characters);
+            expansion.tags = sum(expansion.tags, inner.tags);
+            expansion.crowded = expansion.crowded || inner.crowded;
+        }
+        return expansion;
     }
 
-    const Subset& m_subset;
-    QHash<QString, qint64> m_lengths;
-    QHash<QString, bool> m_open;
-    qint64 m_largest = 0;
+    const DocumentTypes& m_types;
+    QHash<QStringView, Expansion> m_known;
+    QSet<QStringView> m_open;
 };
 
-qint64 expandedLength(const QString& text)
+// A reference to a declared entity in the text.
+struct Reference
 {
-    const Subset subset = readSubset(text);
-    if (subset.declaresParameterEntity)
-        return Unbounded;
-    // A declaration that never closes is the reader's error, after the subset.
-    const int body = subset.end < 0 ? text.size() : subset.end;
-    Lengths lengths(subset);
-    qint64 perElement = 0;
-    for (const auto& list : subset.attributeLists)
-        perElement = sum(perElement, lengths.ofText(text, list.first, list.second));
-    const qint64 elements = text.count(QLatin1Char('<'));
-    return sum(lengths.ofText(text, body, text.size()), product(elements, perElement));
-}
+    qsizetype at;
+    qint64 growth;
+    qint64 tags;
+    bool crowded;
+};
 
 } // namespace
 
-QString errorText()
+Reading readingOf(QStringView text, qsizetype crowdedTag)
 {
-    return QCoreApplication::translate(
-        "QXmlStream", "Entities expand to more characters than the document's expansion limit.");
-}
+    const DocumentTypes types(text);
+    Expansions expansions(types);
+    // Every reference wherever it stands: in a value it is only text, and counting it costs nothing there.
+    std::vector<Reference> references;
+    for (qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0; at = text.indexOf(QLatin1Char('&'), at + 1)) {
+        const QStringView name = referenceAt(text, at);
+        if (name.isEmpty() || !types.entities.contains(name))
+            continue;
+        const Expansion expansion = expansions.ofReference(name);
+        references.push_back({at, expansion.characters - name.size() - 2, expansion.tags, expansion.crowded});
+    }
 
-bool isWithinBound(QIODevice& file)
-{
-    const qint64 bound = std::max(FloorCharacters, product(file.size(), CharactersPerFileByte));
-    Units units(file);
-    QString text;
-    const bool declared = findDoctype(units, text);
-    file.seek(0);
-    return !declared || expandedLength(text) <= bound;
+    Reading reading;
+    reading.end = text.size();
+    const auto stopAt = [&reading](qsizetype at, Reading::Stop stop) {
+        if (at >= 0 && at < reading.end) {
+            reading.end = at;
+            reading.stop = stop;
+        }
+    };
+    stopAt(crowdedTag, Reading::Stop::CrowdedTag);
+    const auto crowded = std::find_if(
+        references.cbegin(), references.cend(), [](const Reference& r) { return r.crowded; });
+    if (crowded != references.cend())
+        stopAt(crowded->at, Reading::Stop::CrowdedTag);
+    stopAt(types.parameterReference, Reading::Stop::ParameterEntityReference);
+    QList<DocumentTypes::AttributeList> lists = types.attributeLists;
+    std::sort(lists.begin(), lists.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+    int definitions = 0;
+    for (const auto& list : lists) {
+        definitions += list.definitions;
+        if (definitions > ReaderLimits::MaximumAttributes) {
+            stopAt(list.start, Reading::Stop::AttributeDefinitions);
+            break;
+        }
+    }
+    if (reading.stop == Reading::Stop::ParameterEntityReference)
+        reading.parameterEntity = types.parameterEntity.toString();
+
+    // The text up to the end, every reference there expanded, and every
+    // default declared before the end added to each element there.
+    qint64 characters = reading.end;
+    qint64 elements = std::count(text.cbegin(), text.cbegin() + reading.end, QLatin1Char('<'));
+    for (const Reference& reference : references) {
+        if (reference.at >= reading.end)
+            break;
+        characters = sum(characters, reference.growth);
+        elements = sum(elements, reference.tags);
+    }
+    qint64 defaults = 0;
+    // Lists made to overlap would have their references counted over and over.
+    qint64 counted = 0;
+    for (const auto& list : qAsConst(lists)) {
+        if (list.start >= reading.end)
+            break;
+        qint64 listed = list.end - list.start;
+        const auto first = std::lower_bound(references.cbegin(), references.cend(), list.start,
+            [](const Reference& r, qsizetype at) { return r.at < at; });
+        for (auto reference = first; reference != references.cend() && reference->at < list.end; ++reference) {
+            listed = sum(listed, reference->growth);
+            ++counted;
+        }
+        defaults = sum(defaults, std::max<qint64>(listed, 0));
+    }
+    const bool overlapping = types.isOverBudget() || counted > qint64(references.size()) + text.size();
+    reading.characters = overlapping ? Unbounded : sum(characters, product(elements, defaults));
+    return reading;
 }
 
 } // namespace Velmora::Tarn::Kv::EntityExpansion

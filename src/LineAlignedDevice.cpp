@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace Velmora::Tarn::Kv {
 
@@ -11,33 +12,38 @@ namespace {
 // for more when that is shorter than this.
 const qint64 minimumFirstRead = 4;
 
-// Where the XML declaration names an encoding, the stream reader decodes its
-// current read again with it, from the start: the first read holds the whole
-// declaration, up to its "?>", so that this start is the file's.
-bool isWholeFirstRead(const char* data, qint64 size)
+// Where the first read ends: just after the first ">", in the width and byte
+// order that the stream reader takes from the first bytes (a byte-order mark
+// or a first "<" of UTF-32 or UTF-16; single bytes otherwise), but not before
+// the reader's first look; size when there is no ">".
+qint64 firstReadEnd(const char* data, qint64 size)
 {
-    return size >= minimumFirstRead && std::memchr(data, '>', static_cast<size_t>(size));
-}
-
-// Whether the document that starts with head is in UTF-8: no byte-order mark
-// or NUL of a wider encoding, and no declared encoding other than UTF-8.
-bool isUtf8Document(const QByteArray& head)
-{
-    if (head.startsWith("\xEF\xBB\xBF"))
-        return true;
-    if (head.contains('\0') || head.startsWith("\xFE\xFF") || head.startsWith("\xFF\xFE"))
-        return false;
-    const int end = head.indexOf("?>");
-    const QByteArray declaration = head.startsWith("<?xml") && end > 0 ? head.left(end) : QByteArray();
-    const int encoding = declaration.indexOf("encoding");
-    if (encoding < 0)
-        return true;
-    const int quote = declaration.indexOf('=', encoding);
-    QByteArray name = quote < 0 ? QByteArray() : declaration.mid(quote + 1).trimmed();
-    if (name.size() < 2)
-        return false;
-    name = name.mid(1, name.indexOf(name.at(0), 1) - 1).toLower();
-    return name == "utf-8" || name == "utf8";
+    const auto byte = [data, size](qint64 i) { return i < size ? static_cast<unsigned char>(data[i]) : 0x100u; };
+    int width = 1;
+    bool bigEndian = false;
+    if ((byte(0) == 0xff && byte(1) == 0xfe && byte(2) == 0 && byte(3) == 0)
+        || (byte(0) == '<' && byte(1) == 0 && byte(2) == 0 && byte(3) == 0)) {
+        width = 4;
+    } else if ((byte(0) == 0 && byte(1) == 0 && byte(2) == 0xfe && byte(3) == 0xff)
+               || (byte(0) == 0 && byte(1) == 0 && byte(2) == 0 && byte(3) == '<')) {
+        width = 4;
+        bigEndian = true;
+    } else if ((byte(0) == 0xff && byte(1) == 0xfe) || (byte(0) == '<' && byte(1) == 0)) {
+        width = 2;
+    } else if ((byte(0) == 0xfe && byte(1) == 0xff) || (byte(0) == 0 && byte(1) == '<')) {
+        width = 2;
+        bigEndian = true;
+    }
+    for (qint64 at = 0; at + width <= size; at += width) {
+        bool isClose = true;
+        for (int i = 0; i < width && isClose; ++i) {
+            const bool low = bigEndian ? i == width - 1 : i == 0;
+            isClose = byte(at + i) == (low ? '>' : 0);
+        }
+        if (isClose)
+            return qMin(size, qMax(at + width, minimumFirstRead));
+    }
+    return size;
 }
 
 // The offset of the first byte that is not part of well-formed UTF-8, or
@@ -105,10 +111,30 @@ qint64 lineStartBefore(const char* data, qint64 limit)
 
 } // namespace
 
-LineAlignedDevice::LineAlignedDevice(QIODevice& source)
+LineAlignedDevice::LineAlignedDevice(QIODevice& source, qint64 end)
     : m_source(source)
+    , m_end(end)
 {
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+bool LineAlignedDevice::isUtf8Document(const QByteArray& head)
+{
+    if (head.startsWith("\xEF\xBB\xBF"))
+        return true;
+    if (head.contains('\0') || head.startsWith("\xFE\xFF") || head.startsWith("\xFF\xFE"))
+        return false;
+    const int end = head.indexOf("?>");
+    const QByteArray declaration = head.startsWith("<?xml") && end > 0 ? head.left(end) : QByteArray();
+    const int encoding = declaration.indexOf("encoding");
+    if (encoding < 0)
+        return true;
+    const int quote = declaration.indexOf('=', encoding);
+    QByteArray name = quote < 0 ? QByteArray() : declaration.mid(quote + 1).trimmed();
+    if (name.size() < 2)
+        return false;
+    name = name.mid(1, name.indexOf(name.at(0), 1) - 1).toLower();
+    return name == "utf-8" || name == "utf8";
 }
 
 bool LineAlignedDevice::isSequential() const
@@ -118,12 +144,27 @@ bool LineAlignedDevice::isSequential() const
 
 bool LineAlignedDevice::atEnd() const
 {
-    return m_held.isEmpty() && m_source.atEnd();
+    return m_held.isEmpty() && isSourceAtEnd();
 }
 
 qint64 LineAlignedDevice::bytesAvailable() const
 {
-    return m_held.size() + m_source.bytesAvailable();
+    return m_held.size() + qMin(m_source.bytesAvailable(), sourceLeft());
+}
+
+qint64 LineAlignedDevice::firstReadSize(const QByteArray& start)
+{
+    return firstReadEnd(start.constData(), start.size());
+}
+
+qint64 LineAlignedDevice::sourceLeft() const
+{
+    return m_end < 0 ? std::numeric_limits<qint64>::max() : qMax<qint64>(0, m_end - m_source.pos());
+}
+
+bool LineAlignedDevice::isSourceAtEnd() const
+{
+    return m_source.atEnd() || sourceLeft() == 0;
 }
 
 qint64 LineAlignedDevice::readData(char* data, qint64 maxSize)
@@ -131,7 +172,7 @@ qint64 LineAlignedDevice::readData(char* data, qint64 maxSize)
     if (maxSize < 2 && !m_held.isEmpty())
         return takeHeld(data, maxSize);
     if (maxSize < 2)
-        return m_source.read(data, maxSize);
+        return m_source.read(data, qMin(maxSize, sourceLeft()));
     if (m_firstRead)
         return readFirst(data, maxSize);
     return readLines(data, maxSize);
@@ -145,22 +186,16 @@ qint64 LineAlignedDevice::takeHeld(char* data, qint64 maxSize)
     return size;
 }
 
-// As many lines as it takes to hold the first ">".
+// The bytes up to the first ">", which the reader decodes twice.
 qint64 LineAlignedDevice::readFirst(char* data, qint64 maxSize)
 {
     m_firstRead = false;
-    qint64 total = 0;
-    // readLine() ends what it reads with a NUL, within the size it is given.
-    while (maxSize - total >= 2 && !m_source.atEnd()) {
-        const qint64 read = m_source.readLine(data + total, maxSize - total);
-        if (read <= 0)
-            return total > 0 ? total : read;
-        total += read;
-        if (data[total - 1] == '\n' && isWholeFirstRead(data, total))
-            break;
-    }
-    m_utf8 = isUtf8Document(QByteArray::fromRawData(data, static_cast<int>(total)));
-    return total;
+    const qint64 peeked = m_source.peek(data, qMin(maxSize, sourceLeft()));
+    if (peeked <= 0)
+        return peeked;
+    const qint64 read = m_source.read(data, firstReadEnd(data, peeked));
+    m_utf8 = isUtf8Document(QByteArray::fromRawData(data, static_cast<int>(qMax<qint64>(read, 0))));
+    return read;
 }
 
 // In a UTF-8 document, as many whole lines as fit, but a line that is no
@@ -173,13 +208,13 @@ qint64 LineAlignedDevice::readLines(char* data, qint64 maxSize)
     // What was held back starts at a line start; the file follows it.
     qint64 total = takeHeld(data, maxSize);
     if (total < maxSize) {
-        const qint64 read = m_source.read(data + total, maxSize - total);
+        const qint64 read = m_source.read(data + total, qMin(maxSize - total, sourceLeft()));
         if (read < 0 && total == 0)
             return read;
         total += qMax<qint64>(read, 0);
     }
     qint64 cut = total;
-    if (!m_held.isEmpty() || !m_source.atEnd()) {
+    if (!m_held.isEmpty() || !isSourceAtEnd()) {
         if (const qint64 lineEnd = lineStartBefore(data, total))
             cut = lineEnd;
     }
@@ -200,7 +235,9 @@ qint64 LineAlignedDevice::readOneLine(char* data, qint64 maxSize)
 {
     if (!m_held.isEmpty())
         return takeHeld(data, maxSize);
-    return m_source.readLine(data, maxSize);
+    // readLine() ends what it reads with a NUL, within the size it is given.
+    const qint64 left = sourceLeft();
+    return left == 0 ? 0 : m_source.readLine(data, left < maxSize ? left + 1 : maxSize);
 }
 
 qint64 LineAlignedDevice::writeData(const char*, qint64)

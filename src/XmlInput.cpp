@@ -1,6 +1,6 @@
 #include "XmlInput.h"
 
-#include "EntityExpansion.h"
+#include "DocumentCheck.h"
 #include "ReadableFile.h"
 
 #include <QCoreApplication>
@@ -16,6 +16,8 @@ XmlInput::XmlInput(const QString& file)
 {
 }
 
+XmlInput::~XmlInput() = default;
+
 const QString& XmlInput::openError() const
 {
     return m_openError;
@@ -26,13 +28,20 @@ bool XmlInput::read(const std::function<void(QXmlStreamReader&)>& read)
     if (!m_openError.isEmpty())
         return false;
     try {
-        const bool bounded = EntityExpansion::isWithinBound(m_file);
-        m_lines = std::make_unique<LineAlignedDevice>(m_file);
+        const DocumentCheck check = checkDocument(m_file);
+        m_lines = std::make_unique<LineAlignedDevice>(m_file, check.readableBytes);
         m_reader.setDevice(m_lines.get());
-        if (bounded)
+        if (check.verdict == DocumentCheck::Verdict::Refuse) {
+            m_reader.raiseError(check.error);
+        } else {
             read(m_reader);
-        else
-            m_reader.raiseError(EntityExpansion::errorText());
+            // The reader stopped where the readable part ends, or read it to the end.
+            const bool atCut = m_lines->atEnd()
+                               && (m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
+                                   || m_reader.tokenType() == QXmlStreamReader::EndDocument);
+            if (check.verdict == DocumentCheck::Verdict::ReadUpTo && atCut)
+                m_reader.raiseError(check.error);
+        }
     } catch (const std::bad_alloc&) {
         m_reader.raiseError(QCoreApplication::translate("QXmlStream", "Not enough memory to read the document."));
     } catch (const std::exception& error) {

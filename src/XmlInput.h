@@ -1,6 +1,7 @@
 #ifndef TARNKV_XMLINPUT_H
 #define TARNKV_XMLINPUT_H
 
+#include "AutotestExport.h"
 #include "LineAlignedDevice.h"
 
 #include <QFile>
@@ -14,20 +15,25 @@ namespace Velmora::Tarn::Kv {
 
 // One XML file as every reader of the library reads it: a regular file
 // opened without text mode (openReadableFile()), handed to the stream reader
-// in line-aligned reads, with the text that its type declaration may expand
-// to bounded, and no exception let out of the reading.
-class XmlInput
+// in line-aligned reads, checked first for what the reader would let grow
+// (checkDocument()), and no exception let out of the reading. kvtool reads
+// a Qt Linguist file this way too.
+class TARNKV_INTERNAL_EXPORT XmlInput
 {
 public:
     explicit XmlInput(const QString& file);
+    ~XmlInput();
 
     // Empty when the file is open; else why it could not be opened.
     const QString& openError() const;
 
     // Has read take the reader over the whole document, once; true when the
     // reader holds no error afterwards. A document past the expansion bound
-    // fails before any of it is read, and an exception out of read (memory
-    // running out) ends as an error of the reader.
+    // fails before any of it is read. One that holds what the readers do not
+    // take (a start tag with too many attributes, a parameter entity
+    // reference) is read up to where that starts, and fails there with its
+    // own error when the reading gets so far. An exception out of read
+    // (memory running out) ends as an error of the reader.
     bool read(const std::function<void(QXmlStreamReader&)>& read);
 
     const QXmlStreamReader& reader() const;

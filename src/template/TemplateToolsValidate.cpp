@@ -28,7 +28,9 @@ namespace {
 
 // The violations of file, found in mode; one Unreadable violation when it
 // cannot be opened, and the reader's own error last when the reading ended
-// with one that the check did not see (the expansion bound, memory running out).
+// with one that the check did not see (the expansion bound, memory running
+// out) or that took the place of the one it saw (where the input refuses to
+// read on, the check saw the end of what it was given).
 QList<TemplateTools::Violation> violationsOf(
     TemplateToolsImpl& tools, const QString& file, TemplateValidator::Mode mode)
 {
@@ -45,7 +47,11 @@ QList<TemplateTools::Violation> violationsOf(
     const bool clean = input.read(
         [&](QXmlStreamReader& reader) { found = TemplateValidator(reader, tools, mode).check(); });
     const QXmlStreamReader& reader = input.reader();
-    if (!clean && (found.isEmpty() || found.last().text != reader.errorString())) {
+    const bool replaced = !clean && !found.isEmpty() && found.last().kind == Violation::Kind::Malformed
+                          && found.last().line == reader.lineNumber() && found.last().column == reader.columnNumber();
+    if (replaced) {
+        found.last().text = reader.errorString();
+    } else if (!clean && (found.isEmpty() || found.last().text != reader.errorString())) {
         Violation violation;
         violation.line = reader.lineNumber();
         violation.column = reader.columnNumber();
