@@ -13,6 +13,7 @@ namespace Velmora::Tarn::Kv {
 
 class Parameter;
 class TemplateImpl;
+struct TemplateRecord;
 
 /**
  * The declarative description of one interactive command: its name, its
@@ -46,6 +47,8 @@ public:
     void load(QXmlStreamReader& reader);
 
 private:
+    friend void applyTemplateRecord(Template& tpl, const TemplateRecord& record);
+
     TemplateImpl* const d;
 };
 

@@ -32,11 +32,10 @@ private:
 
 } // namespace
 
-void noteTranslatedText(
-    const QByteArray& context, const QByteArray& source, QLatin1String field, const QXmlStreamReader& reader)
+void noteTranslatedText(const QByteArray& context, const QByteArray& source, QLatin1String field, qint64 line)
 {
     if (runningScan)
-        runningScan->texts.append({context, source, field, reader.lineNumber()});
+        runningScan->texts.append({context, source, field, line});
 }
 
 // The loader itself reads the file, so the texts are those it translates, by

@@ -9,8 +9,6 @@
 #include <QList>
 #include <QString>
 
-class QXmlStreamReader;
-
 namespace Velmora::Tarn::Kv {
 
 // A text that loading a parameter passes to the translation catalogue,
@@ -38,10 +36,10 @@ struct TemplateTextScan : ScannedFile
 
 TARNKV_INTERNAL_EXPORT TemplateTextScan scanTemplateTexts(const QString& file);
 
-// For Parameter::load: tells a scan running on this thread what is about to
-// be translated. Nothing happens when no scan runs.
-void noteTranslatedText(
-    const QByteArray& context, const QByteArray& source, QLatin1String field, const QXmlStreamReader& reader);
+// For the loading of a parameter: tells a scan running on this thread what is
+// about to be translated, and where the reader stood. Nothing happens when no
+// scan runs.
+void noteTranslatedText(const QByteArray& context, const QByteArray& source, QLatin1String field, qint64 line);
 
 } // namespace Velmora::Tarn::Kv
 
