@@ -2,6 +2,7 @@
 #define TARNKV_TEMPLATERECORD_H
 
 #include "PlacedXmlReader.h"
+#include "template/XmlFileReading.h"
 
 #include <QByteArray>
 #include <QLatin1String>
@@ -82,6 +83,13 @@ struct TemplateDocumentRecord
     bool lastIncomplete = false;
 };
 
+// A template file read into records, and how its reading ended.
+struct TemplateFileRecord
+{
+    XmlFileOutcome outcome;
+    TemplateDocumentRecord document;
+};
+
 // Read from the start tag of the element the reader stands on up to its end
 // tag, raising the reader errors of the format on the way.
 TemplateRecord readTemplateRecord(QXmlStreamReader& reader);
@@ -96,6 +104,12 @@ void applyParameterRecord(Parameter& parameter, const ParameterRecord& record);
 // New templates for the complete ones, appended to templates; one made for an
 // incomplete record is destroyed again, its translations asked all the same.
 void makeTemplates(const TemplateDocumentRecord& document, QList<Template*>& templates);
+
+// TemplateTools::loadTemplate in its two steps: the reading, on any thread,
+// and on the thread that is to own them the templates and the message of a
+// failure; the result is loadTemplate's.
+TemplateFileRecord readTemplateFileRecord(const QString& file);
+bool makeTemplateFile(const TemplateFileRecord& record, QList<Template*>& templates);
 
 } // namespace Velmora::Tarn::Kv
 

@@ -31,4 +31,18 @@ bool loadTemplateFile(const QString& file, QList<Template*>& templates, QList<Xm
     return readXmlFile(file, [&](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, &places); });
 }
 
+TemplateFileRecord readTemplateFileRecord(const QString& file)
+{
+    TemplateFileRecord record;
+    record.outcome = readXmlFileQuietly(
+        file, [&record](QXmlStreamReader& reader) { readTemplateDocumentRecord(reader, record.document, nullptr); });
+    return record;
+}
+
+bool makeTemplateFile(const TemplateFileRecord& record, QList<Template*>& templates)
+{
+    makeTemplates(record.document, templates);
+    return reportXmlFileOutcome(record.outcome);
+}
+
 } // namespace Velmora::Tarn::Kv
