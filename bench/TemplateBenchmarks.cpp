@@ -1,3 +1,4 @@
+#include "CoresUsed.h"
 #include "Corpus.h"
 #include "HeapUsage.h"
 #include "Lookups.h"
@@ -525,6 +526,43 @@ void loadLargeTreeWithoutMaps(benchmark::State& state)
     loadLargeTree(state, false);
 }
 BENCHMARK(loadLargeTreeWithoutMaps)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The pool of the large tree, its maps built, warmed up on jobs threads: the
+// files read and the 100,000 templates made. The pool is made and destroyed
+// with the clock stopped.
+void warmUpLargeTree(benchmark::State& state, int jobs)
+{
+    const LargeTemplateTree& tree = LargeTemplateTree::instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pool = std::make_unique<TemplatePool>();
+        pool->appendDirectoryList(tree.unmapped.directories);
+        pool->load();
+        state.ResumeTiming();
+        pool->warmUp(jobs);
+        state.PauseTiming();
+        const int count = pool->findChildren<Template*>(QString(), Qt::FindDirectChildrenOnly).size();
+        pool.reset();
+        state.ResumeTiming();
+        if (count != LargeTemplateTree::TemplateCount) {
+            state.SkipWithError("the warm-up did not make every template");
+            break;
+        }
+    }
+    state.counters["threads"] = jobs;
+}
+
+void warmUpOneThread(benchmark::State& state)
+{
+    warmUpLargeTree(state, 1);
+}
+BENCHMARK(warmUpOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void warmUpAllCores(benchmark::State& state)
+{
+    warmUpLargeTree(state, coresUsed());
+}
+BENCHMARK(warmUpAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What a pool keeps for each template it has read, against the file bytes of a template.
 void templateMemory(benchmark::State& state)

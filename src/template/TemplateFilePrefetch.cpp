@@ -47,6 +47,12 @@ void TemplateFilePrefetch::startThrough(int index)
     }
 }
 
+void TemplateFilePrefetch::dispose(std::shared_ptr<const TemplateFileRecord> record)
+{
+    if (m_window > 0)
+        m_pool.start([record = std::move(record)]() mutable { record.reset(); });
+}
+
 std::shared_ptr<const TemplateFileRecord> TemplateFilePrefetch::take(const QString& file)
 {
     const auto expected = m_indexOf.constFind(file);

@@ -33,6 +33,9 @@ public:
     // The reading of file, waited for. A file that was not expected, or was
     // taken before, is read here.
     std::shared_ptr<const TemplateFileRecord> take(const QString& file);
+    // Lets go of a record taken, on a reading thread: the memory it holds is
+    // theirs, and freeing it here would make the calling thread wait for them.
+    void dispose(std::shared_ptr<const TemplateFileRecord> record);
 
 private:
     using Reading = QFuture<std::shared_ptr<const TemplateFileRecord>>;

@@ -17,6 +17,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -296,7 +297,9 @@ void TemplatePool::warmUp(int jobs)
     const auto load = [&](const QString& file, QList<Template*>& templates) {
         if (made.contains(file))
             return true;
-        const bool loaded = makeTemplateFile(*prefetch.take(file), templates);
+        std::shared_ptr<const TemplateFileRecord> record = prefetch.take(file);
+        const bool loaded = makeTemplateFile(*record, templates);
+        prefetch.dispose(std::move(record));
         if (loaded)
             made.insert(file);
         return loaded;
