@@ -79,9 +79,15 @@ QString readPropertyValue(
         [&] {
             if (reader.isWhitespace())
                 return;
-            value = copyOfText(reader);
-            if (hooks)
+            if (hooks) {
                 hooks->valuePlace = placed.place();
+                hooks->textLeftOut = !takesItems && hooks->copiesText && !hooks->copiesText(reader.text());
+                if (hooks->textLeftOut) {
+                    value.clear();
+                    return;
+                }
+            }
+            value = copyOfText(reader);
         });
     return value;
 }

@@ -20,6 +20,15 @@ TemplateValidator::TemplateValidator(QXmlStreamReader& reader, TemplateToolsImpl
     , m_tools(tools)
     , m_mode(mode)
 {
+    // Each holds one pointer, which std::function keeps without allocating.
+    m_valueHooks.unexpectedChild = [this](const XmlPlace& childPlace) {
+        m_childRejected = true;
+        rejectElement(childPlace, QStringLiteral("Unexpected element: ") + m_reader.name().toString(),
+            m_property ? QString(m_property->name) : *m_otherPropertyName);
+    };
+    // A value that is fine as it comes is not kept: only one to report on is.
+    m_valueHooks.copiesText = [this](
+                                  QStringView text) { return !m_property || fitsByItself(*m_property, text) != true; };
 }
 
 QList<TemplateTools::Violation> TemplateValidator::check()
@@ -171,17 +180,12 @@ void TemplateValidator::checkProperty(
     m_property = format;
     m_otherPropertyName = &otherName;
     m_childRejected = false;
-    PropertyValueHooks hooks;
-    // One pointer, which std::function keeps without allocating.
-    hooks.unexpectedChild = [this](const XmlPlace& childPlace) {
-        m_childRejected = true;
-        rejectElement(childPlace, QStringLiteral("Unexpected element: ") + m_reader.name().toString(),
-            m_property ? QString(m_property->name) : *m_otherPropertyName);
-    };
-    const QString value = readPropertyValue(m_reader, format, &emptyItem, &hooks);
+    m_valueHooks.valuePlace = XmlPlace{0, 0};
+    m_valueHooks.textLeftOut = false;
+    const QString value = readPropertyValue(m_reader, format, &emptyItem, &m_valueHooks);
     if (m_reader.hasError() || m_childRejected)
         return;
-    const XmlPlace valuePlace = hooks.valuePlace.line > 0 ? hooks.valuePlace : place;
+    const XmlPlace valuePlace = m_valueHooks.valuePlace.line > 0 ? m_valueHooks.valuePlace : place;
     if (emptyItem) {
         report(Kind::EmptyValue, QStringLiteral("empty value for property: ") + nameOf(), place,
             InElement{PropertyElement}, Subject{nameOf()});
@@ -189,6 +193,8 @@ void TemplateValidator::checkProperty(
         m_reader.skipCurrentElement();
     } else if (!format && otherName.isEmpty()) {
         report(Kind::EmptyPropertyName, QStringLiteral("empty property"), place, InElement{PropertyElement});
+    } else if (m_valueHooks.textLeftOut) {
+        // Judged fine as it came.
     } else if (value.isEmpty()) {
         report(Kind::EmptyValue, QStringLiteral("empty value for property: ") + nameOf(), place,
             InElement{PropertyElement}, Subject{nameOf()});
@@ -202,30 +208,34 @@ void TemplateValidator::checkProperty(
 
 void TemplateValidator::checkValue(const PropertyFormat& format, const QString& value, const XmlPlace& place)
 {
-    bool valid = true;
-    switch (format.kind) {
-    case ValueKind::Integer:
-        valid = isInteger(utf8(value));
-        break;
-    case ValueKind::Boolean:
-        valid = isBoolean(value);
-        break;
-    case ValueKind::Switch:
-        valid = isSwitch(value);
-        break;
-    case ValueKind::Parsed:
+    if (format.kind == ValueKind::Parsed) {
         if (!isParsed(value)) {
             report(Kind::OptionsRejected, QStringLiteral("options parsing error"), place, InElement{PropertyElement},
                 Subject{format.name}, Value{value});
         }
         return;
+    }
+    if (fitsByItself(format, value) == false)
+        report(Kind::WrongValue, QStringLiteral("property value error: ") + value, place, InElement{PropertyElement},
+            Subject{format.name}, Value{value});
+}
+
+std::optional<bool> TemplateValidator::fitsByItself(const PropertyFormat& format, QStringView value)
+{
+    switch (format.kind) {
+    case ValueKind::Integer:
+        return isInteger(utf8(value));
+    case ValueKind::Boolean:
+        return isBoolean(value);
+    case ValueKind::Switch:
+        return isSwitch(value);
     case ValueKind::Text:
+        return true;
+    case ValueKind::Parsed:
     case ValueKind::TextOrItems:
         break;
     }
-    if (!valid)
-        report(Kind::WrongValue, QStringLiteral("property value error: ") + value, place, InElement{PropertyElement},
-            Subject{format.name}, Value{value});
+    return std::nullopt;
 }
 
 // "optgroup" has no entry of its own in the parse table: its values pass.

@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class QXmlStreamAttributes;
 class QXmlStreamReader;
 
@@ -69,6 +71,9 @@ private:
     void checkParameterAttributes(const XmlPlace& place, const QXmlStreamAttributes& attributes);
     void checkProperty(const XmlPlace& place, PropertyVocabulary vocabulary, QLatin1String unknownNamePrefix);
     void checkValue(const TemplateFormat::PropertyFormat& format, const QString& value, const XmlPlace& place);
+    // Whether value fits format, for the kinds that the value alone decides;
+    // none for the others.
+    std::optional<bool> fitsByItself(const TemplateFormat::PropertyFormat& format, QStringView value);
     bool isParsed(const QString& value);
     // The UTF-8 bytes of text, in a buffer that serves every value in turn.
     const QByteArray& utf8(QStringView text);
@@ -98,6 +103,8 @@ private:
     const TemplateFormat::PropertyFormat* m_property = nullptr;
     const QString* m_otherPropertyName = nullptr;
     bool m_childRejected = false;
+    // For the reading of every property value, made once.
+    PropertyValueHooks m_valueHooks;
     QByteArray m_utf8;
 };
 
