@@ -496,15 +496,18 @@ void loadLargeTree(benchmark::State& state, bool throughMaps)
 {
     const LargeTemplateTree& tree = LargeTemplateTree::instance();
     const QStringList& directories = throughMaps ? tree.mappedDirectories : tree.unmapped.directories;
+    double bytesPerEntry = 0;
     for (auto _ : state) {
         auto pool = std::make_unique<TemplatePool>();
         pool->appendDirectoryList(directories);
+        const std::size_t before = heapBytesInUse();
         if (!pool->load()) {
             state.SkipWithError("the pool loaded no directory");
             break;
         }
         // The map is freed with the clock stopped.
         state.PauseTiming();
+        bytesPerEntry = double(heapBytesInUse() - before) / LargeTemplateTree::TemplateCount;
         const bool found = pool->getTemplate(tree.unmapped.names.last());
         pool.reset();
         state.ResumeTiming();
@@ -513,6 +516,7 @@ void loadLargeTree(benchmark::State& state, bool throughMaps)
             break;
         }
     }
+    state.counters["bytes_per_entry"] = bytesPerEntry;
 }
 
 void loadLargeTreeThroughMaps(benchmark::State& state)
