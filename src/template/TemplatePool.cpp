@@ -4,6 +4,7 @@
 #include "host/HostText.h"
 #include "template/TemplateFilePrefetch.h"
 #include "template/TemplateFormat.h"
+#include "template/TemplateIndex.h"
 #include "template/TemplateLookup.h"
 #include "template/TemplateRecord.h"
 
@@ -64,7 +65,7 @@ public:
 
     QStringList directories;
     QStringList loadedDirectories;
-    QHash<QString, Template*> templates;
+    TemplateIndex templates;
     QHash<QString, QString> templateMap;
     Template* lastTemplate = nullptr;
     std::set<QString> missingNames;
@@ -170,7 +171,7 @@ void TemplatePoolImpl::forget(const Template* tpl)
     if (lastTemplate == tpl)
         setLastTemplate(nullptr);
     for (const QString& key : keysOf.take(tpl))
-        templates.remove(key);
+        templates.take(key);
 }
 
 void TemplatePoolImpl::setLastTemplate(Template* tpl)
@@ -318,11 +319,9 @@ bool TemplatePool::insertTemplate(Template* tpl)
     if (!tpl)
         return false;
     const QString key = keyOf(tpl);
-    Template*& held = d->templates[key];
-    if (held == tpl)
+    if (d->templates.value(key) == tpl)
         return true;
-    Template* const replaced = held;
-    held = tpl;
+    Template* const replaced = d->templates.insert(key, tpl);
     if (replaced) {
         d->unwatch(replaced, key);
         if (d->lastTemplate == replaced)
@@ -338,14 +337,14 @@ bool TemplatePool::removeTemplate(Template* tpl)
 {
     if (!tpl)
         return false;
-    const auto entry = d->templates.find(keyOf(tpl));
-    if (entry == d->templates.end())
+    const QString key = keyOf(tpl);
+    Template* const held = d->templates.take(key);
+    if (!held)
         return false;
     // The entry goes by name, so lastTemplate goes too when it is that entry.
-    if (d->lastTemplate == tpl || d->lastTemplate == *entry)
+    if (d->lastTemplate == tpl || d->lastTemplate == held)
         d->setLastTemplate(nullptr);
-    d->unwatch(*entry, entry.key());
-    d->templates.erase(entry);
+    d->unwatch(held, key);
     return true;
 }
 
