@@ -24,7 +24,8 @@ struct LoadedProperty
     const TemplateFormat::PropertyFormat* format = nullptr;
     // A name outside the vocabulary; a name in it is not copied.
     QByteArray otherName;
-    QString value;
+    // In UTF-8.
+    QByteArray value;
 };
 
 using PropertyVocabulary = const TemplateFormat::PropertyFormat* (*)(QStringView name);

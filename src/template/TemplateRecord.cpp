@@ -9,7 +9,6 @@
 #include <tarnkv/Parameter.h>
 #include <tarnkv/Template.h>
 
-#include <QStringList>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -19,6 +18,16 @@ namespace Velmora::Tarn::Kv {
 using namespace TemplateFormat;
 
 namespace {
+
+constexpr std::size_t TypicalTemplateProperties = 8;
+constexpr std::size_t TypicalParameters = 4;
+constexpr std::size_t TypicalParameterProperties = 4;
+
+// The keywords are ASCII: the UTF-8 of a text is one exactly when the text is.
+bool isKeyword(const QByteArray& value, QLatin1String keyword)
+{
+    return QLatin1String(value.constData(), value.size()) == keyword;
+}
 
 PropertyRecord namedAs(const LoadedProperty& property)
 {
@@ -35,19 +44,20 @@ PropertyRecord namedAs(const LoadedProperty& property)
 PropertyRecord templatePropertyRecord(const LoadedProperty& property)
 {
     PropertyRecord record = namedAs(property);
-    const QString& value = property.value;
+    const QByteArray& value = property.value;
     const Storage storage = property.format ? property.format->storage : Storage::Value;
     if (storage == Storage::Integer) {
-        record.value = value.toInt();
+        // Read as a QString reads it, whatever white space stands around it.
+        record.value = QString::fromUtf8(value).toInt();
     } else if (storage == Storage::LastTpl) {
         record.literalName = LastTplProperty;
-        record.value = !isNamed(value, FalseValue);
-    } else if (isNamed(value, TrueValue) || isNamed(value, OnValue)) {
+        record.value = !isKeyword(value, FalseValue);
+    } else if (isKeyword(value, TrueValue) || isKeyword(value, OnValue)) {
         record.value = true;
-    } else if (isNamed(value, FalseValue) || isNamed(value, OffValue)) {
+    } else if (isKeyword(value, FalseValue) || isKeyword(value, OffValue)) {
         record.value = false;
     } else {
-        record.value = value.toUtf8();
+        record.value = value;
     }
     return record;
 }
@@ -57,33 +67,34 @@ PropertyRecord templatePropertyRecord(const LoadedProperty& property)
 std::optional<PropertyRecord> parameterPropertyRecord(const LoadedProperty& property, qint64 line)
 {
     PropertyRecord record = namedAs(property);
-    const QString& value = property.value;
+    const QByteArray& value = property.value;
     const Storage storage = property.format ? property.format->storage : Storage::Value;
     if (storage == Storage::Integer) {
-        record.value = value.toUtf8().toInt();
+        record.value = value.toInt();
         return record;
     }
-    if (isNamed(value, TrueValue) || isNamed(value, FalseValue)) {
-        record.value = isNamed(value, TrueValue);
+    if (isKeyword(value, TrueValue) || isKeyword(value, FalseValue)) {
+        record.value = isKeyword(value, TrueValue);
         return record;
     }
     switch (storage) {
     case Storage::Translated:
         record.kind = PropertyRecord::Kind::Translated;
-        record.source = value.toUtf8();
+        record.source = value;
         record.line = line;
         break;
     case Storage::SwitchParts: {
-        const QStringList parts = value.split(QLatin1Char(SwitchSeparator));
+        // The separator is ASCII, so the bytes split as the text would.
+        const QList<QByteArray> parts = value.split(SwitchSeparator);
         if (parts.size() < 2)
             return std::nullopt;
         record.kind = PropertyRecord::Kind::Switch;
-        record.switchid = parts.at(0).toUtf8().toInt();
-        record.value = parts.at(1).toUtf8();
+        record.switchid = parts.at(0).toInt();
+        record.value = parts.at(1);
         break;
     }
     default:
-        record.value = value.toUtf8();
+        record.value = value;
         break;
     }
     return record;
@@ -125,6 +136,9 @@ void readTemplateList(QXmlStreamReader& reader, TemplateDocumentRecord& document
 TemplateRecord readTemplateRecord(QXmlStreamReader& reader)
 {
     TemplateRecord record;
+    // Room for as many as templates typically have, made at once.
+    record.properties.reserve(TypicalTemplateProperties);
+    record.parameters.reserve(TypicalParameters);
     forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
         if (isNamed(attribute.name(), NameAttribute))
             record.name = attribute.value().toString();
@@ -147,6 +161,7 @@ TemplateRecord readTemplateRecord(QXmlStreamReader& reader)
 ParameterRecord readParameterRecord(QXmlStreamReader& reader)
 {
     ParameterRecord record;
+    record.properties.reserve(TypicalParameterProperties);
     forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
         const QStringView name = attribute.name();
         const QStringView value = attribute.value();
