@@ -16,6 +16,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -314,9 +315,13 @@ QString ratioText(double ratio)
     return QString::number(ratio, 'f', ratio < 10 ? 2 : 0);
 }
 
+// One decimal where it says all (1.2, 2.0), else two (1.15, 0.30).
 QString targetText(double target)
 {
-    return target > 0 ? QString::number(target, 'f', target < 1 ? 2 : 1) : QStringLiteral("-");
+    if (target <= 0)
+        return QStringLiteral("-");
+    const bool tenths = target >= 1 && std::abs(target * 10 - std::round(target * 10)) < 1e-9;
+    return QString::number(target, 'f', tenths ? 1 : 2);
 }
 
 // Counts the targets and the ones that hold, and whether every value was there.

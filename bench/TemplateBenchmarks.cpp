@@ -246,76 +246,75 @@ void floorXmlPassTemplates(benchmark::State& state)
 }
 BENCHMARK(floorXmlPassTemplates)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void buildMapCorpus(benchmark::State& state)
+// Times mapDirectory(dir, templateMap) for each directory of the corpus into
+// one map, which is freed with the clock stopped.
+template<typename MapDirectory>
+void mapCorpus(benchmark::State& state, MapDirectory mapDirectory)
 {
     for (auto _ : state) {
         QHash<QString, QString> templateMap;
         for (const QString& dir : corpus().templates.directories)
-            TemplateTools().buildMap(dir, templateMap);
+            mapDirectory(dir, templateMap);
         state.PauseTiming();
         const int count = templateMap.size();
         templateMap = QHash<QString, QString>();
         state.ResumeTiming();
         if (count != Corpus::TemplateCount) {
-            state.SkipWithError("buildMap did not find every template");
+            state.SkipWithError("the map lacks templates of the corpus");
             break;
         }
     }
     state.SetBytesProcessed(state.iterations() * corpus().templates.fileBytes);
 }
+
+void buildMapCorpus(benchmark::State& state)
+{
+    mapCorpus(state,
+        [](const QString& dir, QHash<QString, QString>& templateMap) { TemplateTools().buildMap(dir, templateMap); });
+}
 BENCHMARK(buildMapCorpus)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor of the map builder: the work that a map of a directory needs,
-// in plain code. Each directory listed as buildMap lists it (its ".tcmd"
+// in plain code. The directory listed as buildMap lists it (its ".tcmd"
 // files, in name order ignoring case), each file read whole, each line's
 // leading blanks skipped and its start compared with "<template ", and the
-// name between its first two double quotes made a QString and put into a
+// name between its first two double quotes made a QString and put into the
 // hash with the file's path.
-void floorMapContract(benchmark::State& state)
+void mapDirectoryPlainly(const QString& dir, QHash<QString, QString>& templateMap)
 {
     static constexpr char start[] = "<template ";
     constexpr std::size_t startSize = sizeof(start) - 1;
-    for (auto _ : state) {
-        QHash<QString, QString> templateMap;
-        for (const QString& dir : corpus().templates.directories) {
-            const QDir directory(dir);
-            const QStringList fileNames = directory.entryList(
-                QStringList{QStringLiteral("*.tcmd")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-            for (const QString& fileName : fileNames) {
-                const QString path = directory.absoluteFilePath(fileName);
-                QFile file(path);
-                file.open(QIODevice::ReadOnly);
-                const QByteArray content = file.readAll();
-                const char* line = content.constData();
-                const char* const end = line + content.size();
-                while (line < end) {
-                    const auto* found = static_cast<const char*>(std::memchr(line, '\n', std::size_t(end - line)));
-                    const char* const lineEnd = found ? found : end;
-                    while (line < lineEnd && (*line == ' ' || *line == '\t'))
-                        ++line;
-                    if (std::size_t(lineEnd - line) > startSize && std::memcmp(line, start, startSize) == 0) {
-                        const auto* open = static_cast<const char*>(
-                            std::memchr(line, '"', std::size_t(lineEnd - line)));
-                        const auto* close = open ? static_cast<const char*>(
-                                                std::memchr(open + 1, '"', std::size_t(lineEnd - open - 1)))
-                                                 : nullptr;
-                        if (close)
-                            templateMap.insert(QString::fromUtf8(open + 1, int(close - open - 1)), path);
-                    }
-                    line = lineEnd + 1;
-                }
+    const QDir directory(dir);
+    const QStringList fileNames = directory.entryList(
+        QStringList{QStringLiteral("*.tcmd")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString& fileName : fileNames) {
+        const QString path = directory.absoluteFilePath(fileName);
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray content = file.readAll();
+        const char* line = content.constData();
+        const char* const end = line + content.size();
+        while (line < end) {
+            const auto* found = static_cast<const char*>(std::memchr(line, '\n', std::size_t(end - line)));
+            const char* const lineEnd = found ? found : end;
+            while (line < lineEnd && (*line == ' ' || *line == '\t'))
+                ++line;
+            if (std::size_t(lineEnd - line) > startSize && std::memcmp(line, start, startSize) == 0) {
+                const auto* open = static_cast<const char*>(std::memchr(line, '"', std::size_t(lineEnd - line)));
+                const auto* close = open ? static_cast<const char*>(
+                                        std::memchr(open + 1, '"', std::size_t(lineEnd - open - 1)))
+                                         : nullptr;
+                if (close)
+                    templateMap.insert(QString::fromUtf8(open + 1, int(close - open - 1)), path);
             }
-        }
-        state.PauseTiming();
-        const int count = templateMap.size();
-        templateMap = QHash<QString, QString>();
-        state.ResumeTiming();
-        if (count != Corpus::TemplateCount) {
-            state.SkipWithError("the floor did not find every template");
-            break;
+            line = lineEnd + 1;
         }
     }
-    state.SetBytesProcessed(state.iterations() * corpus().templates.fileBytes);
+}
+
+void floorMapContract(benchmark::State& state)
+{
+    mapCorpus(state, &mapDirectoryPlainly);
 }
 BENCHMARK(floorMapContract)->Unit(benchmark::kMillisecond)->UseRealTime();
 

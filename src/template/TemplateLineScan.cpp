@@ -35,15 +35,40 @@ bool isBlank(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// The first "<template " in [at, end), or end.
+bool startsAt(const char* at, const char* end)
+{
+    return end - at >= StartSize && std::memcmp(at, TemplateLineStart.data(), StartSize) == 0;
+}
+
+// The first "<template " in [at, end), or end. A "<" followed by "t" is
+// rare in a template file, so those pairs are looked for, sixteen places at
+// a time, and only they are compared whole.
 const char* findStart(const char* at, const char* end)
 {
-#ifdef Q_OS_WIN
-    return std::search(at, end, TemplateLineStart.begin(), TemplateLineStart.end());
-#else
-    const void* const found = memmem(at, std::size_t(end - at), TemplateLineStart.data(), StartSize);
-    return found ? static_cast<const char*>(found) : end;
+#if defined(__GNUC__)
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    constexpr int Width = sizeof(Bytes);
+    for (; end - at > Width; at += Width) {
+        Bytes here;
+        Bytes next;
+        std::memcpy(&here, at, Width);
+        std::memcpy(&next, at + 1, Width);
+        const auto pairs = (here == static_cast<unsigned char>('<')) & (next == static_cast<unsigned char>('t'));
+        quint64 halves[2];
+        std::memcpy(halves, &pairs, sizeof(halves));
+        if (!(halves[0] | halves[1]))
+            continue;
+        for (int i = 0; i < Width; ++i) {
+            if (pairs[i] && startsAt(at + i, end))
+                return at + i;
+        }
+    }
 #endif
+    for (; at < end; ++at) {
+        if (startsAt(at, end))
+            return at;
+    }
+    return end;
 }
 
 bool isLineEnd(char c)
