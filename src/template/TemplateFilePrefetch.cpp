@@ -11,6 +11,8 @@ namespace {
 
 // Readings started ahead of the one taken, for each reading thread.
 constexpr int FilesAheadPerThread = 4;
+// Records let go of in one task of a reading thread.
+constexpr std::size_t RecordsDisposedTogether = 16;
 
 std::shared_ptr<const TemplateFileRecord> readRecord(const QString& file)
 {
@@ -49,8 +51,14 @@ void TemplateFilePrefetch::startThrough(int index)
 
 void TemplateFilePrefetch::dispose(std::shared_ptr<const TemplateFileRecord> record)
 {
-    if (m_window > 0)
-        m_pool.start([record = std::move(record)]() mutable { record.reset(); });
+    if (m_window == 0)
+        return;
+    m_disposed.push_back(std::move(record));
+    if (m_disposed.size() < RecordsDisposedTogether)
+        return;
+    auto records = std::make_shared<std::vector<std::shared_ptr<const TemplateFileRecord>>>(std::move(m_disposed));
+    m_disposed.clear();
+    m_pool.start([records]() { records->clear(); });
 }
 
 std::shared_ptr<const TemplateFileRecord> TemplateFilePrefetch::take(const QString& file)

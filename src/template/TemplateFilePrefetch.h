@@ -33,8 +33,9 @@ public:
     // The reading of file, waited for. A file that was not expected, or was
     // taken before, is read here.
     std::shared_ptr<const TemplateFileRecord> take(const QString& file);
-    // Lets go of a record taken, on a reading thread: the memory it holds is
-    // theirs, and freeing it here would make the calling thread wait for them.
+    // Lets go of a record taken, on a reading thread, a few at a time: the
+    // memory it holds is theirs, and freeing it here would make the calling
+    // thread wait for them.
     void dispose(std::shared_ptr<const TemplateFileRecord> record);
 
 private:
@@ -48,6 +49,7 @@ private:
     // Started in the order of the files; a taken one is let go.
     std::vector<Reading> m_readings;
     std::vector<bool> m_taken;
+    std::vector<std::shared_ptr<const TemplateFileRecord>> m_disposed;
     int m_window;
     QThreadPool m_pool;
 };
