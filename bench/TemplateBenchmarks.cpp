@@ -246,6 +246,24 @@ void floorXmlPassTemplates(benchmark::State& state)
 }
 BENCHMARK(floorXmlPassTemplates)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Reads path whole and calls line(begin, end) for each of its lines, whose
+// ends are found with memchr.
+template<typename Line>
+void forEachLineOf(const QString& path, Line line)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray content = file.readAll();
+    const char* at = content.constData();
+    const char* const end = at + content.size();
+    while (at < end) {
+        const auto* found = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at)));
+        const char* const lineEnd = found ? found : end;
+        line(at, lineEnd);
+        at = lineEnd + 1;
+    }
+}
+
 // Times mapDirectory(dir, templateMap) for each directory of the corpus into
 // one map, which is freed with the clock stopped.
 template<typename MapDirectory>
@@ -289,26 +307,18 @@ void mapDirectoryPlainly(const QString& dir, QHash<QString, QString>& templateMa
         QStringList{QStringLiteral("*.tcmd")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& fileName : fileNames) {
         const QString path = directory.absoluteFilePath(fileName);
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        const QByteArray content = file.readAll();
-        const char* line = content.constData();
-        const char* const end = line + content.size();
-        while (line < end) {
-            const auto* found = static_cast<const char*>(std::memchr(line, '\n', std::size_t(end - line)));
-            const char* const lineEnd = found ? found : end;
+        forEachLineOf(path, [&](const char* line, const char* lineEnd) {
             while (line < lineEnd && (*line == ' ' || *line == '\t'))
                 ++line;
-            if (std::size_t(lineEnd - line) > startSize && std::memcmp(line, start, startSize) == 0) {
-                const auto* open = static_cast<const char*>(std::memchr(line, '"', std::size_t(lineEnd - line)));
-                const auto* close = open ? static_cast<const char*>(
-                                        std::memchr(open + 1, '"', std::size_t(lineEnd - open - 1)))
-                                         : nullptr;
-                if (close)
-                    templateMap.insert(QString::fromUtf8(open + 1, int(close - open - 1)), path);
-            }
-            line = lineEnd + 1;
-        }
+            if (std::size_t(lineEnd - line) <= startSize || std::memcmp(line, start, startSize) != 0)
+                return;
+            const auto* open = static_cast<const char*>(std::memchr(line, '"', std::size_t(lineEnd - line)));
+            const auto* close = open ? static_cast<const char*>(
+                                    std::memchr(open + 1, '"', std::size_t(lineEnd - open - 1)))
+                                     : nullptr;
+            if (close)
+                templateMap.insert(QString::fromUtf8(open + 1, int(close - open - 1)), path);
+        });
     }
 }
 
@@ -323,18 +333,8 @@ BENCHMARK(floorMapContract)->Unit(benchmark::kMillisecond)->UseRealTime();
 void floorLineEndsTemplates(benchmark::State& state)
 {
     for (auto _ : state) {
-        for (const QString& path : corpus().templates.files) {
-            QFile file(path);
-            file.open(QIODevice::ReadOnly);
-            const QByteArray content = file.readAll();
-            const char* line = content.constData();
-            const char* const end = line + content.size();
-            while (line < end) {
-                const void* const lineEnd = std::memchr(line, '\n', std::size_t(end - line));
-                benchmark::DoNotOptimize(lineEnd);
-                line = lineEnd ? static_cast<const char*>(lineEnd) + 1 : end;
-            }
-        }
+        for (const QString& path : corpus().templates.files)
+            forEachLineOf(path, [](const char*, const char* lineEnd) { benchmark::DoNotOptimize(lineEnd); });
     }
     state.SetBytesProcessed(state.iterations() * corpus().templates.fileBytes);
 }
