@@ -1,21 +1,13 @@
+#include "CoresUsed.h"
 #include "Corpus.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
-#include <QThread>
-
-#include <algorithm>
 
 namespace Velmora::Tarn::Kv::Bench {
 
 namespace {
-
-// The cores that the speed-up is held to: all of them, up to 8.
-int coresUsed()
-{
-    return std::min(8, std::max(1, QThread::idealThreadCount()));
-}
 
 // One run of kvtool over the corpus's template directories, as CI runs it:
 // quiet, the findings (there are none in the corpus) to the void.
@@ -25,7 +17,7 @@ bool runKvTool(const char* command, int jobs)
     process.setProgram(QStringLiteral(KVTOOL_PATH));
     process.setArguments(QStringList{QString::fromLatin1(command), QStringLiteral("--quiet"), QStringLiteral("--jobs"),
                              QString::number(jobs)}
-                         + Corpus::instance().templateDirectories);
+                         + Corpus::instance().templates.directories);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start();
@@ -41,7 +33,7 @@ void kvtool(benchmark::State& state, const char* command, int jobs)
         }
     }
     state.counters["threads"] = jobs;
-    state.SetBytesProcessed(state.iterations() * Corpus::instance().templateFileBytes);
+    state.SetBytesProcessed(state.iterations() * Corpus::instance().templates.fileBytes);
 }
 
 void kvtoolValidateOneThread(benchmark::State& state)

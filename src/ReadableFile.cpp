@@ -27,7 +27,8 @@ QString openReadableFile(QFile& file)
     // Opened without blocking and then looked at, so that nothing can swap a
     // FIFO in between a check and the opening.
     const QByteArray path = QFile::encodeName(file.fileName());
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    constexpr int accessFlags = O_RDONLY;
+    const int fd = ::open(path.constData(), accessFlags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return qt_error_string(errno);
     struct stat status;
@@ -41,7 +42,8 @@ QString openReadableFile(QFile& file)
         file.close();
         return notRegularFile();
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // Back to blocking reads: of the flags that F_SETFL sets, the file was opened with O_NONBLOCK alone.
+    ::fcntl(fd, F_SETFL, accessFlags);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return file.errorString();

@@ -74,11 +74,10 @@ void RunningScan::parameterRead(const Parameter& parameter)
 
 } // namespace
 
-void noteTranslatedText(
-    const QByteArray& context, const QByteArray& source, QLatin1String field, const QXmlStreamReader& reader)
+void noteTranslatedText(const QByteArray& context, const QByteArray& source, QLatin1String field, qint64 line)
 {
     if (RunningScan* const scan = RunningScan::onThisThread())
-        scan->add({context, source, field, reader.lineNumber()});
+        scan->add({context, source, field, line});
 }
 
 void noteParameterRead(const Parameter& parameter)

@@ -11,8 +11,6 @@
 #include <QList>
 #include <QString>
 
-class QXmlStreamReader;
-
 namespace Velmora::Tarn::Kv {
 
 // A text that loading a parameter passes to the translation catalogue,
@@ -44,11 +42,12 @@ struct TemplateTextScan : ScannedFile
 
 TARNKV_INTERNAL_EXPORT TemplateTextScan scanTemplateTexts(const QString& file);
 
-// For Parameter::load: tells a scan running on this thread what is about to
-// be translated, and then that the parameter has been read, so that its
-// texts get its number and type. Nothing happens when no scan runs.
-void noteTranslatedText(
-    const QByteArray& context, const QByteArray& source, QLatin1String field, const QXmlStreamReader& reader);
+// For the loading of a parameter: tells a scan running on this thread what is
+// about to be translated, and where the reader stood. Nothing happens when no
+// scan runs.
+void noteTranslatedText(const QByteArray& context, const QByteArray& source, QLatin1String field, qint64 line);
+// And, once a parameter is read, that its texts are its own, so that they get
+// its number and type.
 void noteParameterRead(const Parameter& parameter);
 
 } // namespace Velmora::Tarn::Kv

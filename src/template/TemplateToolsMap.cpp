@@ -73,10 +73,12 @@ bool TemplateTools::buildMap(const QString& dir, QHash<QString, QString>& templa
         if (isFoundByFileName(names, info.fileName()))
             continue;
         for (const QString& name : names) {
-            const auto earlier = templateMap.constFind(name);
-            if (earlier != templateMap.cend())
-                std::printf("There is a same template name in %s\n", qPrintable(*earlier));
-            templateMap.insert(name, path);
+            // One lookup: the entry is made unless the name has one already.
+            const int entries = templateMap.size();
+            QString& entry = templateMap[name];
+            if (templateMap.size() == entries)
+                std::printf("There is a same template name in %s\n", qPrintable(entry));
+            entry = path;
         }
     }
     return true;

@@ -8,20 +8,42 @@
 
 namespace Velmora::Tarn::Kv {
 
-bool readXmlFile(const QString& file, const std::function<void(QXmlStreamReader&)>& read)
+XmlFileOutcome readXmlFileQuietly(const QString& file, const std::function<void(QXmlStreamReader&)>& read)
 {
+    XmlFileOutcome outcome;
+    outcome.file = file;
     XmlInput input(file);
-    const QString name = QFileInfo(file).fileName();
     if (!input.openError().isEmpty()) {
-        qCDebug(tarnkvTemplate, "Can not read file %s: %s", qPrintable(name), qPrintable(input.openError()));
-        return false;
+        outcome.openError = input.openError();
+        return outcome;
     }
     if (input.read(read))
-        return true;
+        return outcome;
     const QXmlStreamReader& reader = input.reader();
+    outcome.readFailed = true;
+    outcome.errorText = reader.errorString();
+    outcome.line = reader.lineNumber();
+    outcome.column = reader.columnNumber();
+    return outcome;
+}
+
+bool reportXmlFileOutcome(const XmlFileOutcome& outcome)
+{
+    if (outcome.succeeded())
+        return true;
+    const QString name = QFileInfo(outcome.file).fileName();
+    if (!outcome.openError.isEmpty()) {
+        qCDebug(tarnkvTemplate, "Can not read file %s: %s", qPrintable(name), qPrintable(outcome.openError));
+        return false;
+    }
     qCDebug(tarnkvTemplate, "An error has occurred while loading %s at line %lld, column %lld: %s", qPrintable(name),
-        reader.lineNumber(), reader.columnNumber(), qPrintable(reader.errorString()));
+        outcome.line, outcome.column, qPrintable(outcome.errorText));
     return false;
+}
+
+bool readXmlFile(const QString& file, const std::function<void(QXmlStreamReader&)>& read)
+{
+    return reportXmlFileOutcome(readXmlFileQuietly(file, read));
 }
 
 } // namespace Velmora::Tarn::Kv

@@ -9,10 +9,32 @@ class QXmlStreamReader;
 
 namespace Velmora::Tarn::Kv {
 
-// Opens file as XmlInput does and has read take a reader over it. True when the file opened and the reader holds no error
-// afterwards; otherwise one debug message, naming the file without its
-// directory: "Can not read file ..." with the device's error text, or "An
-// error has occurred while loading ..." with the reader's position and error.
+// How the reading of an XML file ended, and what to tell of it.
+struct XmlFileOutcome
+{
+    bool succeeded() const { return openError.isEmpty() && !readFailed; }
+
+    QString file;
+    // Why the file could not be opened; empty when it was.
+    QString openError;
+    // The reader's error, and where it stood.
+    bool readFailed = false;
+    QString errorText;
+    qint64 line = 0;
+    qint64 column = 0;
+};
+
+// Opens file as XmlInput does and has read take a reader over it, telling
+// nothing: it may run on any thread.
+XmlFileOutcome readXmlFileQuietly(const QString& file, const std::function<void(QXmlStreamReader&)>& read);
+
+// True for a reading that succeeded; otherwise one debug message, naming the
+// file without its directory: "Can not read file ..." with the device's error
+// text, or "An error has occurred while loading ..." with the reader's
+// position and error.
+bool reportXmlFileOutcome(const XmlFileOutcome& outcome);
+
+// readXmlFileQuietly(), then its report.
 bool readXmlFile(const QString& file, const std::function<void(QXmlStreamReader&)>& read);
 
 } // namespace Velmora::Tarn::Kv

@@ -125,11 +125,17 @@ TEST(TemplateLineScanTest, aLineReadsAlikeWhereverABlockEnds)
             for (const QByteArray& lineEnd : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
                 // The filler's own line ends where the line begins, at offset.
                 const QByteArray rest = lineEnd + c.line + lineEnd + "<template name=\"Next\"/>";
-                MadeUpFile file("", 'x', offset - lineEnd.size(), rest);
-                QByteArray buffer;
-                const LineScan scan = scanTemplateLines(file, buffer);
-                EXPECT_EQ(scan.names, c.names);
-                EXPECT_STREQ(scan.stopReason, c.stopReason);
+                // Read as a stream, and as a device that is no stream.
+                MadeUpFile stream("", 'x', offset - lineEnd.size(), rest);
+                QBuffer stored;
+                stored.setData(QByteArray(int(offset - lineEnd.size()), 'x') + rest);
+                ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+                for (QIODevice* file : {static_cast<QIODevice*>(&stream), static_cast<QIODevice*>(&stored)}) {
+                    QByteArray buffer;
+                    const LineScan scan = scanTemplateLines(*file, buffer);
+                    EXPECT_EQ(scan.names, c.names);
+                    EXPECT_STREQ(scan.stopReason, c.stopReason);
+                }
             }
         }
     }
