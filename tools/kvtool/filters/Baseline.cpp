@@ -1,6 +1,7 @@
 #include "filters/Baseline.h"
 
 #include "AtomicFile.h"
+#include "filters/Fingerprint.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,7 +103,8 @@ bool Baseline::write(const QString& file, const Findings& findings, QString& err
     for (const Finding& finding : findings) {
         if (!keeps(finding.rule))
             continue;
-        Entry& entry = entries[{relativeFile(directory, finding.file), rule(finding.rule).name, finding.fingerprint}];
+        Entry& entry = entries[{
+            relativeFile(directory, finding.file), rule(finding.rule).name, fingerprintText(finding.fingerprint)}];
         ++entry.count;
         if (entry.message.isEmpty())
             entry.message = finding.message;
@@ -132,7 +134,8 @@ bool Baseline::write(const QString& file, const Findings& findings, QString& err
 
 QString Baseline::key(const Finding& finding) const
 {
-    return keyOf(rule(finding.rule).name, relativeFile(m_directory, finding.file), finding.fingerprint);
+    return keyOf(
+        rule(finding.rule).name, relativeFile(m_directory, finding.file), fingerprintText(finding.fingerprint));
 }
 
 Findings Baseline::newOf(const Findings& findings) const

@@ -4,7 +4,7 @@
 
 namespace Velmora::Tarn::KvTool {
 
-QString fingerprintOf(const Finding& finding, const SourceOutline* outline)
+quint64 fingerprintOf(const Finding& finding, const SourceOutline* outline)
 {
     QStringList parts{rule(finding.rule).name};
     const SourcePlace place{finding.line, finding.column};
@@ -17,7 +17,15 @@ QString fingerprintOf(const Finding& finding, const SourceOutline* outline)
     }
     const QByteArray hash = QCryptographicHash::hash(
         parts.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha256);
-    return QString::fromLatin1(hash.toHex().left(16));
+    quint64 fingerprint = 0;
+    for (int i = 0; i < 8; ++i)
+        fingerprint = (fingerprint << 8) | static_cast<uchar>(hash.at(i));
+    return fingerprint == 0 ? 1 : fingerprint;
+}
+
+QString fingerprintText(quint64 fingerprint)
+{
+    return QStringLiteral("%1").arg(fingerprint, 16, 16, QLatin1Char('0'));
 }
 
 } // namespace Velmora::Tarn::KvTool

@@ -46,8 +46,8 @@ struct Finding
     std::optional<LibraryMessage> library;
     // The severity that a configuration gives the rule, where it gives one.
     std::optional<Severity> configuredSeverity;
-    // What stays of the finding when lines move (filters/Fingerprint.h), where it was asked for.
-    QString fingerprint;
+    // What stays of the finding when lines move (filters/Fingerprint.h), where it was asked for; 0 otherwise.
+    quint64 fingerprint = 0;
 
     Severity severity() const { return configuredSeverity.value_or(KvTool::rule(rule).severity); }
 };

@@ -1,5 +1,6 @@
 #include "reporting/SarifEmitter.h"
 
+#include "filters/Fingerprint.h"
 #include "reporting/Output.h"
 #include "reporting/RulePage.h"
 #include "reporting/Version.h"
@@ -59,8 +60,10 @@ QJsonObject result(const Finding& finding)
         {QStringLiteral("level"), severityName(finding.severity())},
         {QStringLiteral("message"), QJsonObject{{QStringLiteral("text"), finding.message}}},
         {QStringLiteral("locations"), QJsonArray{QJsonObject{{QStringLiteral("physicalLocation"), location}}}}};
-    if (!finding.fingerprint.isEmpty())
-        result.insert(QStringLiteral("partialFingerprints"), QJsonObject{{FingerprintName, finding.fingerprint}});
+    if (finding.fingerprint != 0) {
+        result.insert(QStringLiteral("partialFingerprints"),
+            QJsonObject{{FingerprintName, fingerprintText(finding.fingerprint)}});
+    }
     return result;
 }
 
