@@ -198,7 +198,7 @@ std::optional<ExitStatus> ReportOptions::configurationFailure() const
 {
     if (!m_configurations || m_configurations->error().isEmpty())
         return std::nullopt;
-    printErrorLine(programName() + QStringLiteral(": ") + visible(m_configurations->error()));
+    printErrorLine(QStringLiteral("kvtool: ") + visible(m_configurations->error()));
     return Failure;
 }
 
@@ -310,8 +310,7 @@ bool ReportOptions::writesBaseline(const Findings& findings) const
         }
         return true;
     }
-    printErrorLine(
-        programName() + QStringLiteral(": --write-baseline %1: %2").arg(visible(m_writeBaseline), visible(error)));
+    printErrorLine(QStringLiteral("kvtool: --write-baseline %1: %2").arg(visible(m_writeBaseline), visible(error)));
     return false;
 }
 

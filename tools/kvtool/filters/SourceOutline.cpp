@@ -45,17 +45,18 @@ QString step(const QXmlStreamReader& reader, int number)
     const QXmlStreamAttributes attributes = reader.attributes();
     for (const QLatin1String& naming : NamingAttributes) {
         if (attributes.hasAttribute(naming)) {
-            return reader.qualifiedName() + QStringLiteral("[@%1=\"%2\"]").arg(naming, attributes.value(naming));
+            return reader.qualifiedName().toString()
+                   + QStringLiteral("[@%1=\"%2\"]").arg(naming, attributes.value(naming).toString());
         }
     }
-    return reader.qualifiedName() + QStringLiteral("[%1]").arg(number);
+    return reader.qualifiedName().toString() + QStringLiteral("[%1]").arg(number);
 }
 
 QString tagText(const QXmlStreamReader& reader)
 {
     QString text = reader.qualifiedName().toString();
     for (const QXmlStreamAttribute& attribute : reader.attributes())
-        text += QStringLiteral(" %1=\"%2\"").arg(attribute.qualifiedName(), attribute.value());
+        text += QStringLiteral(" %1=\"%2\"").arg(attribute.qualifiedName().toString(), attribute.value().toString());
     return text;
 }
 
@@ -127,7 +128,7 @@ private:
         m_outline.elements.append(
             {place(), {}, path.isEmpty() ? step(m_reader, number) : path + QLatin1Char('/') + step(m_reader, number)});
         m_outline.tokens.append({place(), tagText(m_reader)});
-        m_open.append({index, {}});
+        m_open.append(OpenElement{index, {}});
         for (KvToolComment& pending : m_pending)
             pending.element = index;
         m_outline.comments += m_pending;
