@@ -98,6 +98,8 @@ const Figure figures[] = {
         {"kvtoolValidateOneThread"}, SpeedUpTarget},
     {"kvtool check, corpus, all cores", "the same on 1 thread", {"kvtoolCheckAllCores"}, {"kvtoolCheckOneThread"},
         SpeedUpTarget},
+    {"kvtool validate, corpus with a configuration, suppressions, a baseline", "plain corpus, 1 thread",
+        {"kvtoolValidateConfigured"}, {"kvtoolValidateOneThread"}, 1.1},
 };
 
 // A figure without a target: it passes by construction, or it only describes.
