@@ -139,15 +139,8 @@ std::optional<ExitStatus> CommandLine::parse(const QStringList& arguments, int m
         return usageError(
             QStringLiteral("unknown option \"%1\"%2").arg(name, didYouMean(name, known, QLatin1Char('"'))));
     }
-    if (m_parser.isSet(HelpOption)) {
-        if (helpTaker)
-            helpTaker(help());
-        else
-            printLine(helpText());
-        return Clean;
-    }
-    if (m_parser.isSet(VersionOption)) {
-        printLine(versionLine());
+    if (m_parser.isSet(HelpOption) || m_parser.isSet(VersionOption)) {
+        printAskedFor();
         return Clean;
     }
     const QStringList formats = m_hasFormat ? values(FormatOption) : QStringList();
@@ -169,6 +162,16 @@ std::optional<ExitStatus> CommandLine::parse(const QStringList& arguments, int m
     if (m_parser.positionalArguments().size() < minArguments)
         return usageError(QStringLiteral("missing ") + firstArgument(m_synopsis));
     return std::nullopt;
+}
+
+void CommandLine::printAskedFor() const
+{
+    if (!m_parser.isSet(HelpOption))
+        printLine(versionLine());
+    else if (helpTaker)
+        helpTaker(help());
+    else
+        printLine(helpText());
 }
 
 bool CommandLine::isSet(const QString& name) const

@@ -85,6 +85,9 @@ public:
     static void setHelpTaker(const HelpTaker& taker);
 
 private:
+    // The help (or hands it to the taker), or the version.
+    void printAskedFor() const;
+
     QCommandLineParser m_parser;
     QList<QCommandLineOption> m_options;
     QString m_command;

@@ -64,7 +64,8 @@ std::optional<Baseline> Baseline::read(const QString& file, QString& error)
         return std::nullopt;
     }
     Baseline baseline(directoryOf(file));
-    for (const QJsonValue& value : root.value(QLatin1String("findings")).toArray()) {
+    const QJsonArray findings = root.value(QLatin1String("findings")).toArray();
+    for (const auto& value : findings) {
         const QJsonObject entry = value.toObject();
         const int count = entry.value(QLatin1String("count")).toInt(1);
         baseline.m_counts[keyOf(entry.value(QLatin1String("rule")).toString(),
