@@ -8,10 +8,9 @@ quint64 fingerprintOf(const Finding& finding, const SourceOutline* outline)
 {
     QStringList parts{rule(finding.rule).name};
     const SourcePlace place{finding.line, finding.column};
-    const OutlinedElement* element = outline && finding.line > 0 ? outline->elementAt(place) : nullptr;
-    if (element) {
-        const OutlinedToken* token = outline->tokenAt(place);
-        parts << element->path << (token ? token->text : QString());
+    const PlaceContext* context = outline && finding.line > 0 ? outline->contextOf(place) : nullptr;
+    if (context) {
+        parts << context->path << context->token;
     } else {
         parts << finding.message;
     }

@@ -29,17 +29,17 @@ QStringList filesOf(const Report& report)
     return files;
 }
 
-// The outline of file, if it is to have one.
-std::optional<SourceOutline> outlineIfNeeded(const QString& file, bool placedFindings, bool fingerprints)
+// The outline of file, if it is to have one, with the contexts of places.
+std::optional<SourceOutline> outlineIfNeeded(const QString& file, const QList<SourcePlace>& places)
 {
     // Only a regular file: reading a pipe or a device could wait for ever.
     QFile device(file);
     if (!QFileInfo(file).isFile() || !device.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = device.readAll();
-    if (!mayHoldKvToolComments(bytes) && !(fingerprints && placedFindings))
+    if (places.isEmpty() && !mayHoldKvToolComments(bytes))
         return std::nullopt;
-    return outlineOf(bytes);
+    return outlineOf(bytes, places);
 }
 
 } // namespace
@@ -47,17 +47,16 @@ std::optional<SourceOutline> outlineIfNeeded(const QString& file, bool placedFin
 Findings findingsOfSources(const Report& report, const RuleRuns& runs, bool fingerprints, int jobs)
 {
     const QStringList files = filesOf(report);
-    QSet<QString> placed;
+    // The places whose contexts the fingerprints take.
+    QHash<QString, QList<SourcePlace>> placed;
     for (const Finding& finding : report.findings) {
-        if (finding.line > 0)
-            placed.insert(finding.file);
+        if (fingerprints && finding.line > 0)
+            placed[finding.file].append({finding.line, finding.column});
     }
     Progress silent(QString(), 0);
     const QList<std::optional<SourceOutline>> outlines = orderedParallelMap(
         files.size(), jobs, silent, [] { return 0; },
-        [&](int&, int index) {
-            return outlineIfNeeded(files.at(index), placed.contains(files.at(index)), fingerprints);
-        },
+        [&](int&, int index) { return outlineIfNeeded(files.at(index), placed.value(files.at(index))); },
         [](int) { return false; });
 
     QHash<QString, const SourceOutline*> outlineOfFile;

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <map>
+#include <optional>
 #include <tuple>
 
 namespace Velmora::Tarn::KvTool {
@@ -23,25 +25,26 @@ struct SourcePlace
     bool operator<=(const SourcePlace& other) const { return !(other < *this); }
 };
 
-// An element of the file, from its "<" to just past its end tag (to the end
-// of what could be read, when the document breaks off inside it).
-struct OutlinedElement
+// Where an element stands: from its "<" to just past its end tag (to the end
+// of the file, when the document breaks off inside it).
+struct SourceExtent
 {
     SourcePlace start;
     SourcePlace end;
-    // Its path from the root, each step named by the attribute that names
-    // such elements in the formats ("name", or "key" in a map), else by its
-    // number among its siblings of that name:
-    // templates/template[@name="line"]/parameters/parameter[2].
-    QString path;
+
+    bool holds(const SourcePlace& place) const { return start <= place && place < end; }
 };
 
-// A token that a finding may point at: a start tag (its name and attributes
-// as read) or a text.
-struct OutlinedToken
+// What a place stands in: the path of the innermost element that holds it,
+// each step named by the attribute that names such elements in the formats
+// ("name", or "key" in a map), else by its number among its siblings of that
+// name (templates/template[@name="line"]/parameters/parameter[2]); and the
+// token it points at or into: a start tag as read (its name and attributes),
+// a text, a comment.
+struct PlaceContext
 {
-    SourcePlace start;
-    QString text;
+    QString path;
+    QString token;
 };
 
 // A comment that begins with "kvtool:".
@@ -50,32 +53,30 @@ struct KvToolComment
     SourcePlace place;
     // What follows "kvtool:", trimmed.
     QString text;
-    // The element that follows it among its siblings, as an index of the
-    // outline's elements; -1 when none follows.
-    int element = -1;
+    // The element that follows it among its siblings; none when none follows.
+    std::optional<SourceExtent> element;
 };
 
 // What kvtool reads of a file's own bytes, where the library's readers skip
-// comments: where each element stands, the tokens, and kvtool's comments.
-// Every list is in document order.
+// comments: its kvtool comments, and the contexts of the places asked for.
 struct SourceOutline
 {
-    QList<OutlinedElement> elements;
-    QList<OutlinedToken> tokens;
     QList<KvToolComment> comments;
+    // Of each place asked for, and of each kvtool comment's place.
+    std::map<SourcePlace, PlaceContext> contexts;
 
-    // The innermost element that holds place; null when none does.
-    const OutlinedElement* elementAt(const SourcePlace& place) const;
-    // The token that place points at or into; null before the first one.
-    const OutlinedToken* tokenAt(const SourcePlace& place) const;
+    // The context of place; null when it was not asked for or lies outside the document.
+    const PlaceContext* contextOf(const SourcePlace& place) const;
 };
 
 // Whether bytes may hold a kvtool comment, which a file without the marker
 // cannot: a test that needs no XML reading.
 bool mayHoldKvToolComments(const QByteArray& bytes);
 
-// The outline of a file's bytes, read as far as they are well-formed.
-SourceOutline outlineOf(const QByteArray& bytes);
+// The outline of a file's bytes, read as far as they are well-formed, with
+// the contexts of places; the reading stops once it has them all, unless the
+// bytes may hold kvtool comments.
+SourceOutline outlineOf(const QByteArray& bytes, QList<SourcePlace> places);
 
 } // namespace Velmora::Tarn::KvTool
 

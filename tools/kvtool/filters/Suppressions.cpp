@@ -18,17 +18,14 @@ Finding commentFinding(const QString& file, const SourcePlace& place, RuleId rul
 }
 
 // The rules of "NAME,NAME" in comment.
-void readRules(const QString& file, const KvToolComment& comment, const QString& names, bool wholeFile,
-    const SourceOutline& outline, FileSuppressions& read)
+void readRules(
+    const QString& file, const KvToolComment& comment, const QString& names, bool wholeFile, FileSuppressions& read)
 {
     const QStringList listed = names.split(QLatin1Char(','));
     for (const QString& each : listed) {
         const QString name = each.trimmed();
         if (const Rule* named = ruleNamed(name)) {
-            std::optional<OutlinedElement> element;
-            if (!wholeFile && comment.element >= 0)
-                element = outline.elements.at(comment.element);
-            read.suppressions.append({comment.place, named->id, wholeFile, element});
+            read.suppressions.append({comment.place, named->id, wholeFile, wholeFile ? std::nullopt : comment.element});
             continue;
         }
         const QString suggestion = didYouMean(name, ruleNames());
@@ -42,10 +39,9 @@ void readRules(const QString& file, const KvToolComment& comment, const QString&
     }
 }
 
-bool holds(const OutlinedElement& element, const Finding& finding)
+bool holds(const SourceExtent& element, const Finding& finding)
 {
-    const SourcePlace place{finding.line, finding.column};
-    return finding.line > 0 && element.start <= place && place < element.end;
+    return finding.line > 0 && element.holds({finding.line, finding.column});
 }
 
 bool silences(const Suppression& suppression, const Finding& finding)
@@ -138,7 +134,7 @@ FileSuppressions suppressionsOf(const QString& file, const SourceOutline& outlin
         const int equals = comment.text.indexOf(QLatin1Char('='));
         const QString directive = comment.text.left(equals).trimmed();
         if (equals >= 0 && (directive == ElementDirective || directive == FileDirective)) {
-            readRules(file, comment, comment.text.mid(equals + 1), directive == FileDirective, outline, read);
+            readRules(file, comment, comment.text.mid(equals + 1), directive == FileDirective, read);
             continue;
         }
         const QString word = directive.section(QLatin1Char(' '), 0, 0);

@@ -24,7 +24,7 @@ struct FileSuppressions
         RuleId rule;
         bool wholeFile;
         // The element it applies to; none for the whole file, or when none follows.
-        std::optional<OutlinedElement> element;
+        std::optional<SourceExtent> element;
         bool used = false;
     };
 
