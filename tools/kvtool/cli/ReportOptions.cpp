@@ -59,11 +59,6 @@ QString absoluteClean(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-bool isSuppressionRule(RuleId rule)
-{
-    return rule == RuleId::SuppressionUnknown || rule == RuleId::SuppressionUnused;
-}
-
 } // namespace
 
 void ReportOptions::addTo(CommandLine& commandLine)
@@ -278,24 +273,24 @@ QStringList ReportOptions::withoutExcluded(const QStringList& files) const
     return kept;
 }
 
-QStringList ReportOptions::configuredTemplateDirectories() const
+QStringList ReportOptions::configuredLists(QStringList Configuration::*list) const
 {
-    QStringList dirs;
+    QStringList values;
     if (m_configurations) {
         for (const Configuration* each : m_configurations->met())
-            dirs += each->templateDirectories;
+            values += each->*list;
     }
-    return dirs;
+    return values;
+}
+
+QStringList ReportOptions::configuredTemplateDirectories() const
+{
+    return configuredLists(&Configuration::templateDirectories);
 }
 
 QStringList ReportOptions::configuredCommands() const
 {
-    QStringList commands;
-    if (m_configurations) {
-        for (const Configuration* each : m_configurations->met())
-            commands += each->commands;
-    }
-    return commands;
+    return configuredLists(&Configuration::commands);
 }
 
 bool ReportOptions::writesBaseline(const Findings& findings) const

@@ -73,6 +73,8 @@ private:
     std::optional<ExitStatus> readFrom(const CommandLine& commandLine);
     std::optional<ExitStatus> readBaselineOptions(const CommandLine& commandLine);
     const Configuration* configurationOf(const QString& path) const;
+    // The lists of every configuration met so far, one after the other.
+    QStringList configuredLists(QStringList Configuration::*list) const;
     // What a finding's rule is set to on the command line: -1 for nothing, else whether it runs.
     int commandLineSetting(RuleId rule) const;
     bool writesBaseline(const Findings& findings) const;

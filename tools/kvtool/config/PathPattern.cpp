@@ -47,8 +47,7 @@ QString expressionOf(QString glob)
 } // namespace
 
 PathPattern::PathPattern(const QString& pattern)
-    : m_pattern(pattern)
-    , m_expression(expressionOf(pattern))
+    : m_expression(expressionOf(pattern))
 {
 }
 

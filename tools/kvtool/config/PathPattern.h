@@ -20,10 +20,7 @@ public:
     // path: relative to the directory, with "/" between names.
     bool matches(const QString& path) const;
 
-    QString pattern() const { return m_pattern; }
-
 private:
-    QString m_pattern;
     QRegularExpression m_expression;
 };
 

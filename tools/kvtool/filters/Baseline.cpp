@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "filters/Fingerprint.h"
+#include "input/InputRules.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +78,7 @@ std::optional<Baseline> Baseline::read(const QString& file, QString& error)
 
 bool Baseline::keeps(RuleId rule)
 {
-    return rule != RuleId::InputNotFound && rule != RuleId::InputUnreadable;
+    return !isUnreadInput(rule);
 }
 
 int Baseline::keptCount(const Findings& findings)

@@ -67,11 +67,6 @@ bool silence(const Finding& finding, QHash<QString, FileSuppressions>& suppressi
     return silenced;
 }
 
-bool isSuppressionRule(RuleId rule)
-{
-    return rule == RuleId::SuppressionUnknown || rule == RuleId::SuppressionUnused;
-}
-
 QString unusedMessage(const Suppression& suppression)
 {
     const QString text =
@@ -126,6 +121,11 @@ int placeOf(const Findings& findings, const QStringList& files, const QString& f
 }
 
 } // namespace
+
+bool isSuppressionRule(RuleId rule)
+{
+    return rule == RuleId::SuppressionUnknown || rule == RuleId::SuppressionUnused;
+}
 
 FileSuppressions suppressionsOf(const QString& file, const SourceOutline& outline)
 {

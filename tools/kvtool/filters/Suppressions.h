@@ -33,6 +33,9 @@ struct FileSuppressions
     Findings unknown;
 };
 
+// Whether rule is one of the suppressions' own, which every command judges.
+bool isSuppressionRule(RuleId rule);
+
 // The suppressions of file, whose outline is given.
 FileSuppressions suppressionsOf(const QString& file, const SourceOutline& outline);
 

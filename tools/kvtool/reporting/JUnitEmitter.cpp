@@ -1,5 +1,6 @@
 #include "reporting/JUnitEmitter.h"
 
+#include "input/InputRules.h"
 #include "reporting/Output.h"
 #include "reporting/TextEmitter.h"
 
@@ -26,11 +27,6 @@ struct TestCase
     Findings others;
 };
 
-bool isInputError(RuleId rule)
-{
-    return rule == RuleId::InputNotFound || rule == RuleId::InputUnreadable;
-}
-
 QList<TestCase> testCases(const Report& report)
 {
     QList<TestCase> cases;
@@ -46,7 +42,7 @@ QList<TestCase> testCases(const Report& report)
         caseOf(file);
     for (const Finding& finding : report.findings) {
         TestCase& testCase = caseOf(finding.file);
-        if (isInputError(finding.rule))
+        if (isUnreadInput(finding.rule))
             testCase.errors.append(finding);
         else if (finding.severity() == Severity::Error || report.outcome.warningsAsErrors)
             testCase.failures.append(finding);
