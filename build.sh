@@ -15,10 +15,11 @@ PACKAGES=(cmake make g++ pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools 
 # the fuzzers (clang and its runtime with libFuzzer), tests/memcheck.sh, the
 # API reference (doxygen, and the qhelpgenerator of each Qt for its Qt help
 # file), the schema tests (xmllint) and the checks of the code's layout and of
-# its functions (clang-format, clang-tidy).
+# its functions (clang-format, clang-tidy), and the shells whose completions
+# kvtool writes (zsh, fish).
 TEST_PACKAGES=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
                clang libclang-rt-14-dev valgrind doxygen qhelpgenerator-qt5 qt6-documentation-tools
-               libxml2-utils clang-format clang-tidy)
+               libxml2-utils clang-format clang-tidy zsh fish)
 
 # install_missing PACKAGE...
 install_missing() {

@@ -99,6 +99,8 @@ const Figure figures[] = {
         {"kvtoolValidateOneThread"}, 0, Statistic::Fastest, KvToolCoreShare},
     {"kvtool check, corpus, all cores", "the same on 1 thread", {"kvtoolCheckAllCores"}, {"kvtoolCheckOneThread"}, 0,
         Statistic::Fastest, KvToolCoreShare},
+    {"kvtool validate, corpus with a configuration, suppressions, a baseline", "plain corpus, 1 thread",
+        {"kvtoolValidateConfigured"}, {"kvtoolValidateOneThread"}, 1.1},
 };
 
 // A figure without a target: it passes by construction, or it only describes.

@@ -1,9 +1,11 @@
 #include "commands/SubCommands.h"
 
 #include "checks/ActionChecks.h"
+#include "checks/ActionRules.h"
 #include "cli/CommandLine.h"
 #include "cli/ReportOptions.h"
 #include "input/InputFiles.h"
+#include "input/InputRules.h"
 #include "process/CapturedLibraryOutput.h"
 #include "reporting/JsonEmitter.h"
 #include "reporting/Output.h"
@@ -257,25 +259,35 @@ Report checkReport(const ActionReading& reading, const QList<KeptAction>& action
     QHash<QString, const Action*> byName;
     for (const KeptAction& kept : actions)
         byName.insert(kept.action->name(), kept.action);
+    // What the command line gives wins over what the configurations give.
     std::optional<QStringList> knownCommands;
-    if (options.isEnabled(RuleId::TqrbUnknownCommand))
-        knownCommands = templateNames(commandLine.values(TemplatesOption)) + commandLine.values(CommandOption);
+    if (options.isEnabled(RuleId::TqrbUnknownCommand)) {
+        knownCommands = templateNames(commandLine.isSet(TemplatesOption) ? commandLine.values(TemplatesOption)
+                                                                         : options.configuredTemplateDirectories())
+                        + (commandLine.isSet(CommandOption) ? commandLine.values(CommandOption)
+                                                            : options.configuredCommands());
+    }
 
     Report report;
     report.command = QStringLiteral("actions");
     report.readStatus = reading.status;
     report.findings = options.enabledOf(reading.errors + checkActions(reading.scans, byName, knownCommands));
     sortByPlace(report.findings);
+    report.byPlace = true;
+    for (const ActionFileScan& scan : reading.scans)
+        report.files.append(scan.file);
+    report.judged = idsOf(InputRules, ActionRules);
     report.document = {{QStringLiteral("files"), reading.files}};
-    QJsonObject counts = severityCounts(report.findings);
-    counts.insert(QStringLiteral("files"), reading.files.size());
-    counts.insert(QStringLiteral("actions"), actions.size());
-    report.summary = {
-        checkedSummary(counted(actions.size(), QStringLiteral("action"), QStringLiteral("actions"))
-                           + QStringLiteral(" in ")
-                           + counted(reading.files.size(), QStringLiteral("file"), QStringLiteral("files")),
-            report.findings),
-        counts};
+    report.summarize = [fileCount = reading.files.size(), actionCount = actions.size()](const Findings& reported) {
+        QJsonObject counts = severityCounts(reported);
+        counts.insert(QStringLiteral("files"), fileCount);
+        counts.insert(QStringLiteral("actions"), actionCount);
+        return Summary{checkedSummary(counted(actionCount, QStringLiteral("action"), QStringLiteral("actions"))
+                                          + QStringLiteral(" in ")
+                                          + counted(fileCount, QStringLiteral("file"), QStringLiteral("files")),
+                           reported),
+            counts};
+    };
     return report;
 }
 
@@ -328,7 +340,10 @@ ExitStatus runActions(const QStringList& arguments)
             return *status;
     }
 
-    const InputFiles input = inputFiles(commandLine.positionalArguments(), {FilePattern}, commandLine.recurse());
+    InputFiles input = inputFiles(commandLine.positionalArguments(), {FilePattern}, commandLine.recurse());
+    input.files = options.withoutExcluded(input.files);
+    if (const std::optional<ExitStatus> failure = options.configurationFailure())
+        return *failure;
     if (input.isEmpty())
         return commandLine.nothingToDo(QStringLiteral("action file (%1)").arg(FilePattern), QStringLiteral("read"));
     Action::setIconDirList(commandLine.values(IconsOption));

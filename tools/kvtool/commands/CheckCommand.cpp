@@ -1,10 +1,14 @@
 #include "commands/SubCommands.h"
 
 #include "checks/DefinitionChecks.h"
+#include "checks/DefinitionRules.h"
 #include "checks/SavedMapCheck.h"
+#include "checks/SavedMapRules.h"
 #include "checks/TemplateDirectory.h"
+#include "checks/TemplateFileRules.h"
 #include "commands/TemplateCommand.h"
 #include "input/InputFiles.h"
+#include "input/InputRules.h"
 #include "process/CapturedLibraryOutput.h"
 #include "process/OrderedParallelMap.h"
 #include "process/Progress.h"
@@ -80,9 +84,11 @@ bool CheckedDirectories::isEmpty() const
                [](const auto& directory) { return Kv::TemplateTools::isMapExist(directory.first); });
 }
 
-void addDirectoriesFrom(CheckedDirectories& checked, const QString& given, bool recurse)
+void addDirectoriesFrom(CheckedDirectories& checked, const QString& given, bool recurse, const ReportOptions& options)
 {
     for (const QString& dir : directoriesOf(given, recurse)) {
+        if (options.isExcluded(dir))
+            continue;
         checked.unread += unlistedEntries(dir, {Kv::TemplateFormat::FilePattern}, recurse);
         const QStringList files = filesOf(dir, {Kv::TemplateFormat::FilePattern});
         // Below a directory given, only those that hold something a pool reads.
@@ -92,7 +98,7 @@ void addDirectoriesFrom(CheckedDirectories& checked, const QString& given, bool 
     }
 }
 
-CheckedDirectories directoriesToCheck(const QStringList& paths, bool recurse)
+CheckedDirectories directoriesToCheck(const QStringList& paths, bool recurse, const ReportOptions& options)
 {
     CheckedDirectories checked;
     for (const QString& given : paths) {
@@ -102,7 +108,7 @@ CheckedDirectories directoriesToCheck(const QStringList& paths, bool recurse)
             checked.unread.append(
                 {given, 0, 0, RuleId::InputNotFound, QStringLiteral("no such directory"), std::nullopt});
         } else {
-            addDirectoriesFrom(checked, given, recurse);
+            addDirectoriesFrom(checked, given, recurse, options);
         }
     }
     return checked;
@@ -131,7 +137,10 @@ Report checkReport(const CheckedDirectories& checked, const QList<TemplateDirect
     for (int index = 0; index < read.size(); ++index) {
         const TemplateDirectory& directory = read.at(index);
         int templateCount = 0;
+        if (Kv::TemplateTools::isMapExist(directory.dir))
+            report.files.append(joinPath(directory.dir, Kv::MapFormat::MapFileName));
         for (const TemplateFile& file : directory.files) {
+            report.files.append(file.path);
             templateCount += file.defined.size();
             findings += file.findings();
             if (!file.validation.readable)
@@ -144,16 +153,20 @@ Report checkReport(const CheckedDirectories& checked, const QList<TemplateDirect
     }
     report.findings = options.enabledOf(findings);
     sortByPlace(report.findings);
+    report.byPlace = true;
+    report.judged = idsOf(InputRules, TemplateFileRules, DefinitionRules, SavedMapRules);
     report.document = {{QStringLiteral("directories"), directories}};
-    QJsonObject counts = severityCounts(report.findings);
-    counts.insert(QStringLiteral("directories"), checked.directories.size());
-    counts.insert(QStringLiteral("files"), checked.fileCount());
-    report.summary = {
-        checkedSummary(
-            counted(checked.fileCount(), QStringLiteral("file"), QStringLiteral("files")) + QStringLiteral(" in ")
-                + counted(checked.directories.size(), QStringLiteral("directory"), QStringLiteral("directories")),
-            report.findings),
-        counts};
+    report.summarize = [fileCount = checked.fileCount(), directoryCount = checked.directories.size()](
+                           const Findings& reported) {
+        QJsonObject counts = severityCounts(reported);
+        counts.insert(QStringLiteral("directories"), directoryCount);
+        counts.insert(QStringLiteral("files"), fileCount);
+        return Summary{
+            checkedSummary(counted(fileCount, QStringLiteral("file"), QStringLiteral("files")) + QStringLiteral(" in ")
+                               + counted(directoryCount, QStringLiteral("directory"), QStringLiteral("directories")),
+                reported),
+            counts};
+    };
     return report;
 }
 

@@ -43,6 +43,12 @@ $ kvtool validate templates
                 "locale's encoding (UTF-8).")},
 };
 
+// Whether a finding of rule says that an input was not read at all.
+constexpr bool isUnreadInput(RuleId rule)
+{
+    return rule == RuleId::InputNotFound || rule == RuleId::InputUnreadable;
+}
+
 } // namespace Velmora::Tarn::KvTool
 
 #endif

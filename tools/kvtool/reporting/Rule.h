@@ -66,10 +66,12 @@ enum class RuleId {
     TsNotAnInput,
     TsReadingStopped,
     TsUntranslatableContext,
-    TsUnwritable
+    TsUnwritable,
+    SuppressionUnknown,
+    SuppressionUnused
 };
 
-inline constexpr std::size_t RuleCount = static_cast<std::size_t>(RuleId::TsUnwritable) + 1;
+inline constexpr std::size_t RuleCount = static_cast<std::size_t>(RuleId::SuppressionUnused) + 1;
 
 // Where the rule stands in that order, from 0.
 constexpr std::size_t ruleIndex(RuleId id)

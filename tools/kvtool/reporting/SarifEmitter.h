@@ -9,9 +9,12 @@ namespace Velmora::Tarn::KvTool {
 // metadata of every rule (id, one-line and full description, its page as
 // help in text and Markdown, default level, whether it is on by default)
 // and one result per finding, placed by line and column
-// (UTF-16 code units, from 1, as the findings count) where it has a place.
-// File names become relative URIs, absolute paths file URIs. The log has no
-// place for the summary.
+// (UTF-16 code units, from 1, as the findings count) where it has a place,
+// with its fingerprint as "kvtool/v1" of its partial fingerprints; the tool's
+// information URI is the rules' page where it is installed beside the
+// program, and the one invocation tells the exit status (successful unless an
+// input could not be read). File names become relative URIs, absolute paths
+// file URIs. The log has no place for the summary.
 class SarifEmitter : public Emitter
 {
 public:
