@@ -1,7 +1,7 @@
 #include "ActionFileReader.h"
 
-#include "ElementWalk.h"
-#include "ReaderError.h"
+#include "xml/ElementWalk.h"
+#include "xml/ReaderError.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>

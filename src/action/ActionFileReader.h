@@ -1,9 +1,9 @@
 #ifndef TARNKV_ACTIONFILEREADER_H
 #define TARNKV_ACTIONFILEREADER_H
 
-#include "AutotestExport.h"
-#include "PlacedXmlReader.h"
 #include "action/ActionFileFormat.h"
+#include "common/AutotestExport.h"
+#include "xml/PlacedXmlReader.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,13 +1,13 @@
 #include <tarnkv/Parameter.h>
 
-#include "ElementWalk.h"
-#include "ReaderError.h"
 #include "host/HostText.h"
 #include "template/PropertyReader.h"
 #include "template/PropertyText.h"
-#include "template/ReaderAttributes.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateTextScan.h"
+#include "xml/ElementWalk.h"
+#include "xml/ReaderAttributes.h"
+#include "xml/ReaderError.h"
 
 #include <tarnkv/Impl.h>
 

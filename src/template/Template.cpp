@@ -1,11 +1,11 @@
 #include <tarnkv/Template.h>
 
-#include "ElementWalk.h"
-#include "ReaderError.h"
 #include "template/PropertyReader.h"
 #include "template/PropertyText.h"
-#include "template/ReaderAttributes.h"
 #include "template/TemplateFormat.h"
+#include "xml/ElementWalk.h"
+#include "xml/ReaderAttributes.h"
+#include "xml/ReaderError.h"
 
 #include <tarnkv/Impl.h>
 #include <tarnkv/Parameter.h>

@@ -96,7 +96,7 @@ TemplateTextScan scanTemplateTexts(const QString& file)
     QList<Template*> templates;
     {
         const RunningScan running(scan);
-        readScannedFile(
+        readRecordingOutcome(
             scan, [&templates](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, nullptr); });
     }
     qDeleteAll(templates);

@@ -1,11 +1,11 @@
 #include <tarnkv/TemplateTools.h>
 
-#include "ElementWalk.h"
-#include "PlacedXmlReader.h"
-#include "ReaderError.h"
 #include "template/PlacedLoading.h"
 #include "template/TemplateFormat.h"
-#include "template/XmlFileReading.h"
+#include "xml/ElementWalk.h"
+#include "xml/PlacedXmlReader.h"
+#include "xml/ReadOrLogError.h"
+#include "xml/ReaderError.h"
 
 #include <tarnkv/Template.h>
 
@@ -55,13 +55,13 @@ void readTemplateDocument(QXmlStreamReader& reader, QList<Template*>& templates,
 
 bool TemplateTools::loadTemplate(const QString& file, QList<Template*>& templates)
 {
-    return readXmlFile(
+    return readOrLogError(
         file, [&templates](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, nullptr); });
 }
 
 bool loadTemplateFile(const QString& file, QList<Template*>& templates, QList<XmlPlace>& places)
 {
-    return readXmlFile(file, [&](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, &places); });
+    return readOrLogError(file, [&](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, &places); });
 }
 
 } // namespace Velmora::Tarn::Kv

@@ -1,7 +1,7 @@
 #ifndef TARNKV_DOCUMENTCHECK_H
 #define TARNKV_DOCUMENTCHECK_H
 
-#include "AutotestExport.h"
+#include "common/AutotestExport.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "LineAlignedDevice.h"
+#include "xml/LineAlignedDevice.h"
 #include "support/QtPrinters.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
-#ifndef TARNKV_READABLEFILE_H
-#define TARNKV_READABLEFILE_H
+#ifndef TARNKV_REGULARFILE_H
+#define TARNKV_REGULARFILE_H
 
-#include "AutotestExport.h"
+#include "common/AutotestExport.h"
 
 #include <QFile>
 #include <QString>
@@ -15,7 +15,7 @@ namespace Velmora::Tarn::Kv {
 // and CR-only files (XML normalises line ends itself). Returns an empty text
 // on success, else the reason, worded as QFile words its own. kvtool opens
 // the files of other formats it reads this way too.
-TARNKV_INTERNAL_EXPORT QString openReadableFile(QFile& file);
+TARNKV_INTERNAL_EXPORT QString openRegularFile(QFile& file);
 
 } // namespace Velmora::Tarn::Kv
 

@@ -1,4 +1,4 @@
-#include "AtomicFile.h"
+#include "file/AtomicFile.h"
 #include "support/ChildProcess.h"
 #include "support/FileFixture.h"
 #include "support/FileSizeLimit.h"

@@ -1,5 +1,5 @@
-#ifndef TARNKV_SCANNEDFILE_H
-#define TARNKV_SCANNEDFILE_H
+#ifndef TARNKV_SCANOUTCOME_H
+#define TARNKV_SCANOUTCOME_H
 
 #include "PlacedXmlReader.h"
 
@@ -11,7 +11,7 @@ namespace Velmora::Tarn::Kv {
 
 // What a scan for kvtool tells of reading its file: whether it opened, and
 // where the reading stopped at an error, as the library's own reading stops.
-struct ScannedFile
+struct ScanOutcome
 {
     QString file;
     bool readable = true;
@@ -23,7 +23,7 @@ struct ScannedFile
 
 // Reads scan.file as every reader of the library does, has read take the
 // reader, and fills in what the reading told.
-void readScannedFile(ScannedFile& scan, const std::function<void(QXmlStreamReader&)>& read);
+void readRecordingOutcome(ScanOutcome& scan, const std::function<void(QXmlStreamReader&)>& read);
 
 } // namespace Velmora::Tarn::Kv
 

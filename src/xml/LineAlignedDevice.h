@@ -1,7 +1,7 @@
 #ifndef TARNKV_LINEALIGNEDDEVICE_H
 #define TARNKV_LINEALIGNEDDEVICE_H
 
-#include "AutotestExport.h"
+#include "common/AutotestExport.h"
 
 #include <QByteArray>
 #include <QIODevice>

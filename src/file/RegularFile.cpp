@@ -1,4 +1,4 @@
-#include "ReadableFile.h"
+#include "RegularFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -21,7 +21,7 @@ QString notRegularFile()
 
 } // namespace
 
-QString openReadableFile(QFile& file)
+QString openRegularFile(QFile& file)
 {
 #ifdef Q_OS_UNIX
     // Opened without blocking and then looked at, so that nothing can swap a

@@ -1,8 +1,8 @@
 #ifndef TARNKV_ATOMICFILE_H
 #define TARNKV_ATOMICFILE_H
 
-#include "AutotestExport.h"
 #include "FileIdentity.h"
+#include "common/AutotestExport.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,8 +1,8 @@
-#ifndef TARNKV_XMLINPUT_H
-#define TARNKV_XMLINPUT_H
+#ifndef TARNKV_BOUNDEDXMLINPUT_H
+#define TARNKV_BOUNDEDXMLINPUT_H
 
-#include "AutotestExport.h"
 #include "LineAlignedDevice.h"
+#include "common/AutotestExport.h"
 
 #include <QFile>
 #include <QString>
@@ -13,16 +13,16 @@
 
 namespace Velmora::Tarn::Kv {
 
-// One XML file as every reader of the library reads it: a regular file
-// opened without text mode (openReadableFile()), handed to the stream reader
+// One XML file as every reader of the library reads it, bounded: a regular file
+// opened without text mode (openRegularFile()), handed to the stream reader
 // in line-aligned reads, checked first for what the reader would let grow
 // (checkDocument()), and no exception let out of the reading. kvtool reads
 // a Qt Linguist file this way too.
-class TARNKV_INTERNAL_EXPORT XmlInput
+class TARNKV_INTERNAL_EXPORT BoundedXmlInput
 {
 public:
-    explicit XmlInput(const QString& file);
-    ~XmlInput();
+    explicit BoundedXmlInput(const QString& file);
+    ~BoundedXmlInput();
 
     // Empty when the file is open; else why it could not be opened.
     const QString& openError() const;

@@ -1,5 +1,5 @@
-#ifndef TARNKV_XMLFILEREADING_H
-#define TARNKV_XMLFILEREADING_H
+#ifndef TARNKV_READORLOGERROR_H
+#define TARNKV_READORLOGERROR_H
 
 #include <QString>
 
@@ -9,11 +9,12 @@ class QXmlStreamReader;
 
 namespace Velmora::Tarn::Kv {
 
-// Opens file as XmlInput does and has read take a reader over it. True when the file opened and the reader holds no error
+// Reads the whole of file through BoundedXmlInput, read taking the reader
+// over it. True when the file opened and the reader holds no error
 // afterwards; otherwise one debug message, naming the file without its
 // directory: "Can not read file ..." with the device's error text, or "An
 // error has occurred while loading ..." with the reader's position and error.
-bool readXmlFile(const QString& file, const std::function<void(QXmlStreamReader&)>& read);
+bool readOrLogError(const QString& file, const std::function<void(QXmlStreamReader&)>& read);
 
 } // namespace Velmora::Tarn::Kv
 

@@ -1,7 +1,7 @@
 #ifndef TARNKV_PLACEDXMLREADER_H
 #define TARNKV_PLACEDXMLREADER_H
 
-#include "AutotestExport.h"
+#include "common/AutotestExport.h"
 
 #include <QXmlStreamReader>
 

@@ -1,7 +1,7 @@
-#include "XmlInput.h"
+#include "BoundedXmlInput.h"
 
 #include "DocumentCheck.h"
-#include "ReadableFile.h"
+#include "file/RegularFile.h"
 
 #include <QCoreApplication>
 
@@ -10,20 +10,20 @@
 
 namespace Velmora::Tarn::Kv {
 
-XmlInput::XmlInput(const QString& file)
+BoundedXmlInput::BoundedXmlInput(const QString& file)
     : m_file(file)
-    , m_openError(openReadableFile(m_file))
+    , m_openError(openRegularFile(m_file))
 {
 }
 
-XmlInput::~XmlInput() = default;
+BoundedXmlInput::~BoundedXmlInput() = default;
 
-const QString& XmlInput::openError() const
+const QString& BoundedXmlInput::openError() const
 {
     return m_openError;
 }
 
-bool XmlInput::read(const std::function<void(QXmlStreamReader&)>& read)
+bool BoundedXmlInput::read(const std::function<void(QXmlStreamReader&)>& read)
 {
     if (!m_openError.isEmpty())
         return false;
@@ -50,7 +50,7 @@ bool XmlInput::read(const std::function<void(QXmlStreamReader&)>& read)
     return !m_reader.hasError();
 }
 
-const QXmlStreamReader& XmlInput::reader() const
+const QXmlStreamReader& BoundedXmlInput::reader() const
 {
     return m_reader;
 }

@@ -1,12 +1,12 @@
-#include "ScannedFile.h"
+#include "ScanOutcome.h"
 
-#include "XmlInput.h"
+#include "BoundedXmlInput.h"
 
 namespace Velmora::Tarn::Kv {
 
-void readScannedFile(ScannedFile& scan, const std::function<void(QXmlStreamReader&)>& read)
+void readRecordingOutcome(ScanOutcome& scan, const std::function<void(QXmlStreamReader&)>& read)
 {
-    XmlInput input(scan.file);
+    BoundedXmlInput input(scan.file);
     if (!input.openError().isEmpty()) {
         scan.readable = false;
         scan.errorString = input.openError();

@@ -1,16 +1,16 @@
-#include "XmlFileReading.h"
+#include "ReadOrLogError.h"
 
-#include "LoggingCategories.h"
-#include "XmlInput.h"
+#include "BoundedXmlInput.h"
+#include "common/LoggingCategories.h"
 
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
 namespace Velmora::Tarn::Kv {
 
-bool readXmlFile(const QString& file, const std::function<void(QXmlStreamReader&)>& read)
+bool readOrLogError(const QString& file, const std::function<void(QXmlStreamReader&)>& read)
 {
-    XmlInput input(file);
+    BoundedXmlInput input(file);
     const QString name = QFileInfo(file).fileName();
     if (!input.openError().isEmpty()) {
         qCDebug(tarnkvTemplate, "Can not read file %s: %s", qPrintable(name), qPrintable(input.openError()));
