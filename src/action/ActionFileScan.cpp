@@ -1,6 +1,6 @@
 #include "ActionFileScan.h"
 
-#include "ActionFileReader.h"
+#include "ActionFileWalk.h"
 
 #include <QXmlStreamReader>
 

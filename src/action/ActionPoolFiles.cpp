@@ -1,7 +1,7 @@
 #include <tarnkv/ActionPool.h>
 
 #include "ActionFileFormat.h"
-#include "ActionFileReader.h"
+#include "ActionFileWalk.h"
 #include "ActionFileWriter.h"
 #include "common/LoggingCategories.h"
 #include "file/AtomicFile.h"

@@ -50,7 +50,7 @@ bool readEntries(
     PlacedXmlReader placed(reader);
     return walkChildren(placed, [&]() -> bool {
         if (!TemplateFormat::isNamed(reader.name(), MapElement)) {
-            raiseUnexpectedElementNoColon(reader);
+            raiseUnexpectedElementWithoutColon(reader);
             return false;
         }
         const XmlPlace place = placed.place();

@@ -1,6 +1,6 @@
 #include "TemplateTextScan.h"
 
-#include "template/PlacedLoading.h"
+#include "template/LoadingWithPlaces.h"
 
 #include <tarnkv/Template.h>
 

@@ -1,6 +1,6 @@
 #include <tarnkv/TemplateTools.h>
 
-#include "template/PlacedLoading.h"
+#include "template/LoadingWithPlaces.h"
 #include "template/TemplateFormat.h"
 #include "xml/ElementWalk.h"
 #include "xml/PlacedXmlReader.h"
@@ -26,7 +26,7 @@ void readTemplateList(QXmlStreamReader& reader, QList<Template*>& templates, QLi
     PlacedXmlReader placed(reader);
     walkChildren(placed, [&] {
         if (!isNamed(reader.name(), TemplateElement)) {
-            raiseUnexpectedElementNoColon(reader);
+            raiseUnexpectedElementWithoutColon(reader);
             return;
         }
         auto tpl = std::make_unique<Template>();
@@ -49,7 +49,7 @@ void readTemplateDocument(QXmlStreamReader& reader, QList<Template*>& templates,
         if (isNamed(reader.name(), TemplatesElement))
             readTemplateList(reader, templates, places);
         else
-            raiseUnexpectedElementNoColon(reader);
+            raiseUnexpectedElementWithoutColon(reader);
     });
 }
 

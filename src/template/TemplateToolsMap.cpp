@@ -4,7 +4,7 @@
 #include "file/RegularFile.h"
 #include "template/MapDocument.h"
 #include "template/MapFormat.h"
-#include "template/PlacedLoading.h"
+#include "template/LoadingWithPlaces.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateLineScan.h"
 #include "xml/ReadOrLogError.h"

@@ -19,12 +19,12 @@ constexpr qint64 Unbounded = qint64(1) << 56;
 // Deeper nesting of entities in entities counts as past the bound.
 constexpr int MaximumNesting = 64;
 
-qint64 sum(qint64 a, qint64 b)
+qint64 saturatingSum(qint64 a, qint64 b)
 {
     return std::min(a + b, Unbounded);
 }
 
-qint64 product(qint64 a, qint64 b)
+qint64 saturatingProduct(qint64 a, qint64 b)
 {
     return a <= 0 || b <= 0 ? 0 : (a > Unbounded / b ? Unbounded : a * b);
 }
@@ -125,7 +125,7 @@ public:
 
     explicit DocumentTypes(QStringView text)
         : m_text(text)
-        , m_budget(sum(product(16, text.size()), 1 << 20))
+        , m_budget(saturatingSum(saturatingProduct(16, text.size()), 1 << 20))
     {
         for (qsizetype at = find(u"<!DOCTYPE", 0); at >= 0 && !isOverBudget(); at = find(u"<!DOCTYPE", at + 1))
             readDocumentType(at + 9);
@@ -331,8 +331,8 @@ private:
             if (name.isEmpty())
                 continue;
             const Expansion inner = ofReference(name, depth);
-            expansion.characters = sum(expansion.characters - name.size() - 2, inner.characters);
-            expansion.tags = sum(expansion.tags, inner.tags);
+            expansion.characters = saturatingSum(expansion.characters - name.size() - 2, inner.characters);
+            expansion.tags = saturatingSum(expansion.tags, inner.tags);
             expansion.crowded = expansion.crowded || inner.crowded;
         }
         return expansion;
@@ -402,8 +402,8 @@ Reading readingOf(QStringView text, qsizetype crowdedTag)
     for (const Reference& reference : references) {
         if (reference.at >= reading.end)
             break;
-        characters = sum(characters, reference.growth);
-        elements = sum(elements, reference.tags);
+        characters = saturatingSum(characters, reference.growth);
+        elements = saturatingSum(elements, reference.tags);
     }
     qint64 defaults = 0;
     // Lists made to overlap would have their references counted over and over.
@@ -415,13 +415,13 @@ Reading readingOf(QStringView text, qsizetype crowdedTag)
         const auto first = std::lower_bound(references.cbegin(), references.cend(), list.start,
             [](const Reference& r, qsizetype at) { return r.at < at; });
         for (auto reference = first; reference != references.cend() && reference->at < list.end; ++reference) {
-            listed = sum(listed, reference->growth);
+            listed = saturatingSum(listed, reference->growth);
             ++counted;
         }
-        defaults = sum(defaults, std::max<qint64>(listed, 0));
+        defaults = saturatingSum(defaults, std::max<qint64>(listed, 0));
     }
     const bool overlapping = types.isOverBudget() || counted > qint64(references.size()) + text.size();
-    reading.characters = overlapping ? Unbounded : sum(characters, product(elements, defaults));
+    reading.characters = overlapping ? Unbounded : saturatingSum(characters, saturatingProduct(elements, defaults));
     return reading;
 }
 

@@ -15,7 +15,7 @@ void raiseUnexpectedElement(QXmlStreamReader& reader)
     raiseReaderError(reader, QStringLiteral("Unexpected element: ") + reader.name().toString());
 }
 
-void raiseUnexpectedElementNoColon(QXmlStreamReader& reader)
+void raiseUnexpectedElementWithoutColon(QXmlStreamReader& reader)
 {
     raiseReaderError(reader, QStringLiteral("Unexpected element ") + reader.name().toString());
 }

@@ -19,7 +19,7 @@ void raiseReaderError(QXmlStreamReader& reader, const QString& message);
 void raiseUnexpectedElement(QXmlStreamReader& reader);
 // The same with "Unexpected element " (no colon), as the template file's
 // top-level readers and the map's entry reader word a misplaced element.
-void raiseUnexpectedElementNoColon(QXmlStreamReader& reader);
+void raiseUnexpectedElementWithoutColon(QXmlStreamReader& reader);
 // "Unexpected attribute: " and name.
 void raiseUnexpectedAttribute(QXmlStreamReader& reader, QStringView name);
 

@@ -52,7 +52,7 @@ QAction* Action::clone(QObject* parent, const QIcon& icon, const QString& text, 
         clone->setProperty(CloneProperty::customizedText, true);
     clone->setProperty(CloneProperty::actionType, type);
     if (text.isEmpty())
-        clone->setText(type == 0 ? d->menuText : d->ribbonText);
+        clone->setText(type == MenuClone ? d->menuText : d->ribbonText);
     clone->setObjectName(objectName());
     clone->setProperty(CloneProperty::command, d->script);
     // The visible state and the shortcut reach a clone only when they change.

@@ -1,7 +1,7 @@
 #include "support/FileFixture.h"
 #include "support/QtPrinters.h"
 
-#include "template/PlacedLoading.h"
+#include "template/LoadingWithPlaces.h"
 
 #include <tarnkv/Template.h>
 #include <tarnkv/TemplateTools.h>
@@ -14,7 +14,7 @@ using namespace Velmora::Tarn::Kv;
 
 namespace {
 
-class PlacedLoadingTest : public ::testing::Test
+class LoadingWithPlacesTest : public ::testing::Test
 {
 protected:
     QString write(const char* fileName, const QByteArray& content)
@@ -34,7 +34,7 @@ struct Placed
     qint64 column;
 };
 
-TEST_F(PlacedLoadingTest, eachTemplateTakenComesWithThePlaceOfItsStartTag)
+TEST_F(LoadingWithPlacesTest, eachTemplateTakenComesWithThePlaceOfItsStartTag)
 {
     const QString file = write("shapes.tcmd", "<templates>\n"
                                               "  <template name=\"a\"/><template name=\"b\">\n"
@@ -57,7 +57,7 @@ TEST_F(PlacedLoadingTest, eachTemplateTakenComesWithThePlaceOfItsStartTag)
     qDeleteAll(templates);
 }
 
-TEST_F(PlacedLoadingTest, aTemplateThatFailsHasNoPlaceAndTheOnesBeforeItKeepTheirs)
+TEST_F(LoadingWithPlacesTest, aTemplateThatFailsHasNoPlaceAndTheOnesBeforeItKeepTheirs)
 {
     const QString file = write("broken.tcmd",
         "<templates>\n<template name=\"a\"/>\n<template name=\"b\"><x/></template>\n"
@@ -71,7 +71,7 @@ TEST_F(PlacedLoadingTest, aTemplateThatFailsHasNoPlaceAndTheOnesBeforeItKeepThei
     qDeleteAll(templates);
 }
 
-TEST_F(PlacedLoadingTest, eachMapEntryTakenComesWithItsPlaceTheLaterOneForAKeyGivenTwice)
+TEST_F(LoadingWithPlacesTest, eachMapEntryTakenComesWithItsPlaceTheLaterOneForAKeyGivenTwice)
 {
     const QString file = write(".map", "<maps name=\"Tarn\" version=\"Tarn 23.00\">\n"
                                        "    <map key=\"a\" value=\"a.tcmd\"/>\n"

@@ -1,5 +1,5 @@
-#ifndef TARNKV_ACTIONFILEREADER_H
-#define TARNKV_ACTIONFILEREADER_H
+#ifndef TARNKV_ACTIONFILEWALK_H
+#define TARNKV_ACTIONFILEWALK_H
 
 #include "action/ActionFileFormat.h"
 #include "common/AutotestExport.h"

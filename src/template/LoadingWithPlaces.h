@@ -1,5 +1,5 @@
-#ifndef TARNKV_PLACEDLOADING_H
-#define TARNKV_PLACEDLOADING_H
+#ifndef TARNKV_LOADINGWITHPLACES_H
+#define TARNKV_LOADINGWITHPLACES_H
 
 #include "common/AutotestExport.h"
 #include "xml/PlacedXmlReader.h"

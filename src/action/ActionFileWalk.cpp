@@ -1,4 +1,4 @@
-#include "ActionFileReader.h"
+#include "ActionFileWalk.h"
 
 #include "xml/ElementWalk.h"
 #include "xml/ReaderError.h"
