@@ -108,6 +108,108 @@ QString withCharacterReferences(QStringView literal)
     return value + literal.mid(copied).toString();
 }
 
+bool isQuote(QChar c)
+{
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+// A place in the text of a document's type declarations, moved on in the
+// steps that reading them takes, and the count of the work done: each
+// character stepped over or searched through counts. Copies share the count.
+class DeclarationCursor
+{
+public:
+    DeclarationCursor(QStringView text, qint64& work)
+        : m_text(text)
+        , m_work(&work)
+    {
+    }
+
+    qsizetype at() const { return m_at; }
+    bool atEnd() const { return m_at >= m_text.size(); }
+    QChar current() const { return m_text.at(m_at); }
+    bool startsWith(QStringView what) const { return m_text.mid(m_at).startsWith(what); }
+    // The name of the reference "&name;" or "%name;" that starts here; empty when there is none.
+    QStringView reference() const { return referenceAt(m_text, m_at); }
+
+    void moveTo(qsizetype at) { m_at = at; }
+    // On by count characters, which were looked at already.
+    void passOver(qsizetype count) { m_at += count; }
+    // On by one character, looked at now.
+    void step()
+    {
+        ++m_at;
+        ++*m_work;
+    }
+    // Counts a look at the current character.
+    QChar look()
+    {
+        ++*m_work;
+        return current();
+    }
+
+    // Where what stands next, from from on; -1 when it stands nowhere there.
+    qsizetype find(QStringView what, qsizetype from) const
+    {
+        const qsizetype found = m_text.indexOf(what, from);
+        *m_work += (found < 0 ? m_text.size() : found) - from;
+        return found;
+    }
+
+    // Just past the construct whose opening of openingSize characters starts
+    // here, at the first close after it; the text's end when it never closes.
+    void skipPast(QStringView close, qsizetype openingSize)
+    {
+        const qsizetype found = find(close, m_at + openingSize);
+        m_at = found < 0 ? m_text.size() : found + close.size();
+    }
+    // From its opening quote, just past the literal.
+    void skipLiteral()
+    {
+        m_at = literalEnd();
+        ++*m_work;
+    }
+    // From the first character of a declaration's content, just past the
+    // first ">" outside literals.
+    void skipDeclaration()
+    {
+        while (!atEnd()) {
+            const QChar c = current();
+            if (c == QLatin1Char('>')) {
+                passOver(1);
+                return;
+            }
+            if (isQuote(c))
+                skipLiteral();
+            else
+                step();
+        }
+    }
+    // Up to end, over white space.
+    void skipSpaces(qsizetype end)
+    {
+        while (m_at < end && isSpace(current()))
+            step();
+    }
+
+    // The name that starts here, cut at end.
+    QStringView name(qsizetype end) const { return nameAt(m_text.left(end), m_at); }
+    // The text of the literal whose opening quote is here.
+    QStringView literal() const { return m_text.mid(m_at + 1, std::max<qsizetype>(0, literalEnd() - m_at - 2)); }
+
+private:
+    // Just past the literal whose opening quote is here; the text's end when it never closes.
+    qsizetype literalEnd() const
+    {
+        const qsizetype close = find(m_text.mid(m_at, 1), m_at + 1);
+        return close < 0 ? m_text.size() : close + 1;
+    }
+
+    QStringView m_text;
+    qint64* m_work;
+    qsizetype m_at = 0;
+};
+
 // The declarations of every document type in a text, and where a reference
 // to a parameter entity stands in one. Each "<!DOCTYPE" is read wherever it
 // stands (Qt reads a second one, and one after the root element), and one in a
@@ -124,11 +226,15 @@ public:
     };
 
     explicit DocumentTypes(QStringView text)
-        : m_text(text)
-        , m_budget(saturatingSum(saturatingProduct(16, text.size()), 1 << 20))
+        : m_budget(saturatingSum(saturatingProduct(16, text.size()), 1 << 20))
+        , m_cursor(text, m_work)
     {
-        for (qsizetype at = find(u"<!DOCTYPE", 0); at >= 0 && !isOverBudget(); at = find(u"<!DOCTYPE", at + 1))
-            readDocumentType(at + 9);
+        const QStringView keyword(u"<!DOCTYPE");
+        for (qsizetype at = m_cursor.find(keyword, 0); at >= 0 && !isOverBudget();
+             at = m_cursor.find(keyword, at + 1)) {
+            m_cursor.moveTo(at + keyword.size());
+            readDocumentType();
+        }
     }
 
     // Whether reading the declarations took more than a few passes over the
@@ -141,134 +247,115 @@ public:
     QStringView parameterEntity;
 
 private:
-    qsizetype find(QStringView what, qsizetype from)
-    {
-        const qsizetype found = m_text.indexOf(what, from);
-        m_work += (found < 0 ? m_text.size() : found) - from;
-        return found;
-    }
-
-    // Just past the literal whose opening quote is at quote; the text's end when it never closes.
-    qsizetype endOfLiteral(qsizetype quote)
-    {
-        const qsizetype close = find(m_text.mid(quote, 1), quote + 1);
-        return close < 0 ? m_text.size() : close + 1;
-    }
-
-    // Just past the first ">" from at that is outside literals.
-    qsizetype endOfDeclaration(qsizetype at)
-    {
-        for (; at < m_text.size(); ++at, ++m_work) {
-            const QChar c = m_text.at(at);
-            if (c == QLatin1Char('>'))
-                return at + 1;
-            if (c == QLatin1Char('"') || c == QLatin1Char('\''))
-                at = endOfLiteral(at) - 1;
-        }
-        return m_text.size();
-    }
-
-    qsizetype afterSpaces(qsizetype at, qsizetype end)
-    {
-        for (; at < end && isSpace(m_text.at(at)); ++at, ++m_work) {
-        }
-        return at;
-    }
-
     // From after "<!DOCTYPE": its name and external identifier, then its internal subset.
-    void readDocumentType(qsizetype at)
+    void readDocumentType()
     {
-        for (; at < m_text.size(); ++at, ++m_work) {
-            const QChar c = m_text.at(at);
+        while (!m_cursor.atEnd()) {
+            const QChar c = m_cursor.current();
             if (c == QLatin1Char('>'))
                 return;
             if (c == QLatin1Char('[')) {
-                readSubset(at + 1);
+                m_cursor.passOver(1);
+                readSubset();
                 return;
             }
-            if (c == QLatin1Char('"') || c == QLatin1Char('\''))
-                at = endOfLiteral(at) - 1;
+            if (isQuote(c))
+                m_cursor.skipLiteral();
+            else
+                m_cursor.step();
         }
     }
 
     // The internal subset as the reader reads it: comments, processing
     // instructions, declarations and parameter entity references, up to its
     // "]". Whatever else stands there the reader refuses, so it is passed over.
-    void readSubset(qsizetype at)
+    void readSubset()
     {
-        while (at < m_text.size() && !isOverBudget()) {
-            ++m_work;
-            const QChar c = m_text.at(at);
+        while (!m_cursor.atEnd() && !isOverBudget()) {
+            const QChar c = m_cursor.look();
             if (c == QLatin1Char(']'))
                 return;
-            if (c == QLatin1Char('%')) {
-                const QStringView name = referenceAt(m_text, at);
-                if (!name.isEmpty() && (parameterReference < 0 || at < parameterReference)) {
-                    parameterReference = at;
-                    parameterEntity = name;
-                }
-                ++at;
-                continue;
-            }
-            const QStringView rest = m_text.mid(at);
-            if (rest.startsWith(u"<!--")) {
-                const qsizetype end = find(u"-->", at + 4);
-                at = end < 0 ? m_text.size() : end + 3;
-            } else if (rest.startsWith(u"<?")) {
-                const qsizetype end = find(u"?>", at + 2);
-                at = end < 0 ? m_text.size() : end + 2;
-            } else if (rest.startsWith(u"<!")) {
-                const qsizetype end = endOfDeclaration(at + 2);
-                if (rest.startsWith(u"<!ENTITY"))
-                    readEntity(at + 8, end);
-                else if (rest.startsWith(u"<!ATTLIST"))
-                    readAttributeList(at, end);
-                at = end;
+            if (m_cursor.startsWith(u"<!--")) {
+                m_cursor.skipPast(u"-->", 4);
+            } else if (m_cursor.startsWith(u"<?")) {
+                m_cursor.skipPast(u"?>", 2);
+            } else if (m_cursor.startsWith(u"<!")) {
+                readDeclaration();
             } else {
-                ++at;
+                if (c == QLatin1Char('%'))
+                    noteParameterReference();
+                m_cursor.passOver(1);
             }
         }
     }
 
-    // From after "<!ENTITY" to the end of the declaration. Only a general
-    // entity with a literal value expands to anything: an external one is
-    // never read, and a parameter entity counts where it is referenced.
-    void readEntity(qsizetype at, qsizetype end)
+    // The first reference to a parameter entity counts.
+    void noteParameterReference()
     {
-        at = afterSpaces(at, end);
-        const bool parameter = at < end && m_text.at(at) == QLatin1Char('%');
-        if (parameter)
-            at = afterSpaces(at + 1, end);
-        const QStringView name = nameAt(m_text.left(end), at);
-        at = afterSpaces(at + name.size(), end);
-        if (parameter || name.isEmpty() || at >= end
-            || (m_text.at(at) != QLatin1Char('"') && m_text.at(at) != QLatin1Char('\'')))
-            return;
-        const qsizetype literalEnd = endOfLiteral(at);
-        entities[name].append(m_text.mid(at + 1, std::max<qsizetype>(0, literalEnd - at - 2)));
+        const QStringView name = m_cursor.reference();
+        if (!name.isEmpty() && (parameterReference < 0 || m_cursor.at() < parameterReference)) {
+            parameterReference = m_cursor.at();
+            parameterEntity = name;
+        }
     }
 
-    // The reader compares each attribute a list declares with every one
-    // declared before: each definition has a literal default or #REQUIRED or #IMPLIED.
-    void readAttributeList(qsizetype start, qsizetype end)
+    // From its "<!" to just past its ">".
+    void readDeclaration()
     {
+        DeclarationCursor end = m_cursor;
+        end.passOver(2);
+        end.skipDeclaration();
+        if (m_cursor.startsWith(u"<!ENTITY"))
+            readEntity(m_cursor, end.at());
+        else if (m_cursor.startsWith(u"<!ATTLIST"))
+            readAttributeList(m_cursor, end.at());
+        m_cursor = end;
+    }
+
+    // From "<!ENTITY" to the end of the declaration. Only a general entity
+    // with a literal value expands to anything: an external one is never
+    // read, and a parameter entity counts where it is referenced.
+    void readEntity(DeclarationCursor entity, qsizetype end)
+    {
+        entity.passOver(8);
+        entity.skipSpaces(end);
+        const bool parameter = entity.at() < end && entity.current() == QLatin1Char('%');
+        if (parameter) {
+            entity.passOver(1);
+            entity.skipSpaces(end);
+        }
+        const QStringView name = entity.name(end);
+        entity.passOver(name.size());
+        entity.skipSpaces(end);
+        if (parameter || name.isEmpty() || entity.at() >= end || !isQuote(entity.current()))
+            return;
+        entities[name].append(entity.literal());
+    }
+
+    // From "<!ATTLIST" to the end of the declaration. The reader compares
+    // each attribute a list declares with every one declared before: each
+    // definition has a literal default or #REQUIRED or #IMPLIED.
+    void readAttributeList(DeclarationCursor list, qsizetype end)
+    {
+        const qsizetype start = list.at();
         int definitions = 0;
-        for (qsizetype at = start + 9; at < end; ++at, ++m_work) {
-            const QChar c = m_text.at(at);
-            if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+        list.passOver(9);
+        while (list.at() < end) {
+            if (isQuote(list.current())) {
                 ++definitions;
-                at = endOfLiteral(at) - 1;
-            } else if (c == QLatin1Char('#')
-                       && (m_text.mid(at).startsWith(u"#REQUIRED") || m_text.mid(at).startsWith(u"#IMPLIED"))) {
-                ++definitions;
+                list.skipLiteral();
+                continue;
             }
+            if (list.startsWith(u"#REQUIRED") || list.startsWith(u"#IMPLIED"))
+                ++definitions;
+            list.step();
         }
         attributeLists.append({start, end, definitions});
     }
 
-    const QStringView m_text;
     const qint64 m_budget;
     qint64 m_work = 0;
+    DeclarationCursor m_cursor;
 };
 
 // What a reference expands to, at most.
