@@ -12,38 +12,102 @@ namespace {
 // for more when that is shorter than this.
 const qint64 minimumFirstRead = 4;
 
-// Where the first read ends: just after the first ">", in the width and byte
-// order that the stream reader takes from the first bytes (a byte-order mark
-// or a first "<" of UTF-32 or UTF-16; single bytes otherwise), but not before
-// the reader's first look; size when there is no ">".
-qint64 firstReadEnd(const char* data, qint64 size)
+// The byte at i of the first size bytes of data; 0x100 past them.
+unsigned byteAt(const char* data, qint64 size, qint64 i)
 {
-    const auto byte = [data, size](qint64 i) { return i < size ? static_cast<unsigned char>(data[i]) : 0x100u; };
+    return i < size ? static_cast<unsigned char>(data[i]) : 0x100u;
+}
+
+// The width and byte order of a document's characters as the stream reader
+// takes them from its first bytes: a byte-order mark or a first "<" of
+// UTF-32 or UTF-16; single bytes otherwise.
+struct CharacterLayout
+{
     int width = 1;
     bool bigEndian = false;
+};
+
+CharacterLayout layoutOf(const char* data, qint64 size)
+{
+    const auto byte = [data, size](qint64 i) { return byteAt(data, size, i); };
     if ((byte(0) == 0xff && byte(1) == 0xfe && byte(2) == 0 && byte(3) == 0)
-        || (byte(0) == '<' && byte(1) == 0 && byte(2) == 0 && byte(3) == 0)) {
-        width = 4;
-    } else if ((byte(0) == 0 && byte(1) == 0 && byte(2) == 0xfe && byte(3) == 0xff)
-               || (byte(0) == 0 && byte(1) == 0 && byte(2) == 0 && byte(3) == '<')) {
-        width = 4;
-        bigEndian = true;
-    } else if ((byte(0) == 0xff && byte(1) == 0xfe) || (byte(0) == '<' && byte(1) == 0)) {
-        width = 2;
-    } else if ((byte(0) == 0xfe && byte(1) == 0xff) || (byte(0) == 0 && byte(1) == '<')) {
-        width = 2;
-        bigEndian = true;
+        || (byte(0) == '<' && byte(1) == 0 && byte(2) == 0 && byte(3) == 0))
+        return {4, false};
+    if ((byte(0) == 0 && byte(1) == 0 && byte(2) == 0xfe && byte(3) == 0xff)
+        || (byte(0) == 0 && byte(1) == 0 && byte(2) == 0 && byte(3) == '<'))
+        return {4, true};
+    if ((byte(0) == 0xff && byte(1) == 0xfe) || (byte(0) == '<' && byte(1) == 0))
+        return {2, false};
+    if ((byte(0) == 0xfe && byte(1) == 0xff) || (byte(0) == 0 && byte(1) == '<'))
+        return {2, true};
+    return {};
+}
+
+// Whether the character at at is a ">" in layout.
+bool isCloseAt(const char* data, qint64 size, qint64 at, CharacterLayout layout)
+{
+    for (int i = 0; i < layout.width; ++i) {
+        const bool low = layout.bigEndian ? i == layout.width - 1 : i == 0;
+        if (byteAt(data, size, at + i) != (low ? unsigned('>') : 0u))
+            return false;
     }
-    for (qint64 at = 0; at + width <= size; at += width) {
-        bool isClose = true;
-        for (int i = 0; i < width && isClose; ++i) {
-            const bool low = bigEndian ? i == width - 1 : i == 0;
-            isClose = byte(at + i) == (low ? '>' : 0);
-        }
-        if (isClose)
-            return qMin(size, qMax(at + width, minimumFirstRead));
+    return true;
+}
+
+// Where the first read ends: just after the first ">", in the layout that
+// the stream reader takes from the first bytes, but not before the reader's
+// first look; size when there is no ">".
+qint64 firstReadEnd(const char* data, qint64 size)
+{
+    const CharacterLayout layout = layoutOf(data, size);
+    for (qint64 at = 0; at + layout.width <= size; at += layout.width) {
+        if (isCloseAt(data, size, at, layout))
+            return qMin(size, qMax(at + layout.width, minimumFirstRead));
     }
     return size;
+}
+
+// What a well-formed UTF-8 sequence that starts with lead holds: its length
+// (0 for a byte that starts none) and the range of its second byte, which
+// rules out overlong forms, surrogates and anything beyond U+10FFFF.
+struct Utf8Lead
+{
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+};
+
+Utf8Lead utf8Lead(unsigned char lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return {2, 0x80, 0xBF};
+    if (lead == 0xE0)
+        return {3, 0xA0, 0xBF};
+    if (lead == 0xED)
+        return {3, 0x80, 0x9F};
+    if (lead >= 0xE1 && lead <= 0xEF)
+        return {3, 0x80, 0xBF};
+    if (lead == 0xF0)
+        return {4, 0x90, 0xBF};
+    if (lead == 0xF4)
+        return {4, 0x80, 0x8F};
+    if (lead >= 0xF1 && lead <= 0xF3)
+        return {4, 0x80, 0xBF};
+    return {};
+}
+
+// The length of the well-formed sequence of more than one byte at byte,
+// before end; 0 when there is none.
+int wellFormedSequenceLength(const unsigned char* byte, const unsigned char* end)
+{
+    const Utf8Lead lead = utf8Lead(*byte);
+    if (lead.length == 0 || end - byte < lead.length || byte[1] < lead.low || byte[1] > lead.high)
+        return 0;
+    for (int i = 2; i < lead.length; ++i) {
+        if (byte[i] < 0x80 || byte[i] > 0xBF)
+            return 0;
+    }
+    return lead.length;
 }
 
 // The offset of the first byte that is not part of well-formed UTF-8, or
@@ -63,37 +127,13 @@ qint64 firstMalformedUtf8(const char* text, qint64 size)
             byte += 8;
             continue;
         }
-        const unsigned char lead = *byte;
-        if (lead < 0x80) {
+        if (*byte < 0x80) {
             ++byte;
             continue;
         }
-        int length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0;
-            else if (lead == 0xED)
-                high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F;
-        } else {
+        const int length = wellFormedSequenceLength(byte, end);
+        if (length == 0)
             return byte - start;
-        }
-        if (end - byte < length || byte[1] < low || byte[1] > high)
-            return byte - start;
-        for (int i = 2; i < length; ++i) {
-            if (byte[i] < 0x80 || byte[i] > 0xBF)
-                return byte - start;
-        }
         byte += length;
     }
     return size;

@@ -102,61 +102,88 @@ void MarkupScan::findDeclarations(bool inPiece, const QString& head, const QStri
 
 // An element's attributes are counted by the "=" outside its values. A value
 // holds no "<" (the reader refuses it), so every "<" starts afresh: a quote
-// that opens no real value cannot hide the tags after it.
+// that opens no real value cannot hide the tags after it. Each state's step
+// returns where the scan stands after it.
 template<typename Char>
 void MarkupScan::countAttributes(const Char* piece, qsizetype size)
 {
     for (qsizetype at = 0; at < size && m_crowdedTag < 0; ++at) {
-        const ushort c = unitOf(piece[at]);
         switch (m_state) {
         case State::Text:
             at = indexOfOpen(piece, size, at);
             if (at < 0)
                 return;
-            m_state = State::Open;
-            m_tagStart = m_offset + at;
+            open(at);
             break;
         case State::Open:
-            if (c == '<') {
-                m_tagStart = m_offset + at;
-            } else if (c == '!' || c == '?' || c == '/') {
-                m_state = State::Text;
-            } else {
-                m_state = State::InTag;
-                m_attributes = 0;
-                --at;
-            }
+            at = afterOpen(unitOf(piece[at]), at);
             break;
         case State::InTag:
-            // Names and blanks, most of a tag, change nothing.
-            if (!isTagMarkup(c)) {
-                while (at + 1 < size && !isTagMarkup(unitOf(piece[at + 1])))
-                    ++at;
-            } else if (c == '<') {
-                m_state = State::Open;
-                m_tagStart = m_offset + at;
-            } else if (c == '>') {
-                m_state = State::Text;
-            } else if (c == '"' || c == '\'') {
-                m_state = State::InValue;
-                m_quote = c;
-            } else if (c == '=' && ++m_attributes > ReaderLimits::MaximumAttributes) {
-                m_crowdedTag = m_tagStart;
-            }
+            at = inTag(piece, size, at);
             break;
         case State::InValue:
-            if (c == m_quote) {
-                m_state = State::InTag;
-            } else if (c == '<') {
-                m_state = State::Open;
-                m_tagStart = m_offset + at;
-            } else {
-                while (at + 1 < size && unitOf(piece[at + 1]) != m_quote && unitOf(piece[at + 1]) != '<')
-                    ++at;
-            }
+            at = inValue(piece, size, at);
             break;
         }
     }
+}
+
+void MarkupScan::open(qsizetype at)
+{
+    m_state = State::Open;
+    m_tagStart = m_offset + at;
+}
+
+// A start tag begins unless the "<" opens a comment, a section, a
+// declaration, an instruction or an end tag.
+qsizetype MarkupScan::afterOpen(ushort c, qsizetype at)
+{
+    if (c == '<') {
+        open(at);
+    } else if (c == '!' || c == '?' || c == '/') {
+        m_state = State::Text;
+    } else {
+        m_state = State::InTag;
+        m_attributes = 0;
+        return at - 1;
+    }
+    return at;
+}
+
+template<typename Char>
+qsizetype MarkupScan::inTag(const Char* piece, qsizetype size, qsizetype at)
+{
+    const ushort c = unitOf(piece[at]);
+    // Names and blanks, most of a tag, change nothing.
+    if (!isTagMarkup(c)) {
+        while (at + 1 < size && !isTagMarkup(unitOf(piece[at + 1])))
+            ++at;
+    } else if (c == '<') {
+        open(at);
+    } else if (c == '>') {
+        m_state = State::Text;
+    } else if (c == '"' || c == '\'') {
+        m_state = State::InValue;
+        m_quote = c;
+    } else if (c == '=' && ++m_attributes > ReaderLimits::MaximumAttributes) {
+        m_crowdedTag = m_tagStart;
+    }
+    return at;
+}
+
+template<typename Char>
+qsizetype MarkupScan::inValue(const Char* piece, qsizetype size, qsizetype at)
+{
+    const ushort c = unitOf(piece[at]);
+    if (c == m_quote) {
+        m_state = State::InTag;
+    } else if (c == '<') {
+        open(at);
+    } else {
+        while (at + 1 < size && unitOf(piece[at + 1]) != m_quote && unitOf(piece[at + 1]) != '<')
+            ++at;
+    }
+    return at;
 }
 
 } // namespace Velmora::Tarn::Kv

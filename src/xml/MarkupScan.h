@@ -33,6 +33,13 @@ private:
     void findDeclarations(bool inPiece, const QString& head, const QString& end);
     template<typename Char>
     void countAttributes(const Char* piece, qsizetype size);
+    // At a "<".
+    void open(qsizetype at);
+    qsizetype afterOpen(ushort c, qsizetype at);
+    template<typename Char>
+    qsizetype inTag(const Char* piece, qsizetype size, qsizetype at);
+    template<typename Char>
+    qsizetype inValue(const Char* piece, qsizetype size, qsizetype at);
 
     enum class State {
         Text,
