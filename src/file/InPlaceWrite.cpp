@@ -10,7 +10,7 @@ namespace {
 
 // Makes the first bytes of the file, and its size, those of previous again.
 // changed is how many of its first bytes may differ from previous now.
-bool putBack(QFile& file, const QByteArray& previous, qint64 changed, QString& error)
+bool putBack(QFile& file, const QByteArray& previous, QByteArray::size_type changed, QString& error)
 {
     qint64 written = 0;
     if (file.seek(0) && writeWhole(file, previous.left(changed), written) && file.resize(previous.size()))
@@ -61,7 +61,9 @@ bool writeInPlace(QFile& file, const QByteArray& content, QString& error)
         return false;
     }
     QString putBackError;
-    if (!putBack(file, previous, cut ? previous.size() : qMin<qint64>(written, previous.size()), putBackError))
+    // No more than the previous content changed, so the count fits its size.
+    const auto changed = cut ? previous.size() : QByteArray::size_type(qMin<qint64>(written, previous.size()));
+    if (!putBack(file, previous, changed, putBackError))
         error += QStringLiteral("; the previous content could not be put back either: ") + putBackError;
     return false;
 }
