@@ -2,9 +2,9 @@
 
 #include "file/AtomicFile.h"
 #include "file/RegularFile.h"
+#include "template/LoadingWithPlaces.h"
 #include "template/MapDocument.h"
 #include "template/MapFormat.h"
-#include "template/LoadingWithPlaces.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateLineScan.h"
 #include "xml/ReadOrLogError.h"
