@@ -1,7 +1,7 @@
 #ifndef TARNKV_BENCH_CORESUSED_H
 #define TARNKV_BENCH_CORESUSED_H
 
-#include "AvailableCores.h"
+#include "common/AvailableCores.h"
 
 #include <algorithm>
 

@@ -8,10 +8,10 @@
 // more than the expansion bound.
 #include "FuzzSupport.h"
 
-#include "DocumentCheck.h"
-#include "EntityExpansion.h"
-#include "ReadableFile.h"
-#include "XmlInput.h"
+#include "file/RegularFile.h"
+#include "xml/BoundedXmlInput.h"
+#include "xml/DocumentCheck.h"
+#include "xml/EntityExpansion.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -272,11 +272,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString file = Fuzz::inputFile(
         "input.xml", reinterpret_cast<const uint8_t*>(document.constData()), static_cast<size_t>(document.size()));
     QFile device(file);
-    Fuzz::require(openReadableFile(device).isEmpty(), "the input file opens");
+    Fuzz::require(openRegularFile(device).isEmpty(), "the input file opens");
     const DocumentCheck check = checkDocument(device);
     if (check.verdict == DocumentCheck::Verdict::Refuse)
         return 0;
-    XmlInput input(file);
+    BoundedXmlInput input(file);
     qint64 produced = 0;
     input.read([&produced](QXmlStreamReader& reader) {
         // The comments and instructions of a type declaration come before it,

@@ -1,6 +1,6 @@
 #include "ActionFileScan.h"
 
-#include "ActionFileReader.h"
+#include "ActionFileWalk.h"
 
 #include <QXmlStreamReader>
 
@@ -82,7 +82,7 @@ ActionFileScan scanActionFile(const QString& file)
     ActionFileScan scan;
     scan.file = file;
     Scanner scanner(scan);
-    readScannedFile(scan, [&scanner](QXmlStreamReader& reader) { readActionDocument(reader, scanner); });
+    readRecordingOutcome(scan, [&scanner](QXmlStreamReader& reader) { readActionDocument(reader, scanner); });
     // A misplaced element at its "<"; Qt's own errors where the reader stopped.
     if (scan.hasError && scanner.unexpectedElementPlace().line > 0)
         scan.errorPlace = scanner.unexpectedElementPlace();

@@ -1,12 +1,12 @@
 #include <tarnkv/ActionPool.h>
 
 #include "ActionFileFormat.h"
-#include "ActionFileReader.h"
+#include "ActionFileWalk.h"
 #include "ActionFileWriter.h"
-#include "AtomicFile.h"
-#include "LoggingCategories.h"
-#include "XmlInput.h"
+#include "common/LoggingCategories.h"
+#include "file/AtomicFile.h"
 #include "host/HostText.h"
+#include "xml/BoundedXmlInput.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@ namespace Velmora::Tarn::Kv {
 
 bool ActionPool::load(const QString& fileName)
 {
-    XmlInput input(fileName);
+    BoundedXmlInput input(fileName);
     if (!input.openError().isEmpty())
         return false;
     int unfiltered = 0;

@@ -16,12 +16,6 @@ namespace Velmora::Tarn::Kv {
 
 namespace {
 
-enum Answer {
-    Drop = 0,
-    Run = 1,
-    SetAside = 2
-};
-
 // Detaches the host's error label and name when the scope is left, also by an exception.
 class ErrorScopeNames
 {
@@ -188,7 +182,7 @@ bool CommandPipe::process(Escaper* escaper)
     Command* candidate = queue->first();
     const bool fromHeld = queue == &d->held;
     const CandidateWatch watch(d);
-    const int answer = escaper ? escaper->escape(d->id, candidate) : Run;
+    const int answer = escaper ? escaper->escape(d->id, candidate) : Escaper::Run;
     // The escaper changed the queues (a modal prompt, a nested invoke): what it answered is
     // about a command that is no longer where it was, so the call leaves things for now.
     // Should the pipe be gone, the call touches nothing of it.
@@ -196,10 +190,10 @@ bool CommandPipe::process(Escaper* escaper)
         return false;
 
     switch (answer) {
-    case Drop:
+    case Escaper::Drop:
         dispose(d->takeFirst(queue));
         return false;
-    case Run:
+    case Escaper::Run:
         if (!fromHeld)
             return d->runPostedInErrorScope(candidate, watch);
         {
@@ -207,7 +201,7 @@ bool CommandPipe::process(Escaper* escaper)
             taken.executeIfInvokable();
         }
         return true;
-    case SetAside:
+    case Escaper::SetAside:
         if (!fromHeld)
             d->held.append(d->takeFirst(&d->posted));
         return false;

@@ -1,7 +1,7 @@
 #ifndef TARNKV_HOSTTEXT_H
 #define TARNKV_HOSTTEXT_H
 
-#include "AutotestExport.h"
+#include "common/AutotestExport.h"
 
 #include <QByteArray>
 #include <QString>

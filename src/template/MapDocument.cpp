@@ -1,10 +1,10 @@
 #include "MapDocument.h"
 
-#include "ElementWalk.h"
-#include "ReaderError.h"
 #include "template/MapFormat.h"
-#include "template/ReaderAttributes.h"
 #include "template/TemplateFormat.h"
+#include "xml/ElementWalk.h"
+#include "xml/ReaderAttributes.h"
+#include "xml/ReaderError.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,7 +53,7 @@ bool readEntries(
     QHash<QString, QString> pathOf;
     return walkChildren(placed, [&]() -> bool {
         if (!TemplateFormat::isNamed(reader.name(), MapElement)) {
-            raiseUnexpectedElementNoColon(reader);
+            raiseUnexpectedElementWithoutColon(reader);
             return false;
         }
         const XmlPlace place = placed.place();

@@ -1,7 +1,7 @@
 #ifndef TARNKV_MAPDOCUMENT_H
 #define TARNKV_MAPDOCUMENT_H
 
-#include "PlacedXmlReader.h"
+#include "xml/PlacedXmlReader.h"
 
 #include <QHash>
 #include <QString>

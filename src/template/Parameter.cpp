@@ -5,6 +5,9 @@
 #include "template/TemplateFormat.h"
 #include "template/TemplateRecord.h"
 #include "template/TemplateTextScan.h"
+#include "xml/ElementWalk.h"
+#include "xml/ReaderAttributes.h"
+#include "xml/ReaderError.h"
 
 #include <tarnkv/Impl.h>
 

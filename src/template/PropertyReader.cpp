@@ -1,8 +1,8 @@
 #include "PropertyReader.h"
 
-#include "ElementWalk.h"
-#include "ReaderError.h"
-#include "template/ReaderAttributes.h"
+#include "xml/ElementWalk.h"
+#include "xml/ReaderAttributes.h"
+#include "xml/ReaderError.h"
 
 #include <QObject>
 #include <QXmlStreamReader>

@@ -1,8 +1,8 @@
 #ifndef TARNKV_PROPERTYREADER_H
 #define TARNKV_PROPERTYREADER_H
 
-#include "PlacedXmlReader.h"
 #include "template/TemplateFormat.h"
+#include "xml/PlacedXmlReader.h"
 
 #include <QByteArray>
 #include <QString>

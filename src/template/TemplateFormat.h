@@ -1,8 +1,8 @@
 #ifndef TARNKV_TEMPLATEFORMAT_H
 #define TARNKV_TEMPLATEFORMAT_H
 
-#include "AutotestExport.h"
-#include "FormatLiteral.h"
+#include "common/AutotestExport.h"
+#include "xml/FormatLiteral.h"
 
 #include <tarnkv/Parameter.h>
 

@@ -1,7 +1,7 @@
 #ifndef TARNKV_TEMPLATEINDEX_H
 #define TARNKV_TEMPLATEINDEX_H
 
-#include "AutotestExport.h"
+#include "common/AutotestExport.h"
 
 #include <QString>
 #include <QStringView>

@@ -129,8 +129,16 @@ private:
     // looking back no further than from: before it, m_blankBefore tells.
     bool onlyBlanksBefore(const char* start, const char* from) const;
     const char* lineEnd(const char* at, const char* end);
-    // Ends the scan with why; false.
-    bool stop(const char* reason);
+    // Ends the scan with why; null, as the block is done with.
+    const char* stop(const char* reason);
+
+    // One step through the block in the part the reading is in: where the
+    // reading goes on, or null when the block is done with.
+    const char* step(const char* at, const char* end);
+    const char* search(const char* at, const char* end);
+    const char* beforeName(const char* at, const char* end);
+    const char* name(const char* at, const char* end);
+    const char* restOfLine(const char* at, const char* end);
 
     LineScan& m_scan;
     const int m_longestName;
@@ -143,6 +151,9 @@ private:
     bool m_textAfterStart = false;
     // The bytes of the name that earlier blocks brought.
     QByteArray m_name;
+    // What take() answers: how many bytes come again, and whether a line ended the scan.
+    int m_kept = 0;
+    bool m_stopped = false;
     Next m_lf;
     Next m_cr;
     Next m_quote;
@@ -165,101 +176,112 @@ const char* TemplateLineSearch::lineEnd(const char* at, const char* end)
     return std::min(m_lf.from(at, end, '\n'), m_cr.from(at, end, '\r'));
 }
 
-bool TemplateLineSearch::stop(const char* reason)
+const char* TemplateLineSearch::stop(const char* reason)
 {
     m_scan.stopReason = reason;
-    return false;
+    m_stopped = true;
+    return nullptr;
 }
 
 int TemplateLineSearch::take(const char* at, const char* const end, bool& stopped)
 {
     m_lf = m_cr = m_quote = Next();
-    stopped = false;
-    while (at < end) {
-        switch (m_part) {
-        case Part::Search: {
-            const char* const start = findStart(at, end);
-            if (start == end) {
-                // A start may begin in the last bytes: they come again.
-                const char* const kept = std::max(at, end - (StartSize - 1));
-                m_blankBefore = onlyBlanksBefore(kept, at);
-                return int(end - kept);
-            }
-            const bool lineStart = onlyBlanksBefore(start, at);
-            m_blankBefore = false;
-            if (!lineStart) {
-                at = start + 1;
-                break;
-            }
-            at = start + StartSize;
-            m_textAfterStart = false;
-            m_part = Part::BeforeName;
-            break;
-        }
-        case Part::BeforeName: {
-            const char* const ends = lineEnd(at, end);
-            const char* const quote = m_quote.from(at, end, '"');
-            if (quote < ends) {
-                m_textAfterStart = true;
-                m_part = Part::Name;
-                at = quote + 1;
-                break;
-            }
-            m_textAfterStart = m_textAfterStart || !std::all_of(at, ends, isBlank);
-            if (ends == end)
-                return 0;
-            if (m_textAfterStart) {
-                stopped = !stop("template name is not defined");
-                return 0;
-            }
-            m_part = Part::Search;
-            at = ends;
-            break;
-        }
-        case Part::Name: {
-            const char* const ends = lineEnd(at, end);
-            const char* const quote = m_quote.from(at, end, '"');
-            const char* const nameEnd = std::min(quote, ends);
-            if (nameEnd - at > m_longestName - m_name.size()) {
-                m_name = QByteArray();
-                m_part = Part::RestOfLine;
-                at = nameEnd;
-                break;
-            }
-            if (quote < ends) {
-                if (m_name.isEmpty() && quote == at) {
-                    stopped = !stop("template name is empty");
-                    return 0;
-                }
-                if (m_name.isEmpty()) {
-                    m_scan.names.append(QString::fromUtf8(at, int(quote - at)));
-                } else {
-                    m_name.append(at, int(quote - at));
-                    m_scan.names.append(QString::fromUtf8(m_name));
-                    m_name.clear();
-                }
-                m_part = Part::Search;
-                at = quote + 1;
-                break;
-            }
-            if (ends < end) {
-                stopped = !stop("template name is not defined");
-                return 0;
-            }
-            m_name.append(at, int(end - at));
-            return 0;
-        }
-        case Part::RestOfLine: {
-            const char* const ends = lineEnd(at, end);
-            if (ends == end)
-                return 0;
-            m_part = Part::Search;
-            at = ends;
-            break;
-        }
-        }
+    m_kept = 0;
+    m_stopped = false;
+    while (at && at < end)
+        at = step(at, end);
+    stopped = m_stopped;
+    return m_kept;
+}
+
+const char* TemplateLineSearch::step(const char* at, const char* end)
+{
+    switch (m_part) {
+    case Part::Search:
+        return search(at, end);
+    case Part::BeforeName:
+        return beforeName(at, end);
+    case Part::Name:
+        return name(at, end);
+    case Part::RestOfLine:
+        return restOfLine(at, end);
     }
-    return 0;
+    return nullptr;
+}
+
+const char* TemplateLineSearch::search(const char* at, const char* end)
+{
+    const char* const start = findStart(at, end);
+    if (start == end) {
+        // A start may begin in the last bytes: they come again.
+        const char* const kept = std::max(at, end - (StartSize - 1));
+        m_blankBefore = onlyBlanksBefore(kept, at);
+        m_kept = int(end - kept);
+        return nullptr;
+    }
+    const bool lineStart = onlyBlanksBefore(start, at);
+    m_blankBefore = false;
+    if (!lineStart)
+        return start + 1;
+    m_textAfterStart = false;
+    m_part = Part::BeforeName;
+    return start + StartSize;
+}
+
+const char* TemplateLineSearch::beforeName(const char* at, const char* end)
+{
+    const char* const ends = lineEnd(at, end);
+    const char* const quote = m_quote.from(at, end, '"');
+    if (quote < ends) {
+        m_textAfterStart = true;
+        m_part = Part::Name;
+        return quote + 1;
+    }
+    m_textAfterStart = m_textAfterStart || !std::all_of(at, ends, isBlank);
+    if (ends == end)
+        return nullptr;
+    if (m_textAfterStart)
+        return stop("template name is not defined");
+    m_part = Part::Search;
+    return ends;
+}
+
+const char* TemplateLineSearch::name(const char* at, const char* end)
+{
+    const char* const ends = lineEnd(at, end);
+    const char* const quote = m_quote.from(at, end, '"');
+    const char* const nameEnd = std::min(quote, ends);
+    if (nameEnd - at > m_longestName - m_name.size()) {
+        m_name = QByteArray();
+        m_part = Part::RestOfLine;
+        return nameEnd;
+    }
+    if (quote >= ends) {
+        if (ends < end)
+            return stop("template name is not defined");
+        m_name.append(at, int(end - at));
+        return nullptr;
+    }
+    if (m_name.isEmpty() && quote == at)
+        return stop("template name is empty");
+    if (m_name.isEmpty()) {
+        m_scan.names.append(QString::fromUtf8(at, int(quote - at)));
+    } else {
+        m_name.append(at, int(quote - at));
+        m_scan.names.append(QString::fromUtf8(m_name));
+        m_name.clear();
+    }
+    m_part = Part::Search;
+    return quote + 1;
+}
+
+const char* TemplateLineSearch::restOfLine(const char* at, const char* end)
+{
+    const char* const ends = lineEnd(at, end);
+    if (ends == end)
+        return nullptr;
+    m_part = Part::Search;
+    return ends;
 }
 
 void TemplateLineSearch::finish()

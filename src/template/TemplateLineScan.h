@@ -1,7 +1,7 @@
 #ifndef TARNKV_TEMPLATELINESCAN_H
 #define TARNKV_TEMPLATELINESCAN_H
 
-#include "AutotestExport.h"
+#include "common/AutotestExport.h"
 
 #include <QByteArray>
 #include <QStringList>

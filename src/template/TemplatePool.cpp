@@ -1,6 +1,6 @@
 #include <tarnkv/TemplatePool.h>
 
-#include "AvailableCores.h"
+#include "common/AvailableCores.h"
 #include "host/HostText.h"
 #include "template/TemplateFilePrefetch.h"
 #include "template/TemplateFormat.h"

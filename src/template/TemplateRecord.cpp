@@ -1,10 +1,10 @@
 #include "TemplateRecord.h"
 
-#include "ElementWalk.h"
-#include "ReaderError.h"
 #include "template/PropertyReader.h"
-#include "template/ReaderAttributes.h"
 #include "template/TemplateFormat.h"
+#include "xml/ElementWalk.h"
+#include "xml/ReaderAttributes.h"
+#include "xml/ReaderError.h"
 
 #include <tarnkv/Parameter.h>
 #include <tarnkv/Template.h>
@@ -118,7 +118,7 @@ void readTemplateList(QXmlStreamReader& reader, TemplateDocumentRecord& document
     PlacedXmlReader placed(reader);
     walkChildren(placed, [&] {
         if (!isNamed(reader.name(), TemplateElement)) {
-            raiseUnexpectedElementNoColon(reader);
+            raiseUnexpectedElementWithoutColon(reader);
             return;
         }
         document.templates.push_back(readTemplateRecord(reader));
@@ -197,7 +197,7 @@ void readTemplateDocumentRecord(QXmlStreamReader& reader, TemplateDocumentRecord
         if (isNamed(reader.name(), TemplatesElement))
             readTemplateList(reader, document, places);
         else
-            raiseUnexpectedElementNoColon(reader);
+            raiseUnexpectedElementWithoutColon(reader);
     });
 }
 

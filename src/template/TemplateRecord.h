@@ -1,8 +1,8 @@
 #ifndef TARNKV_TEMPLATERECORD_H
 #define TARNKV_TEMPLATERECORD_H
 
-#include "PlacedXmlReader.h"
-#include "template/XmlFileReading.h"
+#include "xml/PlacedXmlReader.h"
+#include "xml/ReadOrLogError.h"
 
 #include <QByteArray>
 #include <QLatin1String>
@@ -86,7 +86,7 @@ struct TemplateDocumentRecord
 // A template file read into records, and how its reading ended.
 struct TemplateFileRecord
 {
-    XmlFileOutcome outcome;
+    XmlReadOutcome outcome;
     TemplateDocumentRecord document;
 };
 

@@ -1,6 +1,6 @@
 #include "TemplateTextScan.h"
 
-#include "template/PlacedLoading.h"
+#include "template/LoadingWithPlaces.h"
 
 #include <tarnkv/Template.h>
 
@@ -95,7 +95,7 @@ TemplateTextScan scanTemplateTexts(const QString& file)
     QList<Template*> templates;
     {
         const RunningScan running(scan);
-        readScannedFile(
+        readRecordingOutcome(
             scan, [&templates](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, nullptr); });
     }
     qDeleteAll(templates);

@@ -1,8 +1,8 @@
 #ifndef TARNKV_TEMPLATETEXTSCAN_H
 #define TARNKV_TEMPLATETEXTSCAN_H
 
-#include "AutotestExport.h"
-#include "ScannedFile.h"
+#include "common/AutotestExport.h"
+#include "xml/ScanOutcome.h"
 
 #include <tarnkv/Parameter.h>
 
@@ -34,7 +34,7 @@ struct TranslatedText
 
 // A template file loaded as the loader loads it, with every text that its
 // parameters had translated on the way, in the order asked.
-struct TemplateTextScan : ScannedFile
+struct TemplateTextScan : ScanOutcome
 {
     // Also those of a template that the loader then dropped for its error.
     QList<TranslatedText> texts;

@@ -1,9 +1,9 @@
 #include <tarnkv/TemplateTools.h>
 
-#include "PlacedXmlReader.h"
-#include "template/PlacedLoading.h"
+#include "template/LoadingWithPlaces.h"
 #include "template/TemplateRecord.h"
-#include "template/XmlFileReading.h"
+#include "xml/PlacedXmlReader.h"
+#include "xml/ReadOrLogError.h"
 
 #include <tarnkv/Template.h>
 
@@ -22,19 +22,19 @@ void readTemplateDocument(QXmlStreamReader& reader, QList<Template*>& templates,
 
 bool TemplateTools::loadTemplate(const QString& file, QList<Template*>& templates)
 {
-    return readXmlFile(
+    return readOrLogError(
         file, [&templates](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, nullptr); });
 }
 
 bool loadTemplateFile(const QString& file, QList<Template*>& templates, QList<XmlPlace>& places)
 {
-    return readXmlFile(file, [&](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, &places); });
+    return readOrLogError(file, [&](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, &places); });
 }
 
 TemplateFileRecord readTemplateFileRecord(const QString& file)
 {
     TemplateFileRecord record;
-    record.outcome = readXmlFileQuietly(
+    record.outcome = readSilently(
         file, [&record](QXmlStreamReader& reader) { readTemplateDocumentRecord(reader, record.document, nullptr); });
     return record;
 }
@@ -42,7 +42,7 @@ TemplateFileRecord readTemplateFileRecord(const QString& file)
 bool makeTemplateFile(const TemplateFileRecord& record, QList<Template*>& templates)
 {
     makeTemplates(record.document, templates);
-    return reportXmlFileOutcome(record.outcome);
+    return logFailedReading(record.outcome);
 }
 
 } // namespace Velmora::Tarn::Kv

@@ -1,13 +1,13 @@
 #include <tarnkv/TemplateTools.h>
 
-#include "AtomicFile.h"
-#include "ReadableFile.h"
+#include "file/AtomicFile.h"
+#include "file/RegularFile.h"
+#include "template/LoadingWithPlaces.h"
 #include "template/MapDocument.h"
 #include "template/MapFormat.h"
-#include "template/PlacedLoading.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateLineScan.h"
-#include "template/XmlFileReading.h"
+#include "xml/ReadOrLogError.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +61,7 @@ bool TemplateTools::buildMap(const QString& dir, QHash<QString, QString>& templa
     for (const QFileInfo& info : files) {
         const QString path = info.absoluteFilePath();
         QFile file(path);
-        const QString error = openReadableFile(file);
+        const QString error = openRegularFile(file);
         if (!error.isEmpty()) {
             std::printf("Can not read file %s: %s\n", qPrintable(info.fileName()), qPrintable(error));
             return false;
@@ -87,7 +87,7 @@ bool TemplateTools::buildMap(const QString& dir, QHash<QString, QString>& templa
 QStringList TemplateTools::scanTemplateNames(const QString& file)
 {
     QFile device(file);
-    if (!openReadableFile(device).isEmpty())
+    if (!openRegularFile(device).isEmpty())
         return QStringList();
     QByteArray buffer;
     return scanTemplateLines(device, buffer).names;
@@ -96,13 +96,13 @@ QStringList TemplateTools::scanTemplateNames(const QString& file)
 bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& templateMap)
 {
     const QDir dir = QFileInfo(file).absoluteDir();
-    return readXmlFile(file, [&](QXmlStreamReader& reader) { readMapDocument(reader, dir, templateMap, nullptr); });
+    return readOrLogError(file, [&](QXmlStreamReader& reader) { readMapDocument(reader, dir, templateMap, nullptr); });
 }
 
 bool loadMapFile(const QString& file, QHash<QString, QString>& templateMap, QHash<QString, XmlPlace>& places)
 {
     const QDir dir = QFileInfo(file).absoluteDir();
-    return readXmlFile(file, [&](QXmlStreamReader& reader) { readMapDocument(reader, dir, templateMap, &places); });
+    return readOrLogError(file, [&](QXmlStreamReader& reader) { readMapDocument(reader, dir, templateMap, &places); });
 }
 
 bool TemplateTools::saveMap(const QString& file, const QHash<QString, QString>& templateMap)

@@ -1,10 +1,10 @@
 #include <tarnkv/TemplateTools.h>
 
-#include "XmlInput.h"
 #include "host/HostText.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateToolsImpl.h"
 #include "template/TemplateValidator.h"
+#include "xml/BoundedXmlInput.h"
 
 #include <Utility.h>
 
@@ -35,7 +35,7 @@ QList<TemplateTools::Violation> violationsOf(
     TemplateToolsImpl& tools, const QString& file, TemplateValidator::Mode mode)
 {
     using Violation = TemplateTools::Violation;
-    XmlInput input(file);
+    BoundedXmlInput input(file);
     if (!input.openError().isEmpty()) {
         Violation violation;
         violation.file = file;

@@ -1,9 +1,9 @@
 #include "TemplateValidator.h"
 
-#include "ElementWalk.h"
-#include "ReaderError.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateToolsImpl.h"
+#include "xml/ElementWalk.h"
+#include "xml/ReaderError.h"
 
 #include <QXmlStreamReader>
 

@@ -1,8 +1,8 @@
 #ifndef TARNKV_TEMPLATEVALIDATOR_H
 #define TARNKV_TEMPLATEVALIDATOR_H
 
-#include "PlacedXmlReader.h"
 #include "template/PropertyReader.h"
+#include "xml/PlacedXmlReader.h"
 
 #include <tarnkv/TemplateTools.h>
 

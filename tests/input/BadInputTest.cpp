@@ -1,4 +1,3 @@
-#include "ReaderLimits.h"
 #include "action/ActionFileScan.h"
 #include "support/CapturedOutput.h"
 #include "support/ChildProcess.h"
@@ -8,6 +7,7 @@
 #include "support/QtPrinters.h"
 #include "support/QtReaderText.h"
 #include "template/TemplateTextScan.h"
+#include "xml/ReaderLimits.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
@@ -214,7 +214,7 @@ Outcome loadActions(const QString& file)
 
 // kvtool's scans, which read as the library reads and report where the
 // reading stopped.
-Outcome outcomeOf(const ScannedFile& scan)
+Outcome outcomeOf(const ScanOutcome& scan)
 {
     Outcome outcome;
     outcome.ok = scan.readable && !scan.hasError;

@@ -5,7 +5,7 @@
 #include "process/CapturedLibraryOutput.h"
 #include "reporting/Output.h"
 
-#include "template/PlacedLoading.h"
+#include "template/LoadingWithPlaces.h"
 
 #include <tarnkv/Template.h>
 #include <tarnkv/TemplateTools.h>

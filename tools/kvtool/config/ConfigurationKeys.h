@@ -1,7 +1,7 @@
 #ifndef KVTOOL_CONFIGURATIONKEYS_H
 #define KVTOOL_CONFIGURATIONKEYS_H
 
-#include "FormatLiteral.h"
+#include "xml/FormatLiteral.h"
 
 #include <QLatin1String>
 

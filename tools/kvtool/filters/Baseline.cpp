@@ -1,6 +1,6 @@
 #include "filters/Baseline.h"
 
-#include "AtomicFile.h"
+#include "file/AtomicFile.h"
 #include "filters/Fingerprint.h"
 #include "input/InputRules.h"
 

@@ -1,8 +1,8 @@
 #include "filters/SourceOutline.h"
 
-#include "PlacedXmlReader.h"
 #include "template/MapFormat.h"
 #include "template/TemplateFormat.h"
+#include "xml/PlacedXmlReader.h"
 
 #include <QXmlStreamReader>
 

@@ -1,7 +1,7 @@
 #ifndef KVTOOL_RULE_H
 #define KVTOOL_RULE_H
 
-#include "FormatLiteral.h"
+#include "xml/FormatLiteral.h"
 
 #include <QLatin1String>
 

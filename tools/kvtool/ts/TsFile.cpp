@@ -2,8 +2,8 @@
 
 #include "ts/TsSimilarity.h"
 
-#include "AtomicFile.h"
-#include "XmlInput.h"
+#include "file/AtomicFile.h"
+#include "xml/BoundedXmlInput.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -371,7 +371,7 @@ void keepAsItWas(const TsContext& context, bool keepGone, TsContext& kept, TsUpd
 bool readTsFile(const QString& path, TsDocument& document, QString& error)
 {
     // Read as the library reads its own files, bounded.
-    Kv::XmlInput input(path);
+    Kv::BoundedXmlInput input(path);
     error = input.openError();
     if (!error.isEmpty())
         return false;
