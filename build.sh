@@ -79,6 +79,15 @@ run_format_check() {
     git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 }
 
+# clang-tidy (.clang-tidy) on every source of the library and of kvtool, with
+# the Qt 5 build's compile commands: a finding fails the stage. The findings
+# come on the standard output; the standard error only counts the warnings in
+# Qt's headers that the checks leave out.
+run_tidy() {
+    git ls-files -z 'src/*.cpp' 'tools/kvtool/*.cpp' | grep -zv '^src/host/standin/' |
+        xargs -0 -n 4 -P "$JOBS" clang-tidy -p build --quiet --warnings-as-errors='*' 2>/dev/null
+}
+
 # The API reference: every public class and member documented, or a warning
 # fails the stage (warnings are errors). The Qt 5 and Qt 6 builds make it
 # too, and their package tests check that it is installed.
@@ -124,6 +133,7 @@ case "${1:-}" in
           stage "Installing what is missing" install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
           stage "Layout of the code (clang-format)" run_format_check
           stage "Qt 5: build and tests" run_suite default
+          stage "clang-tidy on the library and kvtool" run_tidy
           stage "Qt 6: build and tests" run_suite qt6
           stage "API reference" run_doxygen
           stage "Valgrind memcheck" run_memcheck
