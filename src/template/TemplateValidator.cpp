@@ -74,7 +74,6 @@ void TemplateValidator::checkTemplate(const XmlPlace& place)
     m_templateName = m_reader.attributes().value(NameAttribute).toString();
     ++m_templateCount;
     m_parameterCount = 0;
-    m_parameter = 0;
     // A template with wrong attributes still has properties and parameters worth judging.
     hasOnlyNameAttribute(place);
     forEachChild([this] {
@@ -88,7 +87,6 @@ void TemplateValidator::checkTemplate(const XmlPlace& place)
     });
     m_templateName.clear();
     m_parameterCount = 0;
-    m_parameter = 0;
 }
 
 void TemplateValidator::checkParameters()
@@ -120,6 +118,7 @@ void TemplateValidator::checkParameter(const XmlPlace& place)
             rejectElement(m_placed.place(), QStringLiteral("Unexpected element: ") + m_reader.name().toString(),
                 ParameterElement);
     });
+    m_parameter = 0;
     m_parameterDescription.clear();
 }
 

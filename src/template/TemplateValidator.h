@@ -75,7 +75,7 @@ private:
     bool m_raised = false;
     // Where the reading stands, for the violations' context: the template,
     // the templates met so far, the parameters of the template met so far,
-    // the one read last.
+    // the one being read (0 outside a parameter).
     QString m_templateName;
     int m_templateCount = 0;
     int m_parameterCount = 0;

@@ -485,3 +485,34 @@ TEST_F(KvToolValidateTest, sarifHasTheRulesAndTheResultsWithTheirPlaces)
         EXPECT_EQ(region.value("startColumn").toInt(), expected[i].column);
     }
 }
+
+TEST_F(KvToolValidateTest, aMisplacedElementIsSaidToStandInTheElementThatHoldsIt)
+{
+    const struct
+    {
+        const char* title;
+        QByteArray body;
+        QByteArray said;
+    } cases[] = {
+        {"in the template, after a parameter",
+            "        <parameters><parameter luid=\"1\"/></parameters>\n        <paramters/>",
+            "element 'paramters' is not allowed in template 'T': it takes 'property' and 'parameters', did you "
+            "mean 'parameters'?"},
+        {"in parameters, after a parameter", "        <parameters><parameter luid=\"1\"/><paramter/></parameters>",
+            "element 'paramter' is not allowed in 'parameters' of template 'T': it takes 'parameter', did you "
+            "mean 'parameter'?"},
+        {"in a parameter", "        <parameters><parameter luid=\"1\"><proprety/></parameter></parameters>",
+            "element 'proprety' is not allowed in 'parameter' of parameter 1: it takes 'property', did you mean "
+            "'property'?"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.title);
+        write("ctx.tcmd", inTemplate(expected.body));
+        const KvToolRun text = validate({"ctx.tcmd"});
+        EXPECT_TRUE(text.out.contains(": error: " + expected.said + " [tcmd-unexpected-element]\n"))
+            << text.out.toStdString();
+        const QJsonArray violations = validate({"--format=json", "ctx.tcmd"}).json().value("violations").toArray();
+        ASSERT_EQ(violations.size(), 1);
+        EXPECT_EQ(violations.at(0).toObject().value("message").toString(), QString::fromUtf8(expected.said));
+    }
+}
