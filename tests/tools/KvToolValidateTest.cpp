@@ -243,7 +243,7 @@ TEST_F(KvToolValidateTest, twoThousandFilesAreAllValidatedAndInParallelAsSeriall
         if (warned)
             expected.append(
                 QStringLiteral("many/d%1/").arg(i / 300) + name
-                + ":2:5: warning: parameters 1 and 2 of template 'T' share luid 1, so the host cannot tell them "
+                + ":4:25: warning: parameters 1 and 2 of template 'T' share luid 1, so the host cannot tell them "
                   "apart: give each parameter its own luid (a parameter without one has luid 1) "
                   "[tcmd-duplicate-luid]");
     }
@@ -467,7 +467,7 @@ TEST_F(KvToolValidateTest, sarifHasTheRulesAndTheResultsWithTheirPlaces)
         int column;
     } expected[] = {
         {"input-not-found", "error", "missing.tcmd", 0, 0},
-        {"tcmd-duplicate-luid", "warning", "tpl/luids.tcmd", 2, 5},
+        {"tcmd-duplicate-luid", "warning", "tpl/luids.tcmd", 3, 25},
         {"tcmd-wrong-value", "error", "tpl/my%20box.tcmd", 3, 32},
     };
     for (int i = 0; i < results.size(); ++i) {
@@ -514,5 +514,44 @@ TEST_F(KvToolValidateTest, aMisplacedElementIsSaidToStandInTheElementThatHoldsIt
         const QJsonArray violations = validate({"--format=json", "ctx.tcmd"}).json().value("violations").toArray();
         ASSERT_EQ(violations.size(), 1);
         EXPECT_EQ(violations.at(0).toObject().value("message").toString(), QString::fromUtf8(expected.said));
+    }
+}
+
+TEST_F(KvToolValidateTest, aSharedLuidIsFoundWhateverElseIsWrongInTheFile)
+{
+    // The second parameter of luid 1 stands at line 5, column 13.
+    const auto luids = [](const QByteArray& attributes) {
+        return inTemplate("        <parameters>\n"
+                          "            <parameter luid=\"1\" description=\"First\"/>\n"
+                          "            <parameter luid=\"1\""
+                          + attributes
+                          + "/>\n"
+                            "        </parameters>");
+    };
+    const struct
+    {
+        const char* title;
+        QByteArray content;
+        QByteArray place;
+    } cases[] = {
+        {"a clean file", luids(""), "5:13"},
+        {"an unknown attribute in the same parameter", luids(" tpye=\"point\""), "5:13"},
+        {"an element that the loader rejects, after it",
+            luids("").replace("</parameters>", "</parameters><paramters/>"), "5:13"},
+        {"a template that the loader rejects, before it",
+            luids("").replace("<templates>\n", "<templates>\n<template name=\"A\"><x/></template>\n"), "6:13"},
+        {"not well-formed XML after it", luids("").replace("</templates>", "</templatess>"), "5:13"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.title);
+        write("tpl/luids.tcmd", expected.content);
+        for (const char* command : {"validate", "check"}) {
+            SCOPED_TRACE(command);
+            const KvToolRun found = run(command, {"tpl"});
+            EXPECT_TRUE(found.out.contains("tpl/luids.tcmd:" + expected.place
+                                           + ": warning: parameters 1 and 2 of template 'T' share luid 1, so the host "
+                                             "cannot tell them apart: "))
+                << found.out.toStdString();
+        }
     }
 }

@@ -43,8 +43,6 @@ struct TemplateFile
     QList<TemplateTag> tags;
     // The names that the map builder's line scan reads from it, in file order.
     QStringList scanned;
-    // Parameters of one template that share a luid, among what the loader reads.
-    Findings duplicateLuids;
 
     // Its violations in document order, the first the one that
     // validateTemplate() reports, then the luids its templates share.
