@@ -75,6 +75,24 @@ TEST_F(KvToolCheckTest, everyWayOfMissingATemplateIsFound)
             "template here bears it: the name must be the line's first double-quoted value [tcmd-misread-name]\n"
             "tpl/q.tcmd:2:5: error: template 'N' cannot be found: "
                 + Invisible + ", and no file is named \"N.tcmd\" [tcmd-unfindable]\n"},
+        {"a name in single quotes stops the scan, and the templates after it go unmapped",
+            {{"sq.tcmd", "<templates>\n    <template name=\"first\">\n    </template>\n    <template name='Single'>\n"
+                         "    </template>\n    <template name=\"after\">\n    </template>\n</templates>\n"}},
+            "tpl/sq.tcmd:4:5: error: template 'Single' cannot be found: " + Invisible
+                + ", and no file is named \"Single.tcmd\" [tcmd-unfindable]\n"
+                  "tpl/sq.tcmd:4:5: warning: the map builder's scan of this file stops at this template line "
+                  "(\"template name is not defined\"): it needs a name as the line's first double-quoted value, so "
+                  "the templates after it are not mapped: 'after' [tcmd-scan-stopped]\n"
+                  "tpl/sq.tcmd:6:5: error: template 'after' cannot be found: the map builder's scan of this file stops "
+                  "at line 4, before its start tag, and no file is named \"after.tcmd\" [tcmd-unfindable]\n"},
+        {"a comment line that looks like a start tag stops the scan before the only template",
+            {{"arc.tcmd", "<templates>\n<!--\n  <template lines are kept whole\n-->\n    <template name=\"arc\">\n"
+                          "    </template>\n</templates>\n"}},
+            "tpl/arc.tcmd:3: warning: the map builder's scan of this file stops at this template line (\"template "
+            "name is not defined\"): it needs a name as the line's first double-quoted value, so the templates after "
+            "it are not mapped: 'arc' [tcmd-scan-stopped]\n"
+            "tpl/arc.tcmd:5:5: warning: template 'arc' is found only by its file name: the map builder's scan of this "
+            "file stops at line 3, before its start tag [tcmd-found-by-file-name-only]\n"},
         {"references stay undecoded on a template line", {{"r.tcmd", templateFile({"a&amp;b", "c"})}},
             "tpl/r.tcmd: warning: the map builder reads the name 'a&amp;b' from a template line of this file, but no "
             "template here bears it: the name must be the line's first double-quoted value [tcmd-misread-name]\n"

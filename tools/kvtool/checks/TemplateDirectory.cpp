@@ -47,7 +47,10 @@ TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path)
     const Kv::SourceFile source = SourceText::source(path);
     file.validation = validateTemplateFile(tools, source);
     readLoaded(file, source);
-    file.scanned = Kv::scanTemplateFile(source).names;
+    const Kv::LineScan scan = Kv::scanTemplateFile(source);
+    file.scanned = scan.names;
+    file.scanStopLine = scan.stopLine;
+    file.scanStopReason = QString::fromLatin1(scan.stopReason);
     return file;
 }
 

@@ -40,6 +40,7 @@ enum class RuleId {
     TcmdRedefinedInFile,
     TcmdRedefinedElsewhere,
     TcmdMisreadName,
+    TcmdScanStopped,
     TcmdFileNameMismatch,
     TcmdFileNameCase,
     MapUnreadable,
