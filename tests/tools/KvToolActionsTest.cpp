@@ -187,8 +187,8 @@ TEST_F(KvToolActionsTest, aFileThePoolCannotReadIsAnErrorWhereThePoolStops)
     // A misplaced element at its start tag; the root's column is not known.
     const QByteArray found = "act/a.tqrb:3:5: error: Unexpected element: Thing [tqrb-malformed]\n"
                              "act/b.tqrb:2:38: error: Expected character data. [tqrb-malformed]\n"
-                             "act/c.tqrb:1: error: Unexpected element: Action, did you mean 'Actions'? "
-                             "[tqrb-malformed]\n";
+                             "act/c.tqrb:1: error: the root element must be 'Actions', not 'Action', did you mean "
+                             "'Actions'? [tqrb-malformed]\n";
 
     const KvToolRun run = actions({"--check", "act"});
     EXPECT_EQ(run.exitCode, 1);
@@ -199,6 +199,37 @@ TEST_F(KvToolActionsTest, aFileThePoolCannotReadIsAnErrorWhereThePoolStops)
     EXPECT_EQ(listed.exitCode, 2);
     EXPECT_TRUE(listed.out.startsWith("\"ID_A\"  type \"\"  act/a.tqrb:2:5\n")) << listed.out.toStdString();
     EXPECT_EQ(listed.err, "missing.tqrb: error: no such file or directory [input-not-found]\n" + found);
+}
+
+TEST_F(KvToolActionsTest, aFileOfAnotherFormatIsToldWhatItIsAndWhichCommandJudgesIt)
+{
+    write("tpl/line.tcmd", templateFile({"line"}));
+    write("tpl/.map", "<maps name=\"Tarn\" version=\"Tarn 23.00\">\n</maps>\n");
+    write("act/draw.tqrb", "<Actions name=\"Tarn\" version=\"1700\">\n</Actions>\n");
+    const struct
+    {
+        QStringList arguments;
+        QByteArray found;
+    } cases[] = {
+        {{"actions", "--check", "tpl/line.tcmd"},
+            "tpl/line.tcmd:1: error: the root element must be 'Actions', not 'templates': 'templates' is the root of a "
+            "template file, which \"kvtool validate\" judges [tqrb-malformed]\n"},
+        {{"actions", "--check", "tpl/.map"},
+            "tpl/.map:1: error: the root element must be 'Actions', not 'maps': 'maps' is the root of a template map, "
+            "which \"kvtool check\" judges with the templates of its directory [tqrb-malformed]\n"},
+        {{"validate", "act/draw.tqrb"},
+            "act/draw.tqrb:1: error: the root element must be 'templates', not 'Actions': 'Actions' is the root of an "
+            "action definition file, which \"kvtool actions --check\" judges [tcmd-unexpected-element]\n"},
+        {{"validate", "tpl/.map"},
+            "tpl/.map:1: error: the root element must be 'templates', not 'maps': 'maps' is the root of a template map, "
+            "which \"kvtool check\" judges with the templates of its directory [tcmd-unexpected-element]\n"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.arguments.join(' ').toStdString());
+        const KvToolRun run = kvtool(expected.arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, expected.found);
+    }
 }
 
 TEST_F(KvToolActionsTest, typosOfTypesElementsAndCommandsGetASuggestion)

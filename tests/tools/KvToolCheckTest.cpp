@@ -133,6 +133,36 @@ TEST_F(KvToolCheckTest, everyWayOfMissingATemplateIsFound)
     }
 }
 
+TEST_F(KvToolCheckTest, aFileGivenForADirectoryIsToldWhatItIsAndWhichCommandJudgesIt)
+{
+    write("tpl/line.tcmd", templateFile({"line"}));
+    write("tpl/.map", "<maps name=\"Tarn\" version=\"Tarn 23.00\">\n</maps>\n");
+    write("act/draw.tqrb", "<Actions name=\"Tarn\" version=\"1700\">\n</Actions>\n");
+    write("notes.txt", "not a template");
+    const struct
+    {
+        const char* path;
+        QByteArray found;
+    } cases[] = {
+        {"tpl/line.tcmd", "tpl/line.tcmd: error: is no directory: check takes template directories; this is a template "
+                          "file, which \"kvtool validate\" judges, and \"kvtool check tpl\" checks its directory "
+                          "[input-wrong-kind]\n"},
+        {"tpl/.map", "tpl/.map: error: is no directory: check takes template directories; this is a template map, "
+                     "which \"kvtool check\" judges with the templates of its directory: \"kvtool check tpl\" "
+                     "[input-wrong-kind]\n"},
+        {"act/draw.tqrb", "act/draw.tqrb: error: is no directory: check takes template directories; this is an action "
+                          "definition file, which \"kvtool actions --check\" judges [input-wrong-kind]\n"},
+        {"notes.txt", "notes.txt: error: is no directory: check takes template directories [input-wrong-kind]\n"},
+        {"missing", "missing: error: no such directory [input-not-found]\n"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.path);
+        const KvToolRun run = check({expected.path});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, expected.found);
+    }
+}
+
 TEST_F(KvToolCheckTest, aSavedMapIsComparedWithAFreshScan)
 {
     write("tpl/a.tcmd", templateFile({"a1", "a2"}));

@@ -1,6 +1,7 @@
 #include "checks/ViolationFinding.h"
 
 #include "checks/OptionsPatterns.h"
+#include "input/FileKinds.h"
 #include "reporting/Output.h"
 #include "reporting/Suggestion.h"
 
@@ -133,10 +134,8 @@ QString unexpectedElement(const Violation& violation)
 {
     const QStringList allowed = childrenOf(violation.element);
     const QString suggestion = didYouMean(violation.subject, allowed);
-    if (violation.element.isEmpty()) {
-        return QStringLiteral("the root element must be %1, not %2%3")
-            .arg(quotedName(TemplatesElement), quotedName(violation.subject), suggestion);
-    }
+    if (violation.element.isEmpty())
+        return wrongRootElement(TemplatesElement, violation.subject, suggestion);
     const bool inElement = violation.element == TemplatesElement || violation.element == TemplateElement
                            || violation.element == ParametersElement || violation.element == ParameterElement;
     if (!inElement) {

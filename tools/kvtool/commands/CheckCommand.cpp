@@ -4,6 +4,7 @@
 #include "checks/SavedMapCheck.h"
 #include "checks/TemplateDirectory.h"
 #include "commands/TemplateCommand.h"
+#include "input/FileKinds.h"
 #include "input/InputFiles.h"
 #include "input/SourceText.h"
 #include "process/CapturedLibraryOutput.h"
@@ -96,6 +97,21 @@ void addDirectoriesFrom(CheckedDirectories& checked, const QString& given, bool 
     }
 }
 
+// A path given that names a file: what it is, and the command that takes it.
+Finding notADirectory(const QString& path)
+{
+    const FileKind kind = kindByName(path);
+    QString message = QStringLiteral("is no directory: check takes template directories");
+    if (kind != FileKind::Other)
+        message += QStringLiteral("; this is ") + kindAndCommand(kind);
+    const QString checkDirectory = QStringLiteral("\"kvtool check %1\"").arg(QFileInfo(path).path());
+    if (kind == FileKind::Template)
+        message += QStringLiteral(", and %1 checks its directory").arg(checkDirectory);
+    else if (kind == FileKind::Map)
+        message += QStringLiteral(": ") + checkDirectory;
+    return {path, 0, 0, RuleId::InputWrongKind, message, std::nullopt};
+}
+
 CheckedDirectories directoriesToCheck(const QStringList& paths, bool recurse)
 {
     CheckedDirectories checked;
@@ -111,6 +127,8 @@ CheckedDirectories directoriesToCheck(const QStringList& paths, bool recurse)
                 QStringLiteral("no such file: check reads standard input as the text of a template file of a "
                                "directory, with the other files there (\"kvtool validate -\" takes any name)"),
                 std::nullopt});
+        } else if (info.isFile()) {
+            checked.unread.append(notADirectory(given));
         } else if (!info.isDir()) {
             checked.unread.append(
                 {given, 0, 0, RuleId::InputNotFound, QStringLiteral("no such directory"), std::nullopt});

@@ -23,6 +23,7 @@ enum class Severity {
 enum class RuleId {
     InputNotFound,
     InputUnreadable,
+    InputWrongKind,
     TcmdMalformed,
     TcmdUnexpectedElement,
     TcmdAttributeCount,
