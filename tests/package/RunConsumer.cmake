@@ -127,7 +127,7 @@ elseif(STEP STREQUAL "steps")
     file(WRITE ${templates}/shapes.tcmd
         "<templates>\n    <template name=\"Box\">\n        <property name=\"levl\">1</property>\n"
         "        <parameters/>\n    </template>\n</templates>\n")
-    build_fails(${build} "(^|\n)/[^\n]*/templates/shapes\\.tcmd:3:9: error: unknown template property 'levl'")
+    build_fails(${build} "(^|\n)/[^\n]*/templates/shapes\\.tcmd:3:25: error: unknown template property 'levl'")
 
 elseif(STEP STREQUAL "pkgconfig")
     find_program(PKG_CONFIG pkg-config REQUIRED)

@@ -140,10 +140,11 @@ TEST_F(KvToolActionsTest, checkReportsWhatThePoolSkipsOrLoses)
     const KvToolRun run = actions({"--check", "act", "--icons", "icons"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out,
-        "act/draw.tqrb:2:5: warning: attribute 'id' is not part of the format and is ignored: an action takes 'name' "
-        "and 'type' [tqrb-unknown-attribute]\n"
         "act/draw.tqrb:2:5: warning: action 'ID_LINE' is defined again at act/more.tqrb:2, and the definition read "
         "last wins [tqrb-redefined]\n"
+        "act/more.tqrb:2:5: note: the definition of 'ID_LINE' read last\n"
+        "act/draw.tqrb:2:43: warning: attribute 'id' is not part of the format and is ignored: an action takes 'name' "
+        "and 'type' [tqrb-unknown-attribute]\n"
         "act/draw.tqrb:3:36: warning: element 'Tooltip' is not part of the format and is ignored [tqrb-unknown-element]\n"
         "act/draw.tqrb:6:9: warning: element 'Condition' is not part of the format and is ignored: names are "
         "case-sensitive, did you mean 'condition'? [tqrb-unknown-element]\n"
@@ -157,11 +158,12 @@ TEST_F(KvToolActionsTest, checkReportsWhatThePoolSkipsOrLoses)
         "[tqrb-widget-incomplete]\n"
         "act/draw.tqrb:20:5: warning: action 'PLAIN' does not start with \"ID_\": ActionPool::action() looks such "
         "a name up as a script, not as a name [tqrb-name-prefix]\n"
-        "act/draw.tqrb:20:5: warning: type \"Toggle\" makes a plain action: types are case-sensitive, did you mean "
-        "\"toggle\"? [tqrb-unknown-type]\n"
         "act/draw.tqrb:20:5: warning: empty script: triggering the action issues an empty command [tqrb-empty-script]\n"
+        "act/draw.tqrb:20:26: warning: type \"Toggle\" makes a plain action: types are case-sensitive, did you mean "
+        "\"toggle\"? [tqrb-unknown-type]\n"
         "act/draw.tqrb:21:9: warning: 'Script' is given again at line 22, which replaces this one "
         "[tqrb-repeated-element]\n"
+        "act/draw.tqrb:22:9: note: the 'Script' that counts\n"
         "act/more.tqrb:5:5: warning: action without a name: give it name=\"ID_...\" [tqrb-unnamed]\n");
     EXPECT_EQ(run.err, "6 actions in 2 files checked: 1 error, 12 warnings\n");
 
@@ -242,11 +244,11 @@ TEST_F(KvToolActionsTest, typosOfTypesElementsAndCommandsGetASuggestion)
     write("tpl/line.tcmd", templateFile({"line"}));
     write("tpl/shapes.tcmd", templateFile({"arc", "snap"}));
     const QByteArray typos =
-        "act/typos.tqrb:2:5: warning: type \"toogle\" makes a plain action: did you mean \"toggle\"? [tqrb-unknown-type]\n"
         "act/typos.tqrb:2:5: warning: empty script: triggering the action issues an empty command [tqrb-empty-script]\n"
+        "act/typos.tqrb:2:28: warning: type \"toogle\" makes a plain action: did you mean \"toggle\"? [tqrb-unknown-type]\n"
         "act/typos.tqrb:2:42: warning: element 'Scirpt' is not part of the format and is ignored: did you mean "
         "'Script'? [tqrb-unknown-element]\n"
-        "act/typos.tqrb:3:5: warning: attribute 'nmae' is not part of the format and is ignored: an action takes "
+        "act/typos.tqrb:3:42: warning: attribute 'nmae' is not part of the format and is ignored: an action takes "
         "'name' and 'type', did you mean 'name'? [tqrb-unknown-attribute]\n";
     // A type far from every type of the format names a plain action on purpose.
     const KvToolRun run = actions({"--check", "act"});

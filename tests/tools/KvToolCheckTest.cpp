@@ -48,15 +48,18 @@ TEST_F(KvToolCheckTest, everyWayOfMissingATemplateIsFound)
             {{"a.tcmd", templateFile({"dup", "a2"})}, {"B.tcmd", templateFile({"dup", "b2"})}},
             "tpl/a.tcmd:2:5: warning: template 'dup' is also defined at tpl/B.tcmd:2, where the pool looks for it "
             "(tpl/B.tcmd comes later in name order, ignoring case); this definition counts only when its file "
-            "happens to be read first [tcmd-redefined-elsewhere]\n"},
+            "happens to be read first [tcmd-redefined-elsewhere]\n"
+            "tpl/B.tcmd:2:5: note: the definition of 'dup' that a request gets\n"},
         {"the map goes before the file name",
             {{"dup.tcmd", templateFile({"dup"})}, {"all.tcmd", templateFile({"dup", "other"})}},
             "tpl/dup.tcmd:2:5: warning: template 'dup' is also defined at tpl/all.tcmd:2, where the pool looks for it "
             "(the map, which has it from tpl/all.tcmd, goes before the file name); this definition counts only when "
-            "its file happens to be read first [tcmd-redefined-elsewhere]\n"},
+            "its file happens to be read first [tcmd-redefined-elsewhere]\n"
+            "tpl/all.tcmd:2:5: note: the definition of 'dup' that a request gets\n"},
         {"a name twice in one file: the later one wins", {{"f.tcmd", templateFile({"x", "y", "x"})}},
             "tpl/f.tcmd:2:5: warning: template 'x' is defined again at line 6 of this file, and the later definition "
-            "replaces this one [tcmd-redefined-in-file]\n"},
+            "replaces this one [tcmd-redefined-in-file]\n"
+            "tpl/f.tcmd:6:5: note: the later definition of 'x'\n"},
         {"a start tag over two lines beside another template",
             {{"shapes.tcmd", templateFile({"circle"}).replace("</templates>\n", "") + splitTag.mid(12)}},
             "tpl/shapes.tcmd:4:5: error: template 'arc' cannot be found: " + Invisible
@@ -68,7 +71,8 @@ TEST_F(KvToolCheckTest, everyWayOfMissingATemplateIsFound)
             {{"arcs.tcmd", splitTag}, {"b.tcmd", templateFile({"arc", "b"})}},
             "tpl/arcs.tcmd:2:5: warning: template 'arc' is also defined at tpl/b.tcmd:2, where the pool looks for it "
             "(this one's start tag is invisible to the map builder); this definition counts only when its file "
-            "happens to be read first [tcmd-redefined-elsewhere]\n"},
+            "happens to be read first [tcmd-redefined-elsewhere]\n"
+            "tpl/b.tcmd:2:5: note: the definition of 'arc' that a request gets\n"},
         {"a line whose first quoted text is not the name",
             {{"q.tcmd", "<templates>\n    <template name='N'><!-- \"7\" -->\n    </template>\n</templates>\n"}},
             "tpl/q.tcmd: warning: the map builder reads the name '7' from a template line of this file, but no "
@@ -101,7 +105,8 @@ TEST_F(KvToolCheckTest, everyWayOfMissingATemplateIsFound)
         {"a file named after a template it does not define",
             {{"line.tcmd", templateFile({"arc"})}, {"other.tcmd", templateFile({"line", "z"})}},
             "tpl/line.tcmd: warning: the file is named after template 'line', which it does not define: 'line' is in "
-            "tpl/other.tcmd [tcmd-file-name-mismatch]\n"},
+            "tpl/other.tcmd [tcmd-file-name-mismatch]\n"
+            "tpl/other.tcmd:2:5: note: template 'line' is defined here\n"},
         {"a name that differs from the file name in case only", {{"Box.tcmd", templateFile({"box"})}},
             "tpl/Box.tcmd:2:5: warning: template 'box' differs from the file name only in letter case, so the file "
             "name does not find it, only the map does [tcmd-file-name-case]\n"},
@@ -182,8 +187,10 @@ TEST_F(KvToolCheckTest, aSavedMapIsComparedWithAFreshScan)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out,
         "tpl/.map: error: missing map entry 'b1': a fresh scan maps it to tpl/b.tcmd [map-missing-entry]\n"
+        "tpl/b.tcmd:2:5: note: a fresh scan finds 'b1' here\n"
         "tpl/.map:4:5: error: moved map entry 'a2': it points to tpl/b.tcmd, but a fresh scan maps it "
         "to tpl/a.tcmd [map-moved-entry]\n"
+        "tpl/a.tcmd:4:5: note: a fresh scan finds 'a2' here\n"
         "tpl/.map:6:5: warning: stale map entry 'c': not needed, as the file name finds tpl/c.tcmd "
         "[map-unneeded-entry]\n"
         "tpl/.map:7:5: error: stale map entry 'gone': tpl/gone.tcmd does not exist [map-stale-entry]\n"
@@ -256,10 +263,12 @@ TEST_F(KvToolCheckTest, jsonHasTheDirectoriesTheFindingsAndTheSummary)
     EXPECT_EQ(findings.at(0).toObject(), (QJsonObject{{"file", "nodir"}, {"severity", "error"},
                                              {"rule", "input-not-found"}, {"message", "no such directory"}}));
     EXPECT_EQ(findings.at(1).toObject(),
-        (QJsonObject{{"file", "tpl/f.tcmd"}, {"line", 2}, {"column", 5}, {"severity", "warning"},
-            {"rule", "tcmd-redefined-in-file"},
+        (QJsonObject{{"file", "tpl/f.tcmd"}, {"line", 2}, {"column", 5}, {"endLine", 2}, {"endColumn", 14},
+            {"severity", "warning"}, {"rule", "tcmd-redefined-in-file"},
             {"message", "template 'x' is defined again at line 4 of this file, and the later definition replaces "
-                        "this one"}}));
+                        "this one"},
+            {"related", QJsonArray{QJsonObject{{"file", "tpl/f.tcmd"}, {"line", 4}, {"column", 5},
+                            {"message", "the later definition of 'x'"}}}}}));
     EXPECT_EQ(findings.at(2).toObject().value("message").toString(),
         "the loader rejects this file, so a pool takes none of its templates");
     // Every violation of the file, the library's words beside the tool's.

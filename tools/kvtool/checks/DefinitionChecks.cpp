@@ -47,7 +47,15 @@ QString fileAndLine(const QString& file, const TemplateTag* tag)
 
 Finding findingAt(const TemplateFile& file, const TemplateTag* tag, RuleId rule, const QString& message)
 {
-    return {file.path, tag ? tag->line : 0, tag ? tag->column : 0, rule, message, std::nullopt};
+    Finding finding{file.path, tag ? tag->line : 0, tag ? tag->column : 0, rule, message, std::nullopt};
+    finding.token = {Token::Kind::Element, QString(), Kv::TemplateFormat::TemplateElement, QString()};
+    return finding;
+}
+
+// A note at the definition at tag of file.
+RelatedPlace definedAt(const QString& file, const TemplateTag* tag, const QString& message)
+{
+    return {file, tag ? tag->line : 0, tag ? tag->column : 0, message};
 }
 
 // The definition that a request for a name gets: the last one in the file
@@ -129,19 +137,25 @@ void checkDefinition(const TemplateDirectory& directory, const TemplateFile& fil
     }
     if (requested.file == &file) {
         const TemplateTag* later = file.tag(name, requested.occurrence);
-        findings.append(findingAt(file, tag, RuleId::TcmdRedefinedInFile,
+        Finding finding = findingAt(file, tag, RuleId::TcmdRedefinedInFile,
             QStringLiteral("template %1 is defined again at line %2 of this file, and the later definition replaces "
                            "this one")
-                .arg(quotedName(name), QString::number(later ? later->line : 0))));
+                .arg(quotedName(name), QString::number(later ? later->line : 0)));
+        finding.related.append(
+            definedAt(file.path, later, QStringLiteral("the later definition of %1").arg(quotedName(name))));
+        findings.append(finding);
         return;
     }
     if (requested.file) {
-        findings.append(findingAt(file, tag, RuleId::TcmdRedefinedElsewhere,
+        const TemplateTag* counted = requested.file->tag(name, requested.occurrence);
+        Finding finding = findingAt(file, tag, RuleId::TcmdRedefinedElsewhere,
             QStringLiteral("template %1 is also defined at %2, where the pool looks for it (%3); this definition "
                            "counts only when its file happens to be read first")
-                .arg(quotedName(name),
-                    fileAndLine(requested.file->path, requested.file->tag(name, requested.occurrence)),
-                    whyRequestReadsElsewhere(file, name, tag, target.route, *requested.file))));
+                .arg(quotedName(name), fileAndLine(requested.file->path, counted),
+                    whyRequestReadsElsewhere(file, name, tag, target.route, *requested.file)));
+        finding.related.append(definedAt(requested.file->path, counted,
+            QStringLiteral("the definition of %1 that a request gets").arg(quotedName(name))));
+        findings.append(finding);
         return;
     }
     findings.append(findingAt(file, tag, RuleId::TcmdUnfindable,
@@ -196,9 +210,12 @@ void checkFileName(const TemplateDirectory& directory, const TemplateFile& file,
         return;
     for (const TemplateFile& other : directory.files) {
         if (&other != &file && other.loaded && other.defined.contains(named)) {
-            findings.append(findingAt(file, nullptr, RuleId::TcmdFileNameMismatch,
+            Finding finding = findingAt(file, nullptr, RuleId::TcmdFileNameMismatch,
                 QStringLiteral("the file is named after template %1, which it does not define: %1 is in %2")
-                    .arg(quotedName(named), other.path)));
+                    .arg(quotedName(named), other.path));
+            finding.related.append(definedAt(
+                other.path, other.tag(named, 0), QStringLiteral("template %1 is defined here").arg(quotedName(named))));
+            findings.append(finding);
             return;
         }
     }

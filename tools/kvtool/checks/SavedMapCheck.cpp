@@ -6,6 +6,7 @@
 #include "process/CapturedLibraryOutput.h"
 #include "reporting/Output.h"
 
+#include "template/MapFormat.h"
 #include "template/PlacedLoading.h"
 
 #include <tarnkv/Template.h>
@@ -31,6 +32,16 @@ bool defines(const QString& path, const QString& name)
     });
     qDeleteAll(templates);
     return found;
+}
+
+// A note at the definition of name in the file that a fresh scan maps it to:
+// the one that the file's map entry would point to.
+RelatedPlace scannedDefinition(const TemplateDirectory& directory, const QString& name, const QString& fresh)
+{
+    const TemplateFile* file = directory.file(fresh);
+    const TemplateTag* tag = file ? file->tag(name, int(file->defined.count(name)) - 1) : nullptr;
+    return {directory.shown(fresh), tag ? tag->line : 0, tag ? tag->column : 0,
+        QStringLiteral("a fresh scan finds %1 here").arg(quotedName(name))};
 }
 
 // Why a saved entry that a fresh scan does not make is there.
@@ -106,17 +117,20 @@ Findings checkSavedMap(const TemplateDirectory& directory, const CapturedLibrary
     for (const QString& name : qAsConst(names)) {
         const Kv::XmlPlace place = places.value(name);
         Finding finding{shownMap, place.line, place.column, RuleId::MapMissingEntry, QString(), std::nullopt};
+        finding.token = {Token::Kind::Element, QString(), Kv::MapFormat::MapElement, QString()};
         const QString fresh = directory.freshMap.value(name);
         const QString kept = QDir::cleanPath(saved.value(name));
         if (!saved.contains(name)) {
             finding.message = QStringLiteral("missing map entry %1: a fresh scan maps it to %2")
                                   .arg(quotedName(name), directory.shown(fresh));
+            finding.related.append(scannedDefinition(directory, name, fresh));
         } else if (!directory.freshMap.contains(name)) {
             finding = staleEntry(directory, name, kept, finding);
         } else if (kept != fresh) {
             finding.rule = RuleId::MapMovedEntry;
             finding.message = QStringLiteral("moved map entry %1: it points to %2, but a fresh scan maps it to %3")
                                   .arg(quotedName(name), directory.shown(kept), directory.shown(fresh));
+            finding.related.append(scannedDefinition(directory, name, fresh));
         } else {
             continue;
         }

@@ -1,9 +1,11 @@
 #include "checks/TemplateValidation.h"
 
+#include "checks/TokenPlaces.h"
 #include "checks/ViolationFinding.h"
 #include "reporting/Output.h"
 
 #include "template/PlacedLoading.h"
+#include "template/TemplateFormat.h"
 
 #include <tarnkv/TemplateTools.h>
 
@@ -32,13 +34,18 @@ Findings sharedLuidsOf(const QString& file, const QList<Kv::PlacedParameter>& pa
         for (const Kv::PlacedParameter* parameter : shared)
             numbers.append(QString::number(parameter->number));
         const QString last = numbers.takeLast();
+        const Kv::PlacedParameter& first = *shared.at(0);
         const Kv::PlacedParameter& repeating = *shared.at(1);
-        found.append({file, repeating.place.line, repeating.place.column, RuleId::TcmdDuplicateLuid,
+        Finding finding{file, repeating.place.line, repeating.place.column, RuleId::TcmdDuplicateLuid,
             QStringLiteral("parameters %1 and %2 of template %3 share luid %4, so the host cannot tell them apart: "
                            "give each parameter its own luid (a parameter without one has luid 1)")
                 .arg(numbers.join(QStringLiteral(", ")), last, quotedName(repeating.templateName),
                     QString::number(luid)),
-            std::nullopt});
+            std::nullopt};
+        finding.token = {Token::Kind::AttributeValue, Kv::TemplateFormat::LuidAttribute, QString(), QString()};
+        finding.related.append({file, first.place.line, first.place.column,
+            QStringLiteral("parameter %1 has luid %2 too").arg(first.number).arg(luid)});
+        found.append(finding);
     }
     return found;
 }
@@ -70,6 +77,9 @@ Validation validateTemplateFile(Kv::TemplateTools& tools, const Kv::SourceFile& 
         validation.violations.append(violationFinding(violation, file.name));
     }
     validation.sharedLuids = sharedLuids(file.name, parameters);
+    TokenPlaces places;
+    places.place(validation.violations);
+    places.place(validation.sharedLuids);
     return validation;
 }
 

@@ -1,6 +1,7 @@
 #include "commands/SubCommands.h"
 
 #include "checks/ActionChecks.h"
+#include "checks/TokenPlaces.h"
 #include "cli/CommandLine.h"
 #include "cli/ReportOptions.h"
 #include "input/FileKinds.h"
@@ -276,6 +277,8 @@ Report checkReport(const ActionReading& reading, const QList<KeptAction>& action
     report.command = QStringLiteral("actions");
     report.readStatus = reading.status;
     report.findings = options.enabledOf(reading.errors + checkActions(reading.scans, byName, knownCommands));
+    // Placed at their tokens before they are sorted by place.
+    TokenPlaces().place(report.findings);
     sortByPlace(report.findings);
     report.document = {{QStringLiteral("files"), reading.files}};
     QJsonObject counts = severityCounts(report.findings);

@@ -3,6 +3,7 @@
 #include "checks/DefinitionChecks.h"
 #include "checks/SavedMapCheck.h"
 #include "checks/TemplateDirectory.h"
+#include "checks/TokenPlaces.h"
 #include "commands/TemplateCommand.h"
 #include "input/FileKinds.h"
 #include "input/InputFiles.h"
@@ -146,7 +147,11 @@ QList<Findings> judgedDirectories(const QList<TemplateDirectory>& read, int jobs
     const CapturedLibraryOutput captured;
     return orderedParallelMap(
         read.size(), jobs, silent, [] { return 0; },
-        [&](int&, int index) { return checkDefinitions(read.at(index)) + checkSavedMap(read.at(index), captured); },
+        [&](int&, int index) {
+            Findings found = checkDefinitions(read.at(index)) + checkSavedMap(read.at(index), captured);
+            TokenPlaces().place(found);
+            return found;
+        },
         [](int) { return false; });
 }
 
