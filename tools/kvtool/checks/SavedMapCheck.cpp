@@ -2,18 +2,22 @@
 
 #include "checks/TemplateDirectory.h"
 #include "input/InputFiles.h"
+#include "input/SourceLines.h"
 #include "input/SourceText.h"
 #include "process/CapturedLibraryOutput.h"
 #include "reporting/Output.h"
 
+#include "template/MapDocument.h"
 #include "template/MapFormat.h"
 #include "template/PlacedLoading.h"
 
 #include <tarnkv/Template.h>
 #include <tarnkv/TemplateTools.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 
@@ -89,6 +93,49 @@ Finding staleEntry(const TemplateDirectory& directory, const QString& name, cons
     return finding;
 }
 
+// The rules whose entries a map rebuilt from a fresh scan mends, and those
+// whose entries it loses.
+bool isMendedByRebuild(RuleId rule)
+{
+    return rule == RuleId::MapMissingEntry || rule == RuleId::MapMovedEntry || rule == RuleId::MapStaleEntry
+           || rule == RuleId::MapUnneededEntry;
+}
+
+bool isLostByRebuild(RuleId rule)
+{
+    return rule == RuleId::MapEntryLostOnRebuild || rule == RuleId::MapEntryElsewhere;
+}
+
+// A rebuilt map in place of the saved one mends each of its missing, moved
+// and stale entries for certain when every template file of the directory
+// was scanned and no entry is one that a rebuild loses: that is their fix,
+// the file written as "map build --write" writes it.
+void addRebuild(const TemplateDirectory& directory, const QString& mapFile, Findings& findings)
+{
+    const auto mended = [](const Finding& finding) { return isMendedByRebuild(finding.rule); };
+    const auto lost = [](const Finding& finding) { return isLostByRebuild(finding.rule); };
+    const auto unscanned = [](const TemplateFile& file) { return !file.validation.readable; };
+    if (std::none_of(findings.cbegin(), findings.cend(), mended)
+        || std::any_of(findings.cbegin(), findings.cend(), lost)
+        || std::any_of(directory.files.cbegin(), directory.files.cend(), unscanned))
+        return;
+    QBuffer rebuilt;
+    rebuilt.open(QIODevice::WriteOnly);
+    QXmlStreamWriter writer(&rebuilt);
+    const std::optional<QByteArray> saved = SourceText::bytesOf(mapFile);
+    if (!Kv::writeMapDocument(writer, directory.freshMap).isEmpty() || writer.hasError() || !saved)
+        return;
+    const SourceLines text(*saved);
+    const TextPlace end = text.placeOf(text.text().size());
+    const Fix fix{
+        QStringLiteral("rebuild the map from a fresh scan, as \"kvtool map build --write %1\" does").arg(directory.dir),
+        {{1, 1, end.line, end.column, 0, saved->size(), QString::fromUtf8(rebuilt.data())}}, false};
+    for (Finding& finding : findings) {
+        if (mended(finding))
+            finding.fix = fix;
+    }
+}
+
 } // namespace
 
 Findings checkSavedMap(const TemplateDirectory& directory, const CapturedLibraryOutput& captured)
@@ -136,6 +183,8 @@ Findings checkSavedMap(const TemplateDirectory& directory, const CapturedLibrary
         }
         findings.append(finding);
     }
+    if (loaded)
+        addRebuild(directory, shownMap, findings);
     return findings;
 }
 

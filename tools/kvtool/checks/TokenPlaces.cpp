@@ -25,10 +25,11 @@ Replacement replacement(const SourceLines& source, const Range& range, const QSt
     return {start.line, start.column, end.line, end.column, offset, source.byteOffsetOf(range.end) - offset, text};
 }
 
-// A fix that puts text in place of what each range holds, of which the first holds was.
-std::optional<Fix> fixOf(const SourceLines& source, const QList<Range>& ranges, const QString& was, const QString& text)
+// A fix that puts token's fix in place of what each range holds, of which the first holds was.
+std::optional<Fix> fixOf(const SourceLines& source, const QList<Range>& ranges, const QString& was, const Token& token)
 {
-    Fix fix{QStringLiteral("replace %1 with %2").arg(quotedName(was), quotedName(text)), {}};
+    const QString& text = token.fix;
+    Fix fix{QStringLiteral("replace %1 with %2").arg(quotedName(was), quotedName(text)), {}, token.fixRevealsMore};
     for (const Range& range : ranges)
         fix.replacements.append(replacement(source, range, text));
     return fix;
@@ -81,7 +82,7 @@ void Placer::placeInTag(const XmlTokens::StartTag& tag)
             QList<Range> names{tag.name};
             if (endTag.isValid())
                 names.append(endTag);
-            m_finding.fix = fixOf(m_source, names, m_token.read, m_token.fix);
+            m_finding.fix = fixOf(m_source, names, m_token.read, m_token);
         }
         return;
     }
@@ -93,17 +94,17 @@ void Placer::placeInTag(const XmlTokens::StartTag& tag)
         setRange(attribute->whole, true);
         // Renamed to one it has already, the tag would hold it twice.
         if (canFix(attribute->nameRange) && !tag.attribute(m_token.fix))
-            m_finding.fix = fixOf(m_source, {attribute->nameRange}, attribute->name, m_token.fix);
+            m_finding.fix = fixOf(m_source, {attribute->nameRange}, attribute->name, m_token);
         break;
     case Kind::AttributeValue:
         setRange(attribute->whole, true);
         if (canFix(attribute->valueRange) && textOf(m_source, attribute->valueRange) == m_token.read)
-            m_finding.fix = fixOf(m_source, {attribute->valueRange}, m_token.read, m_token.fix);
+            m_finding.fix = fixOf(m_source, {attribute->valueRange}, m_token.read, m_token);
         break;
     case Kind::Value:
         setRange(attribute->valueRange, true);
         if (canFix(attribute->valueRange) && textOf(m_source, attribute->valueRange) == m_token.read)
-            m_finding.fix = fixOf(m_source, {attribute->valueRange}, m_token.read, m_token.fix);
+            m_finding.fix = fixOf(m_source, {attribute->valueRange}, m_token.read, m_token);
         break;
     case Kind::None:
     case Kind::Element:
@@ -118,7 +119,7 @@ void Placer::placeText(const Range& text)
         return;
     setRange(text, false);
     if (canFix(text) && textOf(m_source, text) == m_token.read)
-        m_finding.fix = fixOf(m_source, {text}, m_token.read, m_token.fix);
+        m_finding.fix = fixOf(m_source, {text}, m_token.read, m_token);
 }
 
 void Placer::setRange(const Range& range, bool moveCaret)

@@ -4,6 +4,7 @@
 #include "checks/TokenPlaces.h"
 #include "cli/CommandLine.h"
 #include "cli/ReportOptions.h"
+#include "fixes/FixOptions.h"
 #include "input/FileKinds.h"
 #include "input/InputFiles.h"
 #include "input/SourceText.h"
@@ -337,6 +338,7 @@ ExitStatus runActions(const QStringList& arguments)
     StandardInput::addTo(commandLine, QStringLiteral("Read standard input, given as the PATH \"-\", as the text of\n"
                                                      "the file NAME (which need not exist), named so in the\n"
                                                      "findings; without it, \"<stdin>\"."));
+    FixOptions::addTo(commandLine);
     ReportOptions options;
     if (const std::optional<ExitStatus> status = options.parse(commandLine, arguments, 1))
         return *status;
@@ -345,6 +347,12 @@ ExitStatus runActions(const QStringList& arguments)
             return *status;
     }
     QStringList paths = commandLine.positionalArguments();
+    FixOptions fixes;
+    if (const std::optional<ExitStatus> status = fixes.readFrom(commandLine, StandardInput::isGiven(paths)))
+        return *status;
+    const bool checking = commandLine.isSet(CheckOption) || options.format() == Format::Sarif;
+    if (fixes.isFixing() && !checking)
+        return commandLine.usageError(QStringLiteral("--fix mends what --check finds: give both"));
     if (const std::optional<ExitStatus> status = StandardInput::take(commandLine, paths))
         return *status;
 
@@ -353,11 +361,14 @@ ExitStatus runActions(const QStringList& arguments)
         return commandLine.nothingToDo(QStringLiteral("action file (%1)").arg(FilePattern), QStringLiteral("read"));
     Action::setIconDirList(commandLine.values(IconsOption));
     Kv::ActionPool::setActionFilter(&readEveryAction);
+    if (checking) {
+        return fixes.run(options, [&] {
+            const ActionReading reading = readActionFiles(input);
+            return checkReport(reading, keptActions(*reading.pool, reading.scans), commandLine, options);
+        });
+    }
     const ActionReading reading = readActionFiles(input);
-    const QList<KeptAction> actions = keptActions(*reading.pool, reading.scans);
-    if (commandLine.isSet(CheckOption) || options.format() == Format::Sarif)
-        return options.emit(checkReport(reading, actions, commandLine, options));
-    return listActions(reading, actions, commandLine);
+    return listActions(reading, keptActions(*reading.pool, reading.scans), commandLine);
 }
 
 } // namespace Velmora::Tarn::KvTool

@@ -54,6 +54,10 @@ struct Token
     QString read;
     // What certainly mends it; empty when nothing does for certain.
     QString fix;
+    // Whether the reading may find more once the fix is made, as it does
+    // when a name becomes one it knows (an element's content is judged, a
+    // property's value); a keyword put in place of a wrong value settles it.
+    bool fixRevealsMore = true;
 };
 
 // One change of a fix: the text of the file between two places becomes text.
@@ -75,6 +79,8 @@ struct Fix
 {
     QString description;
     QList<Replacement> replacements;
+    // As Token::fixRevealsMore.
+    bool revealsMore = true;
 };
 
 // One thing found in a file, at a place in it where there is one.
