@@ -98,6 +98,8 @@ const Figure figures[] = {
         {"kvtoolValidateOneThread"}, SpeedUpTarget},
     {"kvtool check, corpus, all cores", "the same on 1 thread", {"kvtoolCheckAllCores"}, {"kvtoolCheckOneThread"},
         SpeedUpTarget},
+    {"kvtool validate --fix --diff, a fix a file", "kvtool validate, same files", {"kvtoolFixDiffFixCorpus"},
+        {"kvtoolValidateFixCorpus"}, 2},
 };
 
 // A figure without a target: it passes by construction, or it only describes.

@@ -244,7 +244,9 @@ Token tokenOf(const Violation& violation)
     case Kind::WrongValue: {
         const PropertyFormat* format = formatOf(violation);
         const QStringList keywords = keywordsOf(format ? format->kind : ValueKind::Text);
-        return {Token::Kind::Text, QString(), violation.value, onlyClosestName(violation.value.trimmed(), keywords)};
+        // A keyword settles the value.
+        return {
+            Token::Kind::Text, QString(), violation.value, onlyClosestName(violation.value.trimmed(), keywords), false};
     }
     case Kind::WrongAttributeValue: {
         QStringList known;
@@ -252,8 +254,9 @@ Token tokenOf(const Violation& violation)
             known = typeNames();
         else if (violation.subject != LuidAttribute)
             known = QStringList{TrueValue, FalseValue};
-        return {
-            Token::Kind::AttributeValue, violation.subject, violation.value, onlyClosestName(violation.value, known)};
+        // A parameter's type decides how its options are judged; a keyword settles its value.
+        return {Token::Kind::AttributeValue, violation.subject, violation.value,
+            onlyClosestName(violation.value, known), violation.subject == TypeAttribute};
     }
     case Kind::OptionsRejected:
         return {Token::Kind::Text, QString(), violation.value, QString()};

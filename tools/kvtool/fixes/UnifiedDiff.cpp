@@ -15,14 +15,20 @@ constexpr int Context = 3;
 // memory small for files that change throughout.
 constexpr int MostEdits = 1000;
 
-// The lines of text, each with its end (LF, CR LF or a CR alone).
+// Whether a line ends at i of text. As diff and patch read lines, only an
+// LF ends one; a CR stays in its line.
+bool endsLine(const QByteArray& text, int i)
+{
+    return text.at(i) == '\n';
+}
+
+// The lines of text, each with its end.
 QList<QByteArray> linesOf(const QByteArray& text)
 {
     QList<QByteArray> lines;
     int start = 0;
     for (int i = 0; i < text.size(); ++i) {
-        const bool crLf = text.at(i) == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n';
-        if (text.at(i) == '\n' || (text.at(i) == '\r' && !crLf)) {
+        if (endsLine(text, i)) {
             lines.append(text.mid(start, i + 1 - start));
             start = i + 1;
         }
@@ -30,6 +36,56 @@ QList<QByteArray> linesOf(const QByteArray& text)
     if (start < text.size())
         lines.append(text.mid(start));
     return lines;
+}
+
+// The whole lines of both texts that hold every difference, with the
+// context around them: the rest is the same in both. Only those lines are
+// compared, so that a change in a long file costs little more than a scan.
+struct Window
+{
+    // The lines before it.
+    int firstLine = 0;
+    QByteArray before;
+    QByteArray after;
+};
+
+// Where the line that holds i of text begins.
+int lineStart(const QByteArray& text, int i)
+{
+    while (i > 0 && !endsLine(text, i - 1))
+        --i;
+    return i;
+}
+
+// Just past the end of the line that holds i of text.
+int pastLineEnd(const QByteArray& text, int i)
+{
+    while (i < text.size() && !endsLine(text, i))
+        ++i;
+    return std::min(int(text.size()), i + 1);
+}
+
+Window windowOf(const QByteArray& before, const QByteArray& after)
+{
+    const int shorter = std::min(before.size(), after.size());
+    int head = 0;
+    while (head < shorter && before.at(head) == after.at(head))
+        ++head;
+    int tail = 0;
+    while (tail < shorter - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+        ++tail;
+    int start = lineStart(before, head);
+    for (int lines = 0; start > 0 && lines < Context; ++lines)
+        start = lineStart(before, start - 1);
+    int end = pastLineEnd(before, before.size() - tail);
+    for (int lines = 0; end < before.size() && lines < Context; ++lines)
+        end = pastLineEnd(before, end);
+    Window window;
+    for (int i = 0; i < start; ++i)
+        window.firstLine += endsLine(before, i) ? 1 : 0;
+    window.before = before.mid(start, end - start);
+    window.after = after.mid(start, end + after.size() - before.size() - start);
+    return window;
 }
 
 // One line of the edit script: kept (' '), removed ('-') or added ('+'), with
@@ -139,7 +195,7 @@ QVector<Edit> editScript(const QList<QByteArray>& a, const QList<QByteArray>& b)
 void appendLine(QByteArray& diff, char kind, const QByteArray& line)
 {
     diff += kind + line;
-    if (!line.endsWith('\n') && !line.endsWith('\r'))
+    if (!line.endsWith('\n'))
         diff += "\n\\ No newline at end of file\n";
 }
 
@@ -149,8 +205,9 @@ QByteArray unifiedDiff(const QString& file, const QByteArray& before, const QByt
 {
     if (before == after)
         return QByteArray();
-    const QList<QByteArray> a = linesOf(before);
-    const QList<QByteArray> b = linesOf(after);
+    const Window window = windowOf(before, after);
+    const QList<QByteArray> a = linesOf(window.before);
+    const QList<QByteArray> b = linesOf(window.after);
     const QVector<Edit> edits = editScript(a, b);
     QVector<int> changes;
     for (int i = 0; i < edits.size(); ++i) {
@@ -174,10 +231,12 @@ QByteArray unifiedDiff(const QString& file, const QByteArray& before, const QByt
             afterCount += edits.at(i).kind != '-' ? 1 : 0;
         }
         const Edit& first = edits.at(begin);
+        const int beforeLine = window.firstLine + first.before;
+        const int afterLine = window.firstLine + first.after;
         diff += QStringLiteral("@@ -%1,%2 +%3,%4 @@\n")
-                    .arg(beforeCount ? first.before + 1 : first.before)
+                    .arg(beforeCount ? beforeLine + 1 : beforeLine)
                     .arg(beforeCount)
-                    .arg(afterCount ? first.after + 1 : first.after)
+                    .arg(afterCount ? afterLine + 1 : afterLine)
                     .arg(afterCount)
                     .toUtf8();
         for (int i = begin; i < end; ++i) {

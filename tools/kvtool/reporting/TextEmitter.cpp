@@ -59,7 +59,7 @@ ShownLine shownLine(const QString& line, qint64 column, qint64 last)
         shown.text += Cut;
     for (int i = start; i < token; ++i)
         shown.caretPadding += line.at(i) == QLatin1Char('\t') ? QLatin1Char('\t') : QLatin1Char(' ');
-    const int rangeEnd = static_cast<int>(qBound<qint64>(token + 1, last - 1, end));
+    const int rangeEnd = static_cast<int>(qBound(qint64(token) + 1, last - 1, qint64(end)));
     for (int i = token + 1; i < rangeEnd; ++i)
         shown.rangeMarks += line.at(i) == QLatin1Char('\t') ? QLatin1Char('\t') : QLatin1Char('~');
     return shown;
