@@ -10,7 +10,6 @@
 #include "template/TemplateFormat.h"
 #include "template/TemplateLineScan.h"
 
-#include <tarnkv/Parameter.h>
 #include <tarnkv/Template.h>
 #include <tarnkv/TemplateTools.h>
 

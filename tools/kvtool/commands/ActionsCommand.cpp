@@ -24,7 +24,6 @@
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
-#include <tarnkv/TemplateTools.h>
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -167,9 +167,9 @@ QString TextEmitter::sourceLine(const QString& file, qint64 line) const
     auto lines = m_sources.find(file);
     if (lines == m_sources.end()) {
         const std::optional<QByteArray> bytes = SourceText::bytesOf(file);
-        lines = m_sources.insert(file, std::make_shared<const SourceLines>(bytes.value_or(QByteArray())));
+        lines = m_sources.insert(file, bytes ? std::make_shared<const SourceLines>(*bytes) : nullptr);
     }
-    return (*lines)->line(line).toString();
+    return *lines ? (*lines)->line(line).toString() : QString();
 }
 
 QString TextEmitter::coloured(const QString& text, const char* colour) const

@@ -52,7 +52,7 @@ private:
     QString coloured(const QString& text, const char* colour) const;
 
     const TextStyle m_style;
-    // The lines of each file shown, read once.
+    // The lines of each file shown, read once; null for one that cannot be read.
     mutable QHash<QString, std::shared_ptr<const SourceLines>> m_sources;
 };
 
