@@ -1,8 +1,8 @@
 #ifndef TARNKV_MAPDOCUMENT_H
 #define TARNKV_MAPDOCUMENT_H
 
-#include "AutotestExport.h"
-#include "PlacedXmlReader.h"
+#include "common/AutotestExport.h"
+#include "xml/PlacedXmlReader.h"
 
 #include <QHash>
 #include <QString>

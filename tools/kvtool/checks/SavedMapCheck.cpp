@@ -7,9 +7,9 @@
 #include "process/CapturedLibraryOutput.h"
 #include "reporting/Output.h"
 
+#include "template/LoadingWithPlaces.h"
 #include "template/MapDocument.h"
 #include "template/MapFormat.h"
-#include "template/PlacedLoading.h"
 
 #include <tarnkv/Template.h>
 #include <tarnkv/TemplateTools.h>

@@ -6,7 +6,7 @@
 #include "process/CapturedLibraryOutput.h"
 #include "process/OrderedParallelMap.h"
 #include "reporting/Output.h"
-#include "template/PlacedLoading.h"
+#include "template/LoadingWithPlaces.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateLineScan.h"
 

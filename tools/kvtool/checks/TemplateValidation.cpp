@@ -4,7 +4,7 @@
 #include "checks/ViolationFinding.h"
 #include "reporting/Output.h"
 
-#include "template/PlacedLoading.h"
+#include "template/LoadingWithPlaces.h"
 #include "template/TemplateFormat.h"
 
 #include <tarnkv/TemplateTools.h>

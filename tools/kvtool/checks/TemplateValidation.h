@@ -3,7 +3,7 @@
 
 #include "reporting/Finding.h"
 
-#include "SourceFile.h"
+#include "file/SourceFile.h"
 
 namespace Velmora::Tarn::Kv {
 class TemplateTools;

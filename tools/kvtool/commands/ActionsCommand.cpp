@@ -1,12 +1,14 @@
 #include "commands/SubCommands.h"
 
 #include "checks/ActionChecks.h"
+#include "checks/ActionRules.h"
 #include "checks/TokenPlaces.h"
 #include "cli/CommandLine.h"
 #include "cli/ReportOptions.h"
 #include "fixes/FixOptions.h"
 #include "input/FileKinds.h"
 #include "input/InputFiles.h"
+#include "input/InputRules.h"
 #include "input/SourceText.h"
 #include "input/StandardInput.h"
 #include "process/CapturedLibraryOutput.h"
@@ -17,9 +19,9 @@
 #include "reporting/TextEmitter.h"
 
 #include "action/ActionFileFormat.h"
-#include "action/ActionFileReader.h"
 #include "action/ActionFileScan.h"
-#include "template/PlacedLoading.h"
+#include "action/ActionFileWalk.h"
+#include "template/LoadingWithPlaces.h"
 #include "template/TemplateFormat.h"
 
 #include <tarnkv/Action.h>
@@ -269,9 +271,14 @@ Report checkReport(const ActionReading& reading, const QList<KeptAction>& action
     QHash<QString, const Action*> byName;
     for (const KeptAction& kept : actions)
         byName.insert(kept.action->name(), kept.action);
+    // What the command line gives wins over what the configurations give.
     std::optional<QStringList> knownCommands;
-    if (options.isEnabled(RuleId::TqrbUnknownCommand))
-        knownCommands = templateNames(commandLine.values(TemplatesOption)) + commandLine.values(CommandOption);
+    if (options.isEnabled(RuleId::TqrbUnknownCommand)) {
+        knownCommands = templateNames(commandLine.isSet(TemplatesOption) ? commandLine.values(TemplatesOption)
+                                                                         : options.configuredTemplateDirectories())
+                        + (commandLine.isSet(CommandOption) ? commandLine.values(CommandOption)
+                                                            : options.configuredCommands());
+    }
 
     Report report;
     report.command = QStringLiteral("actions");
@@ -280,16 +287,21 @@ Report checkReport(const ActionReading& reading, const QList<KeptAction>& action
     // Placed at their tokens before they are sorted by place.
     TokenPlaces().place(report.findings);
     sortByPlace(report.findings);
+    report.byPlace = true;
+    for (const ActionFileScan& scan : reading.scans)
+        report.files.append(scan.file);
+    report.judged = idsOf(InputRules, ActionRules);
     report.document = {{QStringLiteral("files"), reading.files}};
-    QJsonObject counts = severityCounts(report.findings);
-    counts.insert(QStringLiteral("files"), reading.files.size());
-    counts.insert(QStringLiteral("actions"), actions.size());
-    report.summary = {
-        checkedSummary(counted(actions.size(), QStringLiteral("action"), QStringLiteral("actions"))
-                           + QStringLiteral(" in ")
-                           + counted(reading.files.size(), QStringLiteral("file"), QStringLiteral("files")),
-            report.findings),
-        counts};
+    report.summarize = [fileCount = reading.files.size(), actionCount = actions.size()](const Findings& reported) {
+        QJsonObject counts = severityCounts(reported);
+        counts.insert(QStringLiteral("files"), fileCount);
+        counts.insert(QStringLiteral("actions"), actionCount);
+        return Summary{checkedSummary(counted(actionCount, QStringLiteral("action"), QStringLiteral("actions"))
+                                          + QStringLiteral(" in ")
+                                          + counted(fileCount, QStringLiteral("file"), QStringLiteral("files")),
+                           reported),
+            counts};
+    };
     return report;
 }
 
@@ -355,7 +367,10 @@ ExitStatus runActions(const QStringList& arguments)
     if (const std::optional<ExitStatus> status = StandardInput::take(commandLine, paths))
         return *status;
 
-    const InputFiles input = inputFiles(paths, {FilePattern}, commandLine.recurse());
+    InputFiles input = inputFiles(paths, {FilePattern}, commandLine.recurse());
+    input.files = options.withoutExcluded(input.files);
+    if (const std::optional<ExitStatus> failure = options.configurationFailure())
+        return *failure;
     if (input.isEmpty())
         return commandLine.nothingToDo(QStringLiteral("action file (%1)").arg(FilePattern), QStringLiteral("read"));
     Action::setIconDirList(commandLine.values(IconsOption));

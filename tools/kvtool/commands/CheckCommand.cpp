@@ -1,12 +1,16 @@
 #include "commands/SubCommands.h"
 
 #include "checks/DefinitionChecks.h"
+#include "checks/DefinitionRules.h"
 #include "checks/SavedMapCheck.h"
+#include "checks/SavedMapRules.h"
 #include "checks/TemplateDirectory.h"
+#include "checks/TemplateFileRules.h"
 #include "checks/TokenPlaces.h"
 #include "commands/TemplateCommand.h"
 #include "input/FileKinds.h"
 #include "input/InputFiles.h"
+#include "input/InputRules.h"
 #include "input/SourceText.h"
 #include "process/CapturedLibraryOutput.h"
 #include "process/OrderedParallelMap.h"
@@ -86,9 +90,11 @@ bool CheckedDirectories::isEmpty() const
                [](const auto& directory) { return Kv::TemplateTools::isMapExist(directory.first); });
 }
 
-void addDirectoriesFrom(CheckedDirectories& checked, const QString& given, bool recurse)
+void addDirectoriesFrom(CheckedDirectories& checked, const QString& given, bool recurse, const ReportOptions& options)
 {
     for (const QString& dir : directoriesOf(given, recurse)) {
+        if (options.isExcluded(dir))
+            continue;
         checked.unread += unlistedEntries(dir, {Kv::TemplateFormat::FilePattern}, recurse);
         const QStringList files = filesOf(dir, {Kv::TemplateFormat::FilePattern});
         // Below a directory given, only those that hold something a pool reads.
@@ -113,7 +119,7 @@ Finding notADirectory(const QString& path)
     return {path, 0, 0, RuleId::InputWrongKind, message, std::nullopt};
 }
 
-CheckedDirectories directoriesToCheck(const QStringList& paths, bool recurse)
+CheckedDirectories directoriesToCheck(const QStringList& paths, bool recurse, const ReportOptions& options)
 {
     CheckedDirectories checked;
     for (const QString& given : paths) {
@@ -122,7 +128,7 @@ CheckedDirectories directoriesToCheck(const QStringList& paths, bool recurse)
             checked.unread.append(*unreadable);
         } else if (SourceText::isHeld(given) && info.isFile()) {
             // Standard input, as the text of a file of the directory.
-            addDirectoriesFrom(checked, info.path(), false);
+            addDirectoriesFrom(checked, info.path(), false, options);
         } else if (SourceText::isHeld(given)) {
             checked.unread.append({given, 0, 0, RuleId::InputNotFound,
                 QStringLiteral("no such file: check reads standard input as the text of a template file of a "
@@ -134,7 +140,7 @@ CheckedDirectories directoriesToCheck(const QStringList& paths, bool recurse)
             checked.unread.append(
                 {given, 0, 0, RuleId::InputNotFound, QStringLiteral("no such directory"), std::nullopt});
         } else {
-            addDirectoriesFrom(checked, given, recurse);
+            addDirectoriesFrom(checked, given, recurse, options);
         }
     }
     return checked;
@@ -167,7 +173,10 @@ Report checkReport(const CheckedDirectories& checked, const QList<TemplateDirect
     for (int index = 0; index < read.size(); ++index) {
         const TemplateDirectory& directory = read.at(index);
         int templateCount = 0;
+        if (Kv::TemplateTools::isMapExist(directory.dir))
+            report.files.append(joinPath(directory.dir, Kv::MapFormat::MapFileName));
         for (const TemplateFile& file : directory.files) {
+            report.files.append(file.path);
             templateCount += file.defined.size();
             findings += file.findings();
             if (!file.validation.readable)
@@ -180,16 +189,20 @@ Report checkReport(const CheckedDirectories& checked, const QList<TemplateDirect
     }
     report.findings = options.enabledOf(findings);
     sortByPlace(report.findings);
+    report.byPlace = true;
+    report.judged = idsOf(InputRules, TemplateFileRules, DefinitionRules, SavedMapRules);
     report.document = {{QStringLiteral("directories"), directories}};
-    QJsonObject counts = severityCounts(report.findings);
-    counts.insert(QStringLiteral("directories"), checked.directories.size());
-    counts.insert(QStringLiteral("files"), checked.fileCount());
-    report.summary = {
-        checkedSummary(
-            counted(checked.fileCount(), QStringLiteral("file"), QStringLiteral("files")) + QStringLiteral(" in ")
-                + counted(checked.directories.size(), QStringLiteral("directory"), QStringLiteral("directories")),
-            report.findings),
-        counts};
+    report.summarize = [fileCount = checked.fileCount(), directoryCount = checked.directories.size()](
+                           const Findings& reported) {
+        QJsonObject counts = severityCounts(reported);
+        counts.insert(QStringLiteral("directories"), directoryCount);
+        counts.insert(QStringLiteral("files"), fileCount);
+        return Summary{
+            checkedSummary(counted(fileCount, QStringLiteral("file"), QStringLiteral("files")) + QStringLiteral(" in ")
+                               + counted(directoryCount, QStringLiteral("directory"), QStringLiteral("directories")),
+                reported),
+            counts};
+    };
     return report;
 }
 

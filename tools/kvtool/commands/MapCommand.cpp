@@ -1,6 +1,7 @@
 #include "commands/SubCommands.h"
 
 #include "cli/CommandLine.h"
+#include "cli/ProgramName.h"
 #include "input/InputFiles.h"
 #include "input/SourceText.h"
 #include "process/CapturedLibraryOutput.h"
@@ -8,8 +9,8 @@
 #include "reporting/Output.h"
 #include "reporting/Suggestion.h"
 
+#include "template/LoadingWithPlaces.h"
 #include "template/MapFormat.h"
-#include "template/PlacedLoading.h"
 #include "template/TemplateFormat.h"
 
 #include <tarnkv/TemplateTools.h>
@@ -114,8 +115,8 @@ ExitStatus runMapBuild(const QStringList& arguments)
         built = Kv::buildTemplateMap(dir, templateMap, SourceText::heldFiles(), &stops);
     }
     if (!built) {
-        printErrorLine(QStringLiteral("kvtool: %1: a template file cannot be read; \"kvtool check %1\" names it")
-                           .arg(visible(dir)));
+        printErrorLine(QStringLiteral("kvtool: %1: a template file cannot be read; \"%2 check %1\" names it")
+                           .arg(visible(dir), programName()));
         return Failure;
     }
     printMap(commandLine, QStringLiteral("map build"), dir, templateMap, stops);
@@ -173,6 +174,11 @@ ExitStatus runMapShow(const QStringList& arguments)
 
 } // namespace
 
+QStringList mapCommandNames()
+{
+    return {QStringLiteral("build"), QStringLiteral("show")};
+}
+
 ExitStatus runMap(const QStringList& arguments)
 {
     const QString command = arguments.value(0);
@@ -183,11 +189,10 @@ ExitStatus runMap(const QStringList& arguments)
     CommandLine commandLine(QStringLiteral("map"), QStringLiteral("build|show [options] DIR"), MapDescription);
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 0))
         return *status;
-    return commandLine.usageError(
-        command.isEmpty() ? QStringLiteral("missing command: build or show")
-                          : QStringLiteral("unknown command \"%1\"%2")
-                                .arg(command, didYouMean(command, {QStringLiteral("build"), QStringLiteral("show")},
-                                                  QLatin1Char('"'))));
+    return commandLine.usageError(command.isEmpty()
+                                      ? QStringLiteral("missing command: build or show")
+                                      : QStringLiteral("unknown command \"%1\"%2")
+                                            .arg(command, didYouMean(command, mapCommandNames(), QLatin1Char('"'))));
 }
 
 } // namespace Velmora::Tarn::KvTool

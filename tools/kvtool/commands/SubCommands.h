@@ -16,6 +16,9 @@ ExitStatus runActions(const QStringList& arguments);
 ExitStatus runRules(const QStringList& arguments);
 ExitStatus runTs(const QStringList& arguments);
 
+// The commands of "kvtool map": build and show.
+QStringList mapCommandNames();
+
 } // namespace Velmora::Tarn::KvTool
 
 #endif

@@ -40,9 +40,10 @@ std::optional<ExitStatus> parseTemplateCommandLine(CommandLine& commandLine, Rep
 // "template file (*.tcmd)": what a path must hold for such a command.
 QString templateFiles();
 
-// The run of such a command: its command line; gather(paths, recurse), the
-// inputs that the paths name (with fileCount() and isEmpty(), when they name
-// none at all: a usage error); judge(input, jobs, progress, options), the
+// The run of such a command: its command line; gather(paths, recurse,
+// options), the inputs that the paths name but those the configuration
+// excludes (with fileCount() and isEmpty(), when they name none at all: a
+// usage error); judge(input, jobs, progress, options), the
 // report of what was found in them, while a progress line counts the files;
 // the report written in the format chosen, or with --fix the fixes made and
 // the inputs judged again. The exit status.
@@ -56,7 +57,9 @@ ExitStatus runTemplateCommand(const TemplateCommand& command, const QStringList&
     if (const std::optional<ExitStatus> status = parseTemplateCommandLine(
             commandLine, options, fixes, arguments, command, paths))
         return *status;
-    const auto input = gather(paths, commandLine.recurse());
+    const auto input = gather(paths, commandLine.recurse(), options);
+    if (const std::optional<ExitStatus> failure = options.configurationFailure())
+        return *failure;
     if (input.isEmpty())
         return commandLine.nothingToDo(templateFiles(), command.name);
     return fixes.run(options, [&] {

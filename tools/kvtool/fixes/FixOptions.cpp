@@ -11,6 +11,7 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <utility>
 
 namespace Velmora::Tarn::KvTool {
 
@@ -145,7 +146,12 @@ ExitStatus FixOptions::run(const ReportOptions& options, const std::function<Rep
     for (const FixedFile& file : changed)
         written.append(file.file);
     report.document.insert(QStringLiteral("fixed"), written);
-    report.summary.counts.insert(QStringLiteral("fixes"), fixCount);
+    // The summary, made once the filters have taken their findings, counts the fixes too.
+    report.summarize = [summarize = std::move(report.summarize), fixCount](const Findings& reported) {
+        Summary summary = summarize(reported);
+        summary.counts.insert(QStringLiteral("fixes"), fixCount);
+        return summary;
+    };
     if (options.format() == Format::Text && !options.isQuiet())
         printErrorLine(made + QStringLiteral(", written"));
     return worse(failed.isEmpty() ? Clean : Failure, options.emit(report));

@@ -2,7 +2,7 @@
 
 #include "input/SourceText.h"
 
-#include "AtomicFile.h"
+#include "file/AtomicFile.h"
 
 #include <QHash>
 

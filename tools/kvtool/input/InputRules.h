@@ -64,6 +64,12 @@ $ kvtool validate templates
                 "for a template file, actions --check for an action file.")},
 };
 
+// Whether a finding of rule says that an input was not read at all.
+constexpr bool isUnreadInput(RuleId rule)
+{
+    return rule == RuleId::InputNotFound || rule == RuleId::InputUnreadable;
+}
+
 } // namespace Velmora::Tarn::KvTool
 
 #endif

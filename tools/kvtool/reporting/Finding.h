@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace Velmora::Tarn::KvTool {
 
@@ -86,6 +87,19 @@ struct Fix
 // One thing found in a file, at a place in it where there is one.
 struct Finding
 {
+    Finding() = default;
+    // What the checks find; the rest is added as the run filters and reports it.
+    Finding(
+        QString file, qint64 line, qint64 column, RuleId rule, QString message, std::optional<LibraryMessage> library)
+        : file(std::move(file))
+        , line(line)
+        , column(column)
+        , rule(rule)
+        , message(std::move(message))
+        , library(std::move(library))
+    {
+    }
+
     QString file;
     // 1-based, as editors count, at the start of the token; 0 when the finding has no place in the file.
     qint64 line = 0;
@@ -97,12 +111,16 @@ struct Finding
     // Just past the end of the token, where its range is known; 0 otherwise.
     qint64 endLine = 0;
     qint64 endColumn = 0;
-    QList<RelatedPlace> related{};
+    QList<RelatedPlace> related;
     // What the finding is about, until its range is found.
-    Token token{};
-    std::optional<Fix> fix{};
+    Token token;
+    std::optional<Fix> fix;
+    // The severity that a configuration gives the rule, where it gives one.
+    std::optional<Severity> configuredSeverity;
+    // What stays of the finding when lines move (filters/Fingerprint.h), where it was asked for; 0 otherwise.
+    quint64 fingerprint = 0;
 
-    Severity severity() const { return KvTool::rule(rule).severity; }
+    Severity severity() const { return configuredSeverity.value_or(KvTool::rule(rule).severity); }
 };
 
 using Findings = QList<Finding>;

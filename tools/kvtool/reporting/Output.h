@@ -31,6 +31,10 @@ QString quoted(const QString& text);
 // output nor reach the terminal as a control sequence.
 QString visible(const QString& text);
 
+// text with U+FFFD for each lone surrogate (text from a UTF-16 file may
+// hold one), which strict readers of JSON and XML reject.
+QString withoutLoneSurrogates(const QString& text);
+
 // The names in quote, joined as prose: "'a'", "'a' and 'b'", "'a', 'b' and 'c'";
 // empty for none.
 QString listed(const QStringList& names, QChar quote = QLatin1Char('\''));

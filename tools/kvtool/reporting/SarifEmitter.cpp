@@ -1,9 +1,11 @@
 #include "reporting/SarifEmitter.h"
 
+#include "filters/Fingerprint.h"
 #include "reporting/Output.h"
 #include "reporting/RulePage.h"
 #include "reporting/Version.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QUrl>
@@ -13,6 +15,9 @@
 namespace Velmora::Tarn::KvTool {
 
 namespace {
+
+// The key of kvtool's fingerprint among a result's partial fingerprints, with the version of its form.
+const QString FingerprintName = QStringLiteral("kvtool/v1");
 
 QString uriOf(const QString& file)
 {
@@ -105,17 +110,34 @@ QJsonObject result(const Finding& finding)
         result.insert(QStringLiteral("relatedLocations"), relatedLocations(finding));
     if (finding.fix)
         result.insert(QStringLiteral("fixes"), fixes(finding));
+    if (finding.fingerprint != 0) {
+        result.insert(QStringLiteral("partialFingerprints"),
+            QJsonObject{{FingerprintName, fingerprintText(finding.fingerprint)}});
+    }
     return result;
 }
 
-QJsonObject sarifLog(const Findings& findings)
+// Where the rules' page is once installed beside the program.
+QString rulesPageUri()
+{
+    return QUrl::fromLocalFile(
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" KVTOOL_RULES_PAGE_FROM_BINARY)))
+        .toString(QUrl::FullyEncoded);
+}
+
+QJsonObject sarifLog(const Report& report)
 {
     QJsonArray results;
-    for (const Finding& finding : findings)
+    for (const Finding& finding : report.findings)
         results.append(result(finding));
     const QJsonObject driver{{QStringLiteral("name"), QStringLiteral("kvtool")}, {QStringLiteral("version"), version()},
-        {QStringLiteral("semanticVersion"), version()}, {QStringLiteral("rules"), ruleMetadata()}};
+        {QStringLiteral("semanticVersion"), version()}, {QStringLiteral("informationUri"), rulesPageUri()},
+        {QStringLiteral("rules"), ruleMetadata()}};
+    // The run is successful when it read every input, whatever it found.
+    const QJsonObject invocation{{QStringLiteral("executionSuccessful"), report.outcome.status != Failure},
+        {QStringLiteral("exitCode"), static_cast<int>(report.outcome.status)}};
     const QJsonObject run{{QStringLiteral("tool"), QJsonObject{{QStringLiteral("driver"), driver}}},
+        {QStringLiteral("invocations"), QJsonArray{invocation}},
         {QStringLiteral("columnKind"), QStringLiteral("utf16CodeUnits")}, {QStringLiteral("results"), results}};
     return QJsonObject{{QStringLiteral("$schema"), QStringLiteral("https://json.schemastore.org/sarif-2.1.0.json")},
         {QStringLiteral("version"), QStringLiteral("2.1.0")}, {QStringLiteral("runs"), QJsonArray{run}}};
@@ -125,7 +147,7 @@ QJsonObject sarifLog(const Findings& findings)
 
 void SarifEmitter::emit(const Report& report) const
 {
-    printJson(sarifLog(report.findings));
+    printJson(sarifLog(report));
 }
 
 } // namespace Velmora::Tarn::KvTool
