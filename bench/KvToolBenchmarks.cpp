@@ -9,9 +9,54 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace Velmora::Tarn::Kv::Bench {
 
 namespace {
+
+// The corpus's template directories copied into a temporary directory, each
+// file's bytes as edit makes them of its name, its content and, for a
+// template file, its number among them (-1 for the others). Removed at exit.
+class CorpusCopy
+{
+public:
+    using Edit = std::function<QByteArray(const QString& name, QByteArray content, int number)>;
+
+    explicit CorpusCopy(const Edit& edit)
+    {
+        int templateFiles = 0;
+        for (const QString& dir : Corpus::instance().templates.directories) {
+            const QString copy = QFileInfo(dir).fileName();
+            templateDirectories.append(m_root.filePath(copy));
+            for (const QString& name : QDir(dir).entryList(QDir::Files | QDir::Hidden)) {
+                const int number = name.endsWith(QLatin1String(".tcmd")) ? templateFiles++ : -1;
+                writeFile(copy + QLatin1Char('/') + name, edit(name, contentOf(QDir(dir).filePath(name)), number));
+            }
+        }
+    }
+
+    QString filePath(const QString& name) const { return m_root.filePath(name); }
+
+    void writeFile(const QString& name, const QByteArray& content) const
+    {
+        QDir(m_root.path()).mkpath(QFileInfo(name).path());
+        QFile file(m_root.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            qFatal("Cannot write %s", qPrintable(name));
+    }
+
+    QStringList templateDirectories;
+
+private:
+    static QByteArray contentOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_root;
+};
 
 // The corpus's template directories as a project that uses every means of
 // saying no to a finding has them: a configuration file above them, a
@@ -26,48 +71,26 @@ public:
         return corpus;
     }
 
-    QStringList templateDirectories;
+    const QStringList& templateDirectories() const { return m_copy.templateDirectories; }
     QStringList options;
 
 private:
     ConfiguredCorpus()
+        : m_copy([](const QString&, QByteArray content, int number) {
+            const int index = number < 0 ? -1 : number % 10;
+            return index == 0 || index == 5 ? withFinding(content, index == 0) : content;
+        })
     {
-        writeFile(QStringLiteral(".kvtool"),
+        m_copy.writeFile(QStringLiteral(".kvtool"),
             "[rules]\ntcmd-duplicate-luid = error\ntcmd-file-name-case = off\n[paths]\nexclude = vendor, **/*.bak.tcmd\n");
-        int n = 0;
-        for (const QString& dir : Corpus::instance().templates.directories) {
-            const QString copy = QFileInfo(dir).fileName();
-            templateDirectories.append(m_root.filePath(copy));
-            for (const QString& name : QDir(dir).entryList(QDir::Files | QDir::Hidden)) {
-                QByteArray content = contentOf(QDir(dir).filePath(name));
-                const int index = name.endsWith(QLatin1String(".tcmd")) ? n++ % 10 : -1;
-                if (index == 0 || index == 5)
-                    content = withFinding(content, index == 0);
-                writeFile(copy + QLatin1Char('/') + name, content);
-            }
-        }
-        const QString baseline = m_root.filePath(QStringLiteral("baseline.json"));
+        const QString baseline = m_copy.filePath(QStringLiteral("baseline.json"));
         QProcess process;
         process.start(QStringLiteral(KVTOOL_PATH), QStringList{QStringLiteral("validate"), QStringLiteral("--quiet"),
                                                        QStringLiteral("--write-baseline"), baseline}
-                                                       + templateDirectories);
+                                                       + templateDirectories());
         if (!process.waitForFinished(600000) || process.exitCode() != 0)
             qFatal("kvtool could not write the corpus's baseline");
         options = QStringList{QStringLiteral("--baseline"), baseline};
-    }
-
-    static QByteArray contentOf(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    void writeFile(const QString& name, const QByteArray& content) const
-    {
-        QDir(m_root.path()).mkpath(QFileInfo(name).path());
-        QFile file(m_root.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-            qFatal("Cannot write %s", qPrintable(name));
     }
 
     // An unknown property in the first template, suppressed in a comment or left to the baseline.
@@ -81,13 +104,28 @@ private:
         return content;
     }
 
-    QTemporaryDir m_root;
+    CorpusCopy m_copy;
 };
 
+// The corpus's template files, each with one mistake that has a certain
+// fix: its first "true" of a boolean property misspelt "ture".
+const CorpusCopy& fixCorpus()
+{
+    static const CorpusCopy corpus([](const QString& name, QByteArray content, int number) {
+        if (number < 0)
+            return content;
+        const int value = content.indexOf(">true</property>");
+        if (value < 0)
+            qFatal("No boolean to misspell in %s", qPrintable(name));
+        return content.replace(value + 1, 4, "ture");
+    });
+    return corpus;
+}
+
 // One run of kvtool over template directories, as CI runs it: quiet, the
-// findings (there are none that it reports) to the void.
-bool runKvTool(const char* command, int jobs, const QStringList& directories = Corpus::instance().templates.directories,
-    const QStringList& options = QStringList())
+// findings to the void. True when it ends with exitCode: 0 where it reports
+// none, as in the corpus.
+bool runKvTool(const char* command, int jobs, const QStringList& directories, const QStringList& options, int exitCode)
 {
     QProcess process;
     process.setProgram(QStringLiteral(KVTOOL_PATH));
@@ -97,14 +135,17 @@ bool runKvTool(const char* command, int jobs, const QStringList& directories = C
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start();
-    return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == exitCode;
 }
 
-void kvtool(benchmark::State& state, const char* command, int jobs)
+void kvtool(benchmark::State& state, const char* command, int jobs,
+    const QStringList& directories = Corpus::instance().templates.directories,
+    const QStringList& options = QStringList(), int exitCode = 0)
 {
     for (auto _ : state) {
-        if (!runKvTool(command, jobs)) {
-            state.SkipWithError("kvtool failed or found something in the corpus");
+        if (!runKvTool(command, jobs, directories, options, exitCode)) {
+            state.SkipWithError("kvtool failed, or found what the corpus does not hold");
             break;
         }
     }
@@ -141,15 +182,24 @@ BENCHMARK(kvtoolCheckAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
 void kvtoolValidateConfigured(benchmark::State& state)
 {
     const ConfiguredCorpus& corpus = ConfiguredCorpus::instance();
-    for (auto _ : state) {
-        if (!runKvTool("validate", 1, corpus.templateDirectories, corpus.options)) {
-            state.SkipWithError("kvtool failed or found something new in the configured corpus");
-            break;
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * Corpus::instance().templates.fileBytes);
+    kvtool(state, "validate", 1, corpus.templateDirectories(), corpus.options);
 }
 BENCHMARK(kvtoolValidateConfigured)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The corpus with one fix in each file: what validate finds in it (exit
+// status 1, for the errors), and the diff of --fix --diff, on all cores.
+void kvtoolValidateFixCorpus(benchmark::State& state)
+{
+    kvtool(state, "validate", coresUsed(), fixCorpus().templateDirectories, QStringList(), 1);
+}
+BENCHMARK(kvtoolValidateFixCorpus)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void kvtoolFixDiffFixCorpus(benchmark::State& state)
+{
+    kvtool(state, "validate", coresUsed(), fixCorpus().templateDirectories,
+        QStringList{QStringLiteral("--fix"), QStringLiteral("--diff")}, 1);
+}
+BENCHMARK(kvtoolFixDiffFixCorpus)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

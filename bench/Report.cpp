@@ -101,6 +101,8 @@ const Figure figures[] = {
         Statistic::Fastest, KvToolCoreShare},
     {"kvtool validate, corpus with a configuration, suppressions, a baseline", "plain corpus, 1 thread",
         {"kvtoolValidateConfigured"}, {"kvtoolValidateOneThread"}, 1.1},
+    {"kvtool validate --fix --diff, a fix a file", "kvtool validate, same files", {"kvtoolFixDiffFixCorpus"},
+        {"kvtoolValidateFixCorpus"}, 2},
 };
 
 // A figure without a target: it passes by construction, or it only describes.

@@ -136,6 +136,8 @@ public:
     QList<Violation> violations(const QString& file);
 
 private:
+    friend class TemplateToolsImpl;
+
     TemplateToolsImpl* const d;
 };
 

@@ -77,12 +77,11 @@ QString ScannedAction::text(ActionText text) const
     return found ? found->text : QString();
 }
 
-ActionFileScan scanActionFile(const QString& file)
+ActionFileScan scanActionFile(const SourceFile& file)
 {
     ActionFileScan scan;
-    scan.file = file;
     Scanner scanner(scan);
-    readRecordingOutcome(scan, [&scanner](QXmlStreamReader& reader) { readActionDocument(reader, scanner); });
+    readRecordingOutcome(scan, file, [&scanner](QXmlStreamReader& reader) { readActionDocument(reader, scanner); });
     // A misplaced element at its "<"; Qt's own errors where the reader stopped.
     if (scan.hasError && scanner.unexpectedElementPlace().line > 0)
         scan.errorPlace = scanner.unexpectedElementPlace();

@@ -3,6 +3,7 @@
 
 #include "action/ActionFileFormat.h"
 #include "common/AutotestExport.h"
+#include "file/SourceFile.h"
 #include "xml/PlacedXmlReader.h"
 #include "xml/ScanOutcome.h"
 
@@ -60,7 +61,7 @@ struct ActionFileScan : ScanOutcome
     QList<ScannedAction> actions;
 };
 
-TARNKV_INTERNAL_EXPORT ActionFileScan scanActionFile(const QString& file);
+TARNKV_INTERNAL_EXPORT ActionFileScan scanActionFile(const SourceFile& file);
 
 } // namespace Velmora::Tarn::Kv
 

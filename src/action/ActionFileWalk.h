@@ -3,6 +3,7 @@
 
 #include "action/ActionFileFormat.h"
 #include "common/AutotestExport.h"
+#include "file/SourceFile.h"
 #include "xml/PlacedXmlReader.h"
 
 #include <QByteArray>
@@ -52,6 +53,9 @@ TARNKV_INTERNAL_EXPORT void readActionDocument(QXmlStreamReader& reader, ActionF
 // pool's children. What was read until an error stays in the pool. Returns
 // how many actions it passed over because no action filter is installed.
 int readActionDocument(QXmlStreamReader& reader, ActionPool& pool);
+
+// ActionPool::load of file, also of one whose content is held in memory.
+TARNKV_INTERNAL_EXPORT bool loadActionFile(ActionPool& pool, const SourceFile& file);
 
 } // namespace Velmora::Tarn::Kv
 

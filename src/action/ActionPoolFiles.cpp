@@ -18,11 +18,17 @@ namespace Velmora::Tarn::Kv {
 
 bool ActionPool::load(const QString& fileName)
 {
-    BoundedXmlInput input(fileName);
+    return loadActionFile(*this, fileName);
+}
+
+bool loadActionFile(ActionPool& pool, const SourceFile& file)
+{
+    const QString& fileName = file.name;
+    BoundedXmlInput input(file);
     if (!input.openError().isEmpty())
         return false;
     int unfiltered = 0;
-    const bool read = input.read([&](QXmlStreamReader& reader) { unfiltered = readActionDocument(reader, *this); });
+    const bool read = input.read([&](QXmlStreamReader& reader) { unfiltered = readActionDocument(reader, pool); });
     // Reading nothing is what a pool does without a filter; the message tells
     // a host that forgot to install one.
     if (unfiltered > 0) {

@@ -66,7 +66,7 @@ class ParameterImpl : public Impl<Parameter>
 public:
     using Impl::Impl;
 
-    int luid = 1;
+    int luid = DefaultLuid;
     int switchid = 0;
     int type = Parameter::NullType;
     bool checker = false;

@@ -176,6 +176,11 @@ QLatin1String typeName(Parameter::Type type)
     return typeNames[number];
 }
 
+int luidOf(QStringView text)
+{
+    return text.toInt();
+}
+
 bool isInteger(const QByteArray& utf8)
 {
     bool ok = false;

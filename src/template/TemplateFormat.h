@@ -44,6 +44,9 @@ inline constexpr QLatin1String DescriptionAttribute = literal("description");
 inline constexpr QLatin1String TriggerAttribute = literal("trigger");
 inline constexpr QLatin1String CheckerAttribute = literal("checker");
 
+// The luid of a parameter without the attribute.
+inline constexpr int DefaultLuid = 1;
+
 // Keywords of boolean and switch values.
 inline constexpr QLatin1String TrueValue = literal("true");
 inline constexpr QLatin1String FalseValue = literal("false");
@@ -136,6 +139,10 @@ TARNKV_INTERNAL_EXPORT std::optional<Parameter::Type> parameterType(QStringView 
 TARNKV_INTERNAL_EXPORT std::optional<Parameter::Type> parameterType(std::string_view utf8);
 // The name of type; "null" for a number outside the types.
 TARNKV_INTERNAL_EXPORT QLatin1String typeName(Parameter::Type type);
+
+// The luid that the loader reads from the attribute's text: the integer that
+// QStringView::toInt reads, 0 when it reads none.
+int luidOf(QStringView text);
 
 // The value checks of the kinds Integer, Boolean and Switch.
 // A base-10 int as QByteArray::toInt reads the value's UTF-8 bytes, white

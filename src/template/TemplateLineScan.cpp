@@ -94,10 +94,10 @@ public:
     }
 
     // Takes the block [at, end) and returns how many of its last bytes are
-    // to come again at the start of the next one; stopped is set when a line
-    // ends the scan.
-    int take(const char* at, const char* end, bool& stopped);
-    // The file has ended.
+    // to come again at the start of the next one; stoppedAt is set to a byte
+    // of the line that ends the scan, when one does.
+    int take(const char* at, const char* end, const char*& stoppedAt);
+    // The file has ended; a template line that it cuts ends the scan.
     void finish();
 
 private:
@@ -129,8 +129,8 @@ private:
     // looking back no further than from: before it, m_blankBefore tells.
     bool onlyBlanksBefore(const char* start, const char* from) const;
     const char* lineEnd(const char* at, const char* end);
-    // Ends the scan with why; null, as the block is done with.
-    const char* stop(const char* reason);
+    // Ends the scan at at with why; null, as the block is done with.
+    const char* stop(const char* at, const char* reason);
 
     // One step through the block in the part the reading is in: where the
     // reading goes on, or null when the block is done with.
@@ -151,9 +151,9 @@ private:
     bool m_textAfterStart = false;
     // The bytes of the name that earlier blocks brought.
     QByteArray m_name;
-    // What take() answers: how many bytes come again, and whether a line ended the scan.
+    // What take() answers: how many bytes come again, and where a line ended the scan.
     int m_kept = 0;
-    bool m_stopped = false;
+    const char* m_stoppedAt = nullptr;
     Next m_lf;
     Next m_cr;
     Next m_quote;
@@ -176,21 +176,21 @@ const char* TemplateLineSearch::lineEnd(const char* at, const char* end)
     return std::min(m_lf.from(at, end, '\n'), m_cr.from(at, end, '\r'));
 }
 
-const char* TemplateLineSearch::stop(const char* reason)
+const char* TemplateLineSearch::stop(const char* at, const char* reason)
 {
     m_scan.stopReason = reason;
-    m_stopped = true;
+    m_stoppedAt = at;
     return nullptr;
 }
 
-int TemplateLineSearch::take(const char* at, const char* const end, bool& stopped)
+int TemplateLineSearch::take(const char* at, const char* const end, const char*& stoppedAt)
 {
     m_lf = m_cr = m_quote = Next();
     m_kept = 0;
-    m_stopped = false;
+    m_stoppedAt = nullptr;
     while (at && at < end)
         at = step(at, end);
-    stopped = m_stopped;
+    stoppedAt = m_stoppedAt;
     return m_kept;
 }
 
@@ -241,7 +241,7 @@ const char* TemplateLineSearch::beforeName(const char* at, const char* end)
     if (ends == end)
         return nullptr;
     if (m_textAfterStart)
-        return stop("template name is not defined");
+        return stop(at, "template name is not defined");
     m_part = Part::Search;
     return ends;
 }
@@ -258,12 +258,12 @@ const char* TemplateLineSearch::name(const char* at, const char* end)
     }
     if (quote >= ends) {
         if (ends < end)
-            return stop("template name is not defined");
+            return stop(at, "template name is not defined");
         m_name.append(at, int(end - at));
         return nullptr;
     }
     if (m_name.isEmpty() && quote == at)
-        return stop("template name is empty");
+        return stop(at, "template name is empty");
     if (m_name.isEmpty()) {
         m_scan.names.append(QString::fromUtf8(at, int(quote - at)));
     } else {
@@ -287,8 +287,89 @@ const char* TemplateLineSearch::restOfLine(const char* at, const char* end)
 void TemplateLineSearch::finish()
 {
     if ((m_part == Part::BeforeName && m_textAfterStart) || m_part == Part::Name)
-        stop("template name is not defined");
+        m_scan.stopReason = "template name is not defined";
 }
+
+// The line ends of bytes that come range after range: a CR, and an LF that
+// no CR precedes, each end a line.
+class LineEnds
+{
+public:
+    void take(const char* at, const char* end)
+    {
+        if (at == end)
+            return;
+        for (const char* cr = at; (cr = find(cr, end, '\r')); ++cr)
+            ++m_count;
+        for (const char* lf = at; (lf = find(lf, end, '\n')); ++lf) {
+            if (lf == at ? !m_afterCr : lf[-1] != '\r')
+                ++m_count;
+        }
+        m_afterCr = end[-1] == '\r';
+    }
+
+    qint64 count() const { return m_count; }
+
+private:
+    static const char* find(const char* at, const char* end, char c)
+    {
+        return static_cast<const char*>(std::memchr(at, c, std::size_t(end - at)));
+    }
+
+    qint64 m_count = 0;
+    bool m_afterCr = false;
+};
+
+// The line of the byte where the scan stopped, from 1. The search does not
+// count lines, which most files would pay for and few need: a file is read
+// again up to the stop once it comes. A stream cannot be, so its line ends
+// are counted as its bytes pass.
+class StopLine
+{
+public:
+    explicit StopLine(QIODevice& file)
+        : m_file(file)
+        , m_start(file.pos())
+        , m_stream(file.isSequential())
+    {
+    }
+
+    // The first size bytes of the buffer are done with.
+    void pass(const char* bytes, int size)
+    {
+        m_passed += size;
+        if (m_stream)
+            m_passedEnds.take(bytes, bytes + size);
+    }
+
+    // The line of the byte at in the buffer, which serves to read again.
+    qint64 lineOf(QByteArray& buffer, int at)
+    {
+        LineEnds ends = m_passedEnds;
+        if (m_stream) {
+            ends.take(buffer.constData(), buffer.constData() + at);
+            return 1 + ends.count();
+        }
+        if (!m_file.seek(m_start))
+            return 0;
+        for (qint64 left = m_passed + at; left > 0;) {
+            const qint64 read = m_file.read(buffer.data(), std::min(left, qint64(buffer.size())));
+            if (read <= 0)
+                break;
+            ends.take(buffer.constData(), buffer.constData() + read);
+            left -= read;
+        }
+        return 1 + ends.count();
+    }
+
+private:
+    QIODevice& m_file;
+    const qint64 m_start;
+    const bool m_stream;
+    // The bytes done with, and of a stream their line ends.
+    qint64 m_passed = 0;
+    LineEnds m_passedEnds;
+};
 
 } // namespace
 
@@ -296,27 +377,47 @@ LineScan scanTemplateLines(QIODevice& file, QByteArray& buffer, int longestName)
 {
     LineScan scan;
     TemplateLineSearch search(scan, longestName);
+    StopLine stopLine(file);
     buffer.resize(StartSize - 1 + BlockSize);
     int kept = 0;
+    // The bytes in the buffer.
+    int held = 0;
     for (;;) {
         const qint64 read = file.read(buffer.data() + kept, BlockSize);
         if (read <= 0)
             break;
+        held = kept + int(read);
         const char* const block = buffer.constData();
-        bool stopped = false;
-        const int keep = search.take(block, block + kept + read, stopped);
-        if (stopped)
+        const char* stoppedAt = nullptr;
+        const int keep = search.take(block, block + held, stoppedAt);
+        if (stoppedAt) {
+            scan.stopLine = stopLine.lineOf(buffer, int(stoppedAt - block));
             return scan;
+        }
         // A file that is no stream has come to its end when a read brings
         // less than asked: the device reads on until its end before it
         // answers with less.
         if (read < BlockSize && !file.isSequential())
             break;
-        std::memmove(buffer.data(), block + kept + read - keep, std::size_t(keep));
+        stopLine.pass(block, held - keep);
+        std::memmove(buffer.data(), block + held - keep, std::size_t(keep));
         kept = keep;
+        held = keep;
     }
     search.finish();
+    // The line that ended the scan ends the file.
+    if (scan.stopReason)
+        scan.stopLine = stopLine.lineOf(buffer, held);
     return scan;
+}
+
+LineScan scanTemplateFile(const SourceFile& file)
+{
+    SourceDevice source(file);
+    if (!source.openError().isEmpty())
+        return LineScan();
+    QByteArray buffer;
+    return scanTemplateLines(source.device(), buffer);
 }
 
 } // namespace Velmora::Tarn::Kv

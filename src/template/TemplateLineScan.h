@@ -2,6 +2,7 @@
 #define TARNKV_TEMPLATELINESCAN_H
 
 #include "common/AutotestExport.h"
+#include "file/SourceFile.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -21,6 +22,10 @@ struct LineScan
 {
     QStringList names;
     const char* stopReason = nullptr;
+    // The line of the stop, from 1, for which a file that is no stream is
+    // read again up to the stop; 0 when the scan went to the end, or when
+    // the file cannot be read again.
+    qint64 stopLine = 0;
 };
 
 // The longest name the scan keeps, in bytes: far beyond any template's, and
@@ -33,6 +38,9 @@ constexpr int LongestScannedName = 1 << 29;
 // are. buffer is the scan's room to read in, which may serve file after file.
 TARNKV_AUTOTEST_EXPORT LineScan scanTemplateLines(
     QIODevice& file, QByteArray& buffer, int longestName = LongestScannedName);
+
+// The scan of file whole; no names when it cannot be opened.
+TARNKV_INTERNAL_EXPORT LineScan scanTemplateFile(const SourceFile& file);
 
 } // namespace Velmora::Tarn::Kv
 

@@ -166,7 +166,7 @@ ParameterRecord readParameterRecord(QXmlStreamReader& reader)
         const QStringView name = attribute.name();
         const QStringView value = attribute.value();
         if (isNamed(name, LuidAttribute))
-            record.luid = value.toInt();
+            record.luid = luidOf(value);
         else if (isNamed(name, TypeAttribute))
             record.type = parameterType(value).value_or(Parameter::NullType);
         else if (isNamed(name, DescriptionAttribute))

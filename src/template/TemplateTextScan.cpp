@@ -91,12 +91,11 @@ void noteParameterRead(const Parameter& parameter)
 TemplateTextScan scanTemplateTexts(const QString& file)
 {
     TemplateTextScan scan;
-    scan.file = file;
     QList<Template*> templates;
     {
         const RunningScan running(scan);
         readRecordingOutcome(
-            scan, [&templates](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, nullptr); });
+            scan, file, [&templates](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, nullptr); });
     }
     qDeleteAll(templates);
     return scan;

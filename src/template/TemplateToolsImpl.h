@@ -20,6 +20,9 @@ public:
     // Accepts every value; the entry of each type until the host registers its own.
     static bool acceptAnyValue(const char* value);
 
+    // The implementation of tools, for the internal readers beside its members.
+    static TemplateToolsImpl& of(TemplateTools& tools) { return *tools.d; }
+
     // The type of the parameter element being validated.
     int currentType = Parameter::NullType;
     ParseFunction parseTable[ParseTableSize];

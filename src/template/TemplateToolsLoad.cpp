@@ -26,7 +26,7 @@ bool TemplateTools::loadTemplate(const QString& file, QList<Template*>& template
         file, [&templates](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, nullptr); });
 }
 
-bool loadTemplateFile(const QString& file, QList<Template*>& templates, QList<XmlPlace>& places)
+bool loadTemplateFile(const SourceFile& file, QList<Template*>& templates, QList<XmlPlace>& places)
 {
     return readOrLogError(file, [&](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, &places); });
 }

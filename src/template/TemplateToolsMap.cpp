@@ -1,7 +1,7 @@
 #include <tarnkv/TemplateTools.h>
 
 #include "file/AtomicFile.h"
-#include "file/RegularFile.h"
+#include "file/SourceFile.h"
 #include "template/LoadingWithPlaces.h"
 #include "template/MapDocument.h"
 #include "template/MapFormat.h"
@@ -52,6 +52,12 @@ bool TemplateTools::isMapExist(const QString& dir)
 
 bool TemplateTools::buildMap(const QString& dir, QHash<QString, QString>& templateMap)
 {
+    return buildTemplateMap(dir, templateMap, HeldFiles(), nullptr);
+}
+
+bool buildTemplateMap(
+    const QString& dir, QHash<QString, QString>& templateMap, const HeldFiles& held, QList<StoppedScan>* stops)
+{
     // Like mapFile(): a path that names no directory, the empty one included, has no templates.
     if (!QFileInfo(dir).isDir())
         return true;
@@ -60,15 +66,18 @@ bool TemplateTools::buildMap(const QString& dir, QHash<QString, QString>& templa
     QByteArray buffer;
     for (const QFileInfo& info : files) {
         const QString path = info.absoluteFilePath();
-        QFile file(path);
-        const QString error = openRegularFile(file);
-        if (!error.isEmpty()) {
-            std::printf("Can not read file %s: %s\n", qPrintable(info.fileName()), qPrintable(error));
+        const auto content = held.constFind(QDir::cleanPath(path));
+        SourceDevice file(content == held.cend() ? SourceFile(path) : SourceFile(path, *content));
+        if (!file.openError().isEmpty()) {
+            std::printf("Can not read file %s: %s\n", qPrintable(info.fileName()), qPrintable(file.openError()));
             return false;
         }
-        const LineScan scan = scanTemplateLines(file, buffer);
-        if (scan.stopReason)
+        const LineScan scan = scanTemplateLines(file.device(), buffer);
+        if (scan.stopReason) {
             std::printf("%s\n", scan.stopReason);
+            if (stops)
+                stops->append({path, scan.stopLine, QString::fromLatin1(scan.stopReason)});
+        }
         const QStringList& names = scan.names;
         if (isFoundByFileName(names, info.fileName()))
             continue;
@@ -86,11 +95,7 @@ bool TemplateTools::buildMap(const QString& dir, QHash<QString, QString>& templa
 
 QStringList TemplateTools::scanTemplateNames(const QString& file)
 {
-    QFile device(file);
-    if (!openRegularFile(device).isEmpty())
-        return QStringList();
-    QByteArray buffer;
-    return scanTemplateLines(device, buffer).names;
+    return scanTemplateFile(file).names;
 }
 
 bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& templateMap)
@@ -99,9 +104,9 @@ bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& templa
     return readOrLogError(file, [&](QXmlStreamReader& reader) { readMapDocument(reader, dir, templateMap, nullptr); });
 }
 
-bool loadMapFile(const QString& file, QHash<QString, QString>& templateMap, QHash<QString, XmlPlace>& places)
+bool loadMapFile(const SourceFile& file, QHash<QString, QString>& templateMap, QHash<QString, XmlPlace>& places)
 {
-    const QDir dir = QFileInfo(file).absoluteDir();
+    const QDir dir = QFileInfo(file.name).absoluteDir();
     return readOrLogError(file, [&](QXmlStreamReader& reader) { readMapDocument(reader, dir, templateMap, &places); });
 }
 

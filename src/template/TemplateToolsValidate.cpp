@@ -1,6 +1,7 @@
 #include <tarnkv/TemplateTools.h>
 
 #include "host/HostText.h"
+#include "template/LoadingWithPlaces.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateToolsImpl.h"
 #include "template/TemplateValidator.h"
@@ -30,22 +31,23 @@ namespace {
 // cannot be opened, and the reader's own error last when the reading ended
 // with one that the check did not see (the expansion bound, memory running
 // out) or that took the place of the one it saw (where the input refuses to
-// read on, the check saw the end of what it was given).
-QList<TemplateTools::Violation> violationsOf(
-    TemplateToolsImpl& tools, const QString& file, TemplateValidator::Mode mode)
+// read on, the check saw the end of what it was given). With parameters, the
+// parameters met.
+QList<TemplateTools::Violation> violationsOf(TemplateToolsImpl& tools, const SourceFile& file,
+    TemplateValidator::Mode mode, QList<PlacedParameter>* parameters = nullptr)
 {
     using Violation = TemplateTools::Violation;
     BoundedXmlInput input(file);
     if (!input.openError().isEmpty()) {
         Violation violation;
-        violation.file = file;
+        violation.file = file.name;
         violation.text = input.openError();
         violation.kind = Violation::Kind::Unreadable;
         return {violation};
     }
     QList<Violation> found;
     const bool clean = input.read(
-        [&](QXmlStreamReader& reader) { found = TemplateValidator(reader, tools, mode).check(); });
+        [&](QXmlStreamReader& reader) { found = TemplateValidator(reader, tools, mode, parameters).check(); });
     const QXmlStreamReader& reader = input.reader();
     const bool replaced = !clean && !found.isEmpty() && found.last().kind == Violation::Kind::Malformed
                           && found.last().line == reader.lineNumber() && found.last().column == reader.columnNumber();
@@ -62,11 +64,17 @@ QList<TemplateTools::Violation> violationsOf(
         found.append(violation);
     }
     for (Violation& violation : found)
-        violation.file = file;
+        violation.file = file.name;
     return found;
 }
 
 } // namespace
+
+QList<TemplateTools::Violation> templateViolations(
+    TemplateTools& tools, const SourceFile& file, QList<PlacedParameter>* parameters)
+{
+    return violationsOf(TemplateToolsImpl::of(tools), file, TemplateValidator::Mode::GoOn, parameters);
+}
 
 bool TemplateTools::validateTemplate(const QString& file)
 {

@@ -14,11 +14,13 @@ namespace Velmora::Tarn::Kv {
 
 using namespace TemplateFormat;
 
-TemplateValidator::TemplateValidator(QXmlStreamReader& reader, TemplateToolsImpl& tools, Mode mode)
+TemplateValidator::TemplateValidator(
+    QXmlStreamReader& reader, TemplateToolsImpl& tools, Mode mode, QList<PlacedParameter>* parameters)
     : m_reader(reader)
     , m_placed(reader)
     , m_tools(tools)
     , m_mode(mode)
+    , m_parameters(parameters)
 {
     // Each holds one pointer, which std::function keeps without allocating.
     m_valueHooks.unexpectedChild = [this](const XmlPlace& childPlace) {
@@ -88,7 +90,8 @@ void TemplateValidator::checkTemplate(const XmlPlace& place)
         // A template with wrong attributes still has properties and parameters worth judging.
         hasOnlyNameAttribute(place, attributes);
     }
-    m_parameter = 0;
+    ++m_templateCount;
+    m_parameterCount = 0;
     forEachChild([this] {
         if (isNamed(m_reader.name(), PropertyElement))
             checkProperty(m_placed.place(), &templateProperty, QLatin1String("Unknown template property: "));
@@ -99,7 +102,7 @@ void TemplateValidator::checkTemplate(const XmlPlace& place)
                 m_placed.place(), QStringLiteral("Unexpected element: ") + m_reader.name().toString(), TemplateElement);
     });
     m_templateName.clear();
-    m_parameter = 0;
+    m_parameterCount = 0;
 }
 
 void TemplateValidator::checkParameters()
@@ -115,10 +118,15 @@ void TemplateValidator::checkParameters()
 
 void TemplateValidator::checkParameter(const XmlPlace& place)
 {
-    ++m_parameter;
+    m_parameter = ++m_parameterCount;
     {
         const QXmlStreamAttributes attributes = m_reader.attributes();
         m_parameterDescription = attributes.value(DescriptionAttribute).toString();
+        if (m_parameters) {
+            const int luid = attributes.hasAttribute(LuidAttribute) ? luidOf(attributes.value(LuidAttribute))
+                                                                    : DefaultLuid;
+            m_parameters->append({m_templateName, m_templateCount, m_parameter, luid, place});
+        }
         m_tools.currentType = Parameter::NullType;
         checkParameterAttributes(place, attributes);
     }
@@ -129,6 +137,7 @@ void TemplateValidator::checkParameter(const XmlPlace& place)
             rejectElement(m_placed.place(), QStringLiteral("Unexpected element: ") + m_reader.name().toString(),
                 ParameterElement);
     });
+    m_parameter = 0;
     m_parameterDescription.clear();
 }
 

@@ -1,6 +1,7 @@
 #ifndef TARNKV_TEMPLATEVALIDATOR_H
 #define TARNKV_TEMPLATEVALIDATOR_H
 
+#include "template/LoadingWithPlaces.h"
 #include "template/PropertyReader.h"
 #include "xml/PlacedXmlReader.h"
 
@@ -35,8 +36,10 @@ public:
         GoOn
     };
 
-    // The parse functions and the current parameter type are those of tools.
-    TemplateValidator(QXmlStreamReader& reader, TemplateToolsImpl& tools, Mode mode);
+    // The parse functions and the current parameter type are those of tools;
+    // with parameters, each parameter met is added to them.
+    TemplateValidator(
+        QXmlStreamReader& reader, TemplateToolsImpl& tools, Mode mode, QList<PlacedParameter>* parameters = nullptr);
 
     // Reads the document to its end, or to the first violation with
     // StopAtFirst; the violations found, without their file.
@@ -94,9 +97,14 @@ private:
     TemplateToolsImpl& m_tools;
     const Mode m_mode;
     QList<TemplateTools::Violation> m_violations;
+    QList<PlacedParameter>* const m_parameters;
     bool m_raised = false;
-    // Where the reading stands, for the violations' context.
+    // Where the reading stands, for the violations' context: the template,
+    // the templates met so far, the parameters of the template met so far,
+    // the one being read (0 outside a parameter).
     QString m_templateName;
+    int m_templateCount = 0;
+    int m_parameterCount = 0;
     int m_parameter = 0;
     QString m_parameterDescription;
     // The property whose value is being read, for a child element it does not take.

@@ -1,7 +1,6 @@
 #include "BoundedXmlInput.h"
 
 #include "DocumentCheck.h"
-#include "file/RegularFile.h"
 
 #include <QCoreApplication>
 
@@ -10,9 +9,8 @@
 
 namespace Velmora::Tarn::Kv {
 
-BoundedXmlInput::BoundedXmlInput(const QString& file)
-    : m_file(file)
-    , m_openError(openRegularFile(m_file))
+BoundedXmlInput::BoundedXmlInput(const SourceFile& file)
+    : m_source(file)
 {
 }
 
@@ -20,16 +18,17 @@ BoundedXmlInput::~BoundedXmlInput() = default;
 
 const QString& BoundedXmlInput::openError() const
 {
-    return m_openError;
+    return m_source.openError();
 }
 
 bool BoundedXmlInput::read(const std::function<void(QXmlStreamReader&)>& read)
 {
-    if (!m_openError.isEmpty())
+    if (!openError().isEmpty())
         return false;
     try {
-        const DocumentCheck check = checkDocument(m_file);
-        m_lines = std::make_unique<LineAlignedDevice>(m_file, check.readableBytes);
+        QIODevice& device = m_source.device();
+        const DocumentCheck check = checkDocument(device);
+        m_lines = std::make_unique<LineAlignedDevice>(device, check.readableBytes);
         m_reader.setDevice(m_lines.get());
         if (check.verdict == DocumentCheck::Verdict::Refuse) {
             m_reader.raiseError(check.error);

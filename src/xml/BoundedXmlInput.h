@@ -3,8 +3,8 @@
 
 #include "LineAlignedDevice.h"
 #include "common/AutotestExport.h"
+#include "file/SourceFile.h"
 
-#include <QFile>
 #include <QString>
 #include <QXmlStreamReader>
 
@@ -14,14 +14,14 @@
 namespace Velmora::Tarn::Kv {
 
 // One XML file as every reader of the library reads it, bounded: a regular file
-// opened without text mode (openRegularFile()), handed to the stream reader
-// in line-aligned reads, checked first for what the reader would let grow
-// (checkDocument()), and no exception let out of the reading. kvtool reads
-// a Qt Linguist file this way too.
+// opened without text mode (openRegularFile()), or the content held for it,
+// handed to the stream reader in line-aligned reads, checked first for what
+// the reader would let grow (checkDocument()), and no exception let out of
+// the reading. kvtool reads a Qt Linguist file this way too.
 class TARNKV_INTERNAL_EXPORT BoundedXmlInput
 {
 public:
-    explicit BoundedXmlInput(const QString& file);
+    explicit BoundedXmlInput(const SourceFile& file);
     ~BoundedXmlInput();
 
     // Empty when the file is open; else why it could not be opened.
@@ -39,8 +39,7 @@ public:
     const QXmlStreamReader& reader() const;
 
 private:
-    QFile m_file;
-    QString m_openError;
+    SourceDevice m_source;
     std::unique_ptr<LineAlignedDevice> m_lines;
     QXmlStreamReader m_reader;
 };

@@ -8,10 +8,10 @@
 
 namespace Velmora::Tarn::Kv {
 
-XmlReadOutcome readSilently(const QString& file, const std::function<void(QXmlStreamReader&)>& read)
+XmlReadOutcome readSilently(const SourceFile& file, const std::function<void(QXmlStreamReader&)>& read)
 {
     XmlReadOutcome outcome;
-    outcome.file = file;
+    outcome.file = file.name;
     BoundedXmlInput input(file);
     if (!input.openError().isEmpty()) {
         outcome.openError = input.openError();
@@ -41,7 +41,7 @@ bool logFailedReading(const XmlReadOutcome& outcome)
     return false;
 }
 
-bool readOrLogError(const QString& file, const std::function<void(QXmlStreamReader&)>& read)
+bool readOrLogError(const SourceFile& file, const std::function<void(QXmlStreamReader&)>& read)
 {
     return logFailedReading(readSilently(file, read));
 }

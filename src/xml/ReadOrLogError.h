@@ -1,6 +1,8 @@
 #ifndef TARNKV_READORLOGERROR_H
 #define TARNKV_READORLOGERROR_H
 
+#include "file/SourceFile.h"
+
 #include <QString>
 
 #include <functional>
@@ -26,7 +28,7 @@ struct XmlReadOutcome
 
 // Reads the whole of file through BoundedXmlInput, read taking the reader
 // over it, and tells nothing: it may run on any thread.
-XmlReadOutcome readSilently(const QString& file, const std::function<void(QXmlStreamReader&)>& read);
+XmlReadOutcome readSilently(const SourceFile& file, const std::function<void(QXmlStreamReader&)>& read);
 
 // True for a reading that succeeded; otherwise one debug message, naming the
 // file without its directory: "Can not read file ..." with the device's error
@@ -36,7 +38,7 @@ bool logFailedReading(const XmlReadOutcome& outcome);
 
 // readSilently(), then logFailedReading(): true when the file opened and the
 // reader holds no error afterwards.
-bool readOrLogError(const QString& file, const std::function<void(QXmlStreamReader&)>& read);
+bool readOrLogError(const SourceFile& file, const std::function<void(QXmlStreamReader&)>& read);
 
 } // namespace Velmora::Tarn::Kv
 

@@ -4,9 +4,11 @@
 
 namespace Velmora::Tarn::Kv {
 
-void readRecordingOutcome(ScanOutcome& scan, const std::function<void(QXmlStreamReader&)>& read)
+void readRecordingOutcome(
+    ScanOutcome& scan, const SourceFile& source, const std::function<void(QXmlStreamReader&)>& read)
 {
-    BoundedXmlInput input(scan.file);
+    scan.file = source.name;
+    BoundedXmlInput input(source);
     if (!input.openError().isEmpty()) {
         scan.readable = false;
         scan.errorString = input.openError();

@@ -2,6 +2,7 @@
 #define TARNKV_SCANOUTCOME_H
 
 #include "PlacedXmlReader.h"
+#include "file/SourceFile.h"
 
 #include <QString>
 
@@ -21,9 +22,10 @@ struct ScanOutcome
     XmlPlace errorPlace;
 };
 
-// Reads scan.file as every reader of the library does, has read take the
-// reader, and fills in what the reading told.
-void readRecordingOutcome(ScanOutcome& scan, const std::function<void(QXmlStreamReader&)>& read);
+// Reads source as every reader of the library does, has read take the
+// reader, and fills in scan: its file, source's name, and what the reading told.
+void readRecordingOutcome(
+    ScanOutcome& scan, const SourceFile& source, const std::function<void(QXmlStreamReader&)>& read);
 
 } // namespace Velmora::Tarn::Kv
 

@@ -135,7 +135,7 @@ elseif(STEP STREQUAL "steps")
     file(WRITE ${templates}/shapes.tcmd
         "<templates>\n    <template name=\"Box\">\n        <property name=\"levl\">1</property>\n"
         "        <parameters/>\n    </template>\n</templates>\n")
-    build_fails(${build} "(^|\n)/[^\n]*/templates/shapes\\.tcmd:3:9: error: unknown template property 'levl'")
+    build_fails(${build} "(^|\n)/[^\n]*/templates/shapes\\.tcmd:3:25: error: unknown template property 'levl'")
 
     # The same templates under a configuration that switches the rule off pass
     # the check; turned into a warning, they fail it again, since warnings count
@@ -146,7 +146,7 @@ elseif(STEP STREQUAL "steps")
     configure_consumer(${CONFIG_CHECK_DIR} ${checked} -DTEMPLATES=${templates} -DCONFIG=${config})
     run(${CMAKE_COMMAND} --build ${checked})
     file(WRITE ${config} "[rules]\ntcmd-unknown-property = warning\n")
-    build_fails(${checked} "shapes\\.tcmd:3:9: warning: unknown template property 'levl'")
+    build_fails(${checked} "shapes\\.tcmd:3:25: warning: unknown template property 'levl'")
 
 elseif(STEP STREQUAL "pkgconfig")
     find_program(PKG_CONFIG pkg-config REQUIRED)

@@ -8,7 +8,7 @@
 
 namespace {
 
-// An error on line 3 and a warning at the template's tag, line 2.
+// An error on line 3 and a warning at the second parameter, line 6.
 const QByteArray ErrorAndWarning =
     "<templates>\n    <template name=\"T\">\n        <property name=\"levl\">1</property>\n        <parameters>\n"
     "            <parameter type=\"point\"/>\n            <parameter type=\"point\"/>\n        </parameters>\n"
@@ -25,9 +25,9 @@ TEST_F(KvToolFormatsTest, githubWritesAWorkflowCommandForEachFinding)
     const KvToolRun run = this->run("validate", {"--format=github", "a,b:c.tcmd", "gone%.tcmd"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "::error file=gone%25.tcmd,title=input-not-found::no such file or directory\n"
-                       "::error file=a%2Cb%3Ac.tcmd,line=3,col=9,title=tcmd-unknown-property::unknown template "
+                       "::error file=a%2Cb%3Ac.tcmd,line=3,col=25,title=tcmd-unknown-property::unknown template "
                        "property 'levl' of template 'T', did you mean 'level'?\n"
-                       "::warning file=a%2Cb%3Ac.tcmd,line=2,col=5,title=tcmd-duplicate-luid::parameters 1 and 2 of "
+                       "::warning file=a%2Cb%3Ac.tcmd,line=6,col=13,title=tcmd-duplicate-luid::parameters 1 and 2 of "
                        "template 'T' share luid 1, so the host cannot tell them apart: give each parameter its own "
                        "luid (a parameter without one has luid 1)\n");
     EXPECT_EQ(run.err, "1 file checked: 2 errors, 1 warning\n");

@@ -91,9 +91,10 @@ private:
 };
 
 // Runs program (kvtool, or a shell that runs it) with arguments in
-// workingDirectory; a run that does not end in time is killed and fails the test.
-inline KvToolRun runUntilDeadline(
-    const QString& program, const QStringList& arguments, const QString& workingDirectory, FilePermissions permissions)
+// workingDirectory, input on its standard input; a run that does not end in
+// time is killed and fails the test.
+inline KvToolRun runUntilDeadline(const QString& program, const QStringList& arguments, const QString& workingDirectory,
+    FilePermissions permissions, const QByteArray& input = QByteArray())
 {
     KvToolRun run;
     KvToolProcess process(permissions);
@@ -106,6 +107,8 @@ inline KvToolRun runUntilDeadline(
         ADD_FAILURE() << "kvtool did not start: " << process.errorString().toStdString();
         return run;
     }
+    process.write(input);
+    process.closeWriteChannel();
     if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished(10000);
@@ -119,11 +122,11 @@ inline KvToolRun runUntilDeadline(
     return run;
 }
 
-// Runs kvtool with arguments in workingDirectory.
+// Runs kvtool with arguments in workingDirectory, input on its standard input.
 inline KvToolRun kvtool(const QStringList& arguments, const QString& workingDirectory = QString(),
-    FilePermissions permissions = FilePermissions::AsInherited)
+    FilePermissions permissions = FilePermissions::AsInherited, const QByteArray& input = QByteArray())
 {
-    return runUntilDeadline(QStringLiteral(KVTOOL_PATH), arguments, workingDirectory, permissions);
+    return runUntilDeadline(QStringLiteral(KVTOOL_PATH), arguments, workingDirectory, permissions, input);
 }
 
 // Runs kvtool with arguments that need not be text in the locale's encoding,

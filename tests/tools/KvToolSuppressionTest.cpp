@@ -80,9 +80,9 @@ TEST_F(KvToolSuppressionTest, anUnusedOrUnknownSuppressionIsAWarningWithItsPlace
     EXPECT_EQ(run.out,
         "clean.tcmd:2:5: warning: suppression of 'tcmd-duplicate-luid' silences nothing: the file has no "
         "such finding [suppression-unused]\n"
-        "t.tcmd:4:9: error: unknown template property 'levl' of template 'T', did you mean 'level'? "
+        "t.tcmd:4:25: error: unknown template property 'levl' of template 'T', did you mean 'level'? "
         "[tcmd-unknown-property]\n"
-        "t.tcmd:6:9: error: unknown template property 'lvel' of template 'T', did you mean 'level'? "
+        "t.tcmd:6:25: error: unknown template property 'lvel' of template 'T', did you mean 'level'? "
         "[tcmd-unknown-property]\n"
         "t.tcmd:3:9: warning: unknown rule 'tcmd-unknown-propety' in a suppression, did you mean "
         "'tcmd-unknown-property'? [suppression-unknown]\n"

@@ -2,13 +2,14 @@
 
 #include "checks/OptionsPatterns.h"
 #include "input/InputFiles.h"
+#include "input/SourceText.h"
 #include "process/CapturedLibraryOutput.h"
 #include "process/OrderedParallelMap.h"
 #include "reporting/Output.h"
 #include "template/LoadingWithPlaces.h"
 #include "template/TemplateFormat.h"
+#include "template/TemplateLineScan.h"
 
-#include <tarnkv/Parameter.h>
 #include <tarnkv/Template.h>
 #include <tarnkv/TemplateTools.h>
 
@@ -21,44 +22,16 @@ namespace Velmora::Tarn::KvTool {
 
 namespace {
 
-// The host tells a template's parameters apart by their luid, so two that
-// share one are a finding at the template's start tag.
-void checkLuids(TemplateFile& file, const Kv::Template& read, const TemplateTag& tag)
-{
-    // The numbers (from 1) of the parameters with each luid, in order of first use.
-    QList<int> luids;
-    QHash<int, QStringList> numbers;
-    const std::vector<Kv::Parameter*>& parameters = read.parameters();
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        const int luid = parameters.at(i)->luid();
-        if (!numbers.contains(luid))
-            luids.append(luid);
-        numbers[luid].append(QString::number(i + 1));
-    }
-    for (const int luid : qAsConst(luids)) {
-        QStringList shared = numbers.value(luid);
-        if (shared.size() < 2)
-            continue;
-        const QString last = shared.takeLast();
-        file.duplicateLuids.append({file.path, tag.line, tag.column, RuleId::TcmdDuplicateLuid,
-            QStringLiteral("parameters %1 and %2 of template %3 share luid %4, so the host cannot tell them apart: "
-                           "give each parameter its own luid (a parameter without one has luid 1)")
-                .arg(shared.join(QStringLiteral(", ")), last, quotedName(tag.name), QString::number(luid)),
-            std::nullopt});
-    }
-}
-
 // The names of the templates that the loader reads, with where their start tags are.
-void readLoaded(TemplateFile& file)
+void readLoaded(TemplateFile& file, const Kv::SourceFile& source)
 {
     QList<Kv::Template*> templates;
     QList<Kv::XmlPlace> places;
-    file.loaded = Kv::loadTemplateFile(file.path, templates, places);
+    file.loaded = Kv::loadTemplateFile(source, templates, places);
     for (int i = 0; i < templates.size(); ++i) {
         const QString name = QString::fromUtf8(templates.at(i)->name());
         file.defined.append(name);
         file.tags.append({name, places.at(i).line, places.at(i).column});
-        checkLuids(file, *templates.at(i), file.tags.last());
     }
     qDeleteAll(templates);
 }
@@ -70,9 +43,13 @@ TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path)
     TemplateFile file;
     file.path = path;
     file.absolutePath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    file.validation = validateTemplateFile(tools, path);
-    readLoaded(file);
-    file.scanned = Kv::TemplateTools::scanTemplateNames(path);
+    const Kv::SourceFile source = SourceText::source(path);
+    file.validation = validateTemplateFile(tools, source);
+    readLoaded(file, source);
+    const Kv::LineScan scan = Kv::scanTemplateFile(source);
+    file.scanned = scan.names;
+    file.scanStopLine = scan.stopLine;
+    file.scanStopReason = QString::fromLatin1(scan.stopReason);
     return file;
 }
 
@@ -86,11 +63,11 @@ std::unique_ptr<Kv::TemplateTools> toolsWithParseFunctions()
     return tools;
 }
 
-QHash<QString, QString> freshMap(Kv::TemplateTools& tools, const QString& dir)
+QHash<QString, QString> freshMap(const QString& dir)
 {
     QHash<QString, QString> map;
     // A file that cannot be read stops the scan; that file is reported on its own.
-    tools.buildMap(dir, map);
+    Kv::buildTemplateMap(dir, map, SourceText::heldFiles(), nullptr);
     for (QString& path : map)
         path = QDir::cleanPath(path);
     return map;
@@ -109,7 +86,7 @@ QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progre
 
 Findings TemplateFile::findings() const
 {
-    return validation.violations + duplicateLuids;
+    return validation.violations + validation.sharedLuids;
 }
 
 const TemplateTag* TemplateFile::tag(const QString& name, int occurrence) const
@@ -161,7 +138,7 @@ QList<TemplateDirectory> templateDirectories(
             mapCount + paths.size(), jobs, progress, &toolsWithParseFunctions,
             [&](std::unique_ptr<Kv::TemplateTools>& tools, int index) {
                 if (index < mapCount)
-                    return Read{freshMap(*tools, dirs.at(index).first), std::nullopt};
+                    return Read{freshMap(dirs.at(index).first), std::nullopt};
                 return Read{{}, readTemplateFile(*tools, paths.at(index - mapCount))};
             },
             [&](int index) { return index >= mapCount; });

@@ -43,8 +43,10 @@ struct TemplateFile
     QList<TemplateTag> tags;
     // The names that the map builder's line scan reads from it, in file order.
     QStringList scanned;
-    // Parameters of one template that share a luid, among what the loader reads.
-    Findings duplicateLuids;
+    // The line where the scan stopped before the file's end, from 1, and the
+    // library's words for why; 0 when it read the file whole.
+    qint64 scanStopLine = 0;
+    QString scanStopReason;
 
     // Its violations in document order, the first the one that
     // validateTemplate() reports, then the luids its templates share.
@@ -73,7 +75,8 @@ struct TemplateDirectory
 };
 
 // Reads one template file, named as the user names it, with the validator
-// (the parse functions of tools), the loader and the line scan. Safe on
+// (the parse functions of tools), the loader and the line scan; its text is
+// SourceText's when it holds the file, else the disk's. Safe on
 // several threads at once, each with its own tools, while a
 // CapturedLibraryOutput keeps the library's output for all of them.
 TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path);
@@ -83,8 +86,8 @@ TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path);
 QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progress& progress);
 
 // Each directory with its template files (as filesOf() lists them), read
-// with readTemplateFiles(), and its template map built afresh; the files and
-// the maps on jobs threads, in the order of dirs.
+// with readTemplateFiles(), and its template map built afresh from the same
+// texts; the files and the maps on jobs threads, in the order of dirs.
 QList<TemplateDirectory> templateDirectories(
     const QList<QPair<QString, QStringList>>& dirs, int jobs, Progress& progress);
 

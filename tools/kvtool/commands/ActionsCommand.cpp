@@ -2,10 +2,15 @@
 
 #include "checks/ActionChecks.h"
 #include "checks/ActionRules.h"
+#include "checks/TokenPlaces.h"
 #include "cli/CommandLine.h"
 #include "cli/ReportOptions.h"
+#include "fixes/FixOptions.h"
+#include "input/FileKinds.h"
 #include "input/InputFiles.h"
 #include "input/InputRules.h"
+#include "input/SourceText.h"
+#include "input/StandardInput.h"
 #include "process/CapturedLibraryOutput.h"
 #include "reporting/JsonEmitter.h"
 #include "reporting/Output.h"
@@ -15,11 +20,12 @@
 
 #include "action/ActionFileFormat.h"
 #include "action/ActionFileScan.h"
+#include "action/ActionFileWalk.h"
+#include "template/LoadingWithPlaces.h"
 #include "template/TemplateFormat.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
-#include <tarnkv/TemplateTools.h>
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -81,7 +87,7 @@ QStringList templateNames(const QStringList& dirs)
     const CapturedLibraryOutput captured;
     for (const QString& dir : dirs) {
         QHash<QString, QString> map;
-        Kv::TemplateTools().buildMap(dir, map);
+        Kv::buildTemplateMap(dir, map, SourceText::heldFiles(), nullptr);
         names += map.keys();
         for (const QString& file : filesOf(dir, {Kv::TemplateFormat::FilePattern}))
             names.append(QFileInfo(file).completeBaseName());
@@ -89,17 +95,22 @@ QStringList templateNames(const QStringList& dirs)
     return names;
 }
 
-// For the pool's "Unexpected element: NAME", the element that may stand there if NAME is close to it.
-QString misplacedElementHint(const QString& error)
+// The words of the pool's error: for its "Unexpected element: NAME", the
+// element that may stand there if NAME is close to it; at the root, what a
+// file of another format is and which command judges it.
+QString readingError(const ActionFileScan& scan)
 {
     const QString prefix = QStringLiteral("Unexpected element: ");
-    if (!error.startsWith(prefix))
-        return QString();
-    const QString name = error.mid(prefix.size());
+    if (!scan.errorString.startsWith(prefix))
+        return scan.errorString;
+    const QString name = scan.errorString.mid(prefix.size());
     QStringList elements{ActionsElement, ActionElement};
     // An Action at the top, an Actions inside: the other one is meant.
     elements.removeAll(name);
-    return didYouMean(name, elements);
+    // The reader tells no column of the root element alone.
+    if (scan.errorPlace.column == 0)
+        return wrongRootElement(ActionsElement, name, didYouMean(name, elements));
+    return scan.errorString + didYouMean(name, elements);
 }
 
 // The pool reads an action when its filter says false.
@@ -222,8 +233,8 @@ Finding stoppedReading(const QString& file, const ActionFileScan& scan, const QS
             file, 0, 0, RuleId::InputUnreadable, QStringLiteral("cannot be read: ") + scan.errorString, std::nullopt};
     }
     if (scan.hasError) {
-        return {file, scan.errorPlace.line, scan.errorPlace.column, RuleId::TqrbMalformed,
-            scan.errorString + misplacedElementHint(scan.errorString), std::nullopt};
+        return {file, scan.errorPlace.line, scan.errorPlace.column, RuleId::TqrbMalformed, readingError(scan),
+            std::nullopt};
     }
     return {file, 0, 0, RuleId::TqrbMalformed, messages.join(QStringLiteral("; ")), std::nullopt};
 }
@@ -234,14 +245,15 @@ ActionReading readActionFiles(const InputFiles& input)
     reading.status = input.isComplete() ? Clean : Failure;
     reading.errors = input.missing + input.unreadable;
     for (const QString& file : input.files) {
+        const Kv::SourceFile source = SourceText::source(file);
         bool loaded = false;
         QStringList messages;
         {
             const CapturedLibraryOutput captured;
-            loaded = reading.pool->load(file);
+            loaded = Kv::loadActionFile(*reading.pool, source);
             messages = captured.messages();
         }
-        reading.scans.append(Kv::scanActionFile(file));
+        reading.scans.append(Kv::scanActionFile(source));
         reading.files.append(QJsonObject{{QStringLiteral("file"), file}, {QStringLiteral("loaded"), loaded}});
         if (loaded)
             continue;
@@ -272,6 +284,8 @@ Report checkReport(const ActionReading& reading, const QList<KeptAction>& action
     report.command = QStringLiteral("actions");
     report.readStatus = reading.status;
     report.findings = options.enabledOf(reading.errors + checkActions(reading.scans, byName, knownCommands));
+    // Placed at their tokens before they are sorted by place.
+    TokenPlaces().place(report.findings);
     sortByPlace(report.findings);
     report.byPlace = true;
     for (const ActionFileScan& scan : reading.scans)
@@ -332,6 +346,10 @@ ExitStatus runActions(const QStringList& arguments)
     commandLine.addOption({IconsOption},
         QStringLiteral("A directory to search icons in. Repeatable, searched in order."), QStringLiteral("DIR"));
     commandLine.addOption({CheckOption}, QStringLiteral("Report what the pool skips or loses, not the actions."));
+    StandardInput::addTo(commandLine, QStringLiteral("Read standard input, given as the PATH \"-\", as the text of\n"
+                                                     "the file NAME (which need not exist), named so in the\n"
+                                                     "findings; without it, \"<stdin>\"."));
+    FixOptions::addTo(commandLine);
     ReportOptions options;
     if (const std::optional<ExitStatus> status = options.parse(commandLine, arguments, 1))
         return *status;
@@ -339,8 +357,17 @@ ExitStatus runActions(const QStringList& arguments)
         if (const std::optional<ExitStatus> status = missingDirectory(commandLine, option))
             return *status;
     }
+    QStringList paths = commandLine.positionalArguments();
+    FixOptions fixes;
+    if (const std::optional<ExitStatus> status = fixes.readFrom(commandLine, StandardInput::isGiven(paths)))
+        return *status;
+    const bool checking = commandLine.isSet(CheckOption) || options.format() == Format::Sarif;
+    if (fixes.isFixing() && !checking)
+        return commandLine.usageError(QStringLiteral("--fix mends what --check finds: give both"));
+    if (const std::optional<ExitStatus> status = StandardInput::take(commandLine, paths))
+        return *status;
 
-    InputFiles input = inputFiles(commandLine.positionalArguments(), {FilePattern}, commandLine.recurse());
+    InputFiles input = inputFiles(paths, {FilePattern}, commandLine.recurse());
     input.files = options.withoutExcluded(input.files);
     if (const std::optional<ExitStatus> failure = options.configurationFailure())
         return *failure;
@@ -348,11 +375,14 @@ ExitStatus runActions(const QStringList& arguments)
         return commandLine.nothingToDo(QStringLiteral("action file (%1)").arg(FilePattern), QStringLiteral("read"));
     Action::setIconDirList(commandLine.values(IconsOption));
     Kv::ActionPool::setActionFilter(&readEveryAction);
+    if (checking) {
+        return fixes.run(options, [&] {
+            const ActionReading reading = readActionFiles(input);
+            return checkReport(reading, keptActions(*reading.pool, reading.scans), commandLine, options);
+        });
+    }
     const ActionReading reading = readActionFiles(input);
-    const QList<KeptAction> actions = keptActions(*reading.pool, reading.scans);
-    if (commandLine.isSet(CheckOption) || options.format() == Format::Sarif)
-        return options.emit(checkReport(reading, actions, commandLine, options));
-    return listActions(reading, actions, commandLine);
+    return listActions(reading, keptActions(*reading.pool, reading.scans), commandLine);
 }
 
 } // namespace Velmora::Tarn::KvTool

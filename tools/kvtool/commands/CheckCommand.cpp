@@ -6,9 +6,12 @@
 #include "checks/SavedMapRules.h"
 #include "checks/TemplateDirectory.h"
 #include "checks/TemplateFileRules.h"
+#include "checks/TokenPlaces.h"
 #include "commands/TemplateCommand.h"
+#include "input/FileKinds.h"
 #include "input/InputFiles.h"
 #include "input/InputRules.h"
+#include "input/SourceText.h"
 #include "process/CapturedLibraryOutput.h"
 #include "process/OrderedParallelMap.h"
 #include "process/Progress.h"
@@ -50,6 +53,9 @@ const QString Description = QStringLiteral(
     "writes a SARIF 2.1.0 log). Errors make the exit status 1, warnings only with\n"
     "--warnings-as-errors. \"kvtool rules\" lists the rules.")
                                 .arg(Kv::MapFormat::MapFileName);
+
+const QString StandardInputHelp = QStringLiteral("Check the directory of the template file NAME with standard\n"
+                                                 "input, given as the DIR \"-\", as the text of that file.");
 
 const QString OptionsHelp = QStringLiteral("As for \"kvtool validate\": options and switch values of\n"
                                            "parameters of TYPE must match REGEX as a whole. Repeatable.");
@@ -98,13 +104,39 @@ void addDirectoriesFrom(CheckedDirectories& checked, const QString& given, bool 
     }
 }
 
+// A path given that names a file: what it is, and the command that takes it.
+Finding notADirectory(const QString& path)
+{
+    const FileKind kind = kindByName(path);
+    QString message = QStringLiteral("is no directory: check takes template directories");
+    if (kind != FileKind::Other)
+        message += QStringLiteral("; this is ") + kindAndCommand(kind);
+    const QString checkDirectory = QStringLiteral("\"kvtool check %1\"").arg(QFileInfo(path).path());
+    if (kind == FileKind::Template)
+        message += QStringLiteral(", and %1 checks its directory").arg(checkDirectory);
+    else if (kind == FileKind::Map)
+        message += QStringLiteral(": ") + checkDirectory;
+    return {path, 0, 0, RuleId::InputWrongKind, message, std::nullopt};
+}
+
 CheckedDirectories directoriesToCheck(const QStringList& paths, bool recurse, const ReportOptions& options)
 {
     CheckedDirectories checked;
     for (const QString& given : paths) {
+        const QFileInfo info(given);
         if (const std::optional<Finding> unreadable = unreadableName(given)) {
             checked.unread.append(*unreadable);
-        } else if (!QFileInfo(given).isDir()) {
+        } else if (SourceText::isHeld(given) && info.isFile()) {
+            // Standard input, as the text of a file of the directory.
+            addDirectoriesFrom(checked, info.path(), false, options);
+        } else if (SourceText::isHeld(given)) {
+            checked.unread.append({given, 0, 0, RuleId::InputNotFound,
+                QStringLiteral("no such file: check reads standard input as the text of a template file of a "
+                               "directory, with the other files there (\"kvtool validate -\" takes any name)"),
+                std::nullopt});
+        } else if (info.isFile()) {
+            checked.unread.append(notADirectory(given));
+        } else if (!info.isDir()) {
             checked.unread.append(
                 {given, 0, 0, RuleId::InputNotFound, QStringLiteral("no such directory"), std::nullopt});
         } else {
@@ -121,7 +153,11 @@ QList<Findings> judgedDirectories(const QList<TemplateDirectory>& read, int jobs
     const CapturedLibraryOutput captured;
     return orderedParallelMap(
         read.size(), jobs, silent, [] { return 0; },
-        [&](int&, int index) { return checkDefinitions(read.at(index)) + checkSavedMap(read.at(index), captured); },
+        [&](int&, int index) {
+            Findings found = checkDefinitions(read.at(index)) + checkSavedMap(read.at(index), captured);
+            TokenPlaces().place(found);
+            return found;
+        },
         [](int) { return false; });
 }
 
@@ -180,7 +216,7 @@ ExitStatus runCheck(const QStringList& arguments)
         return checkReport(checked, read, judgedDirectories(read, jobs), options);
     };
     return runTemplateCommand({QStringLiteral("check"), QStringLiteral("[options] DIR..."), Description, OptionsHelp,
-                                  QStringLiteral("checking")},
+                                  QStringLiteral("checking"), StandardInputHelp},
         arguments, &directoriesToCheck, judge);
 }
 

@@ -35,6 +35,10 @@ const QString Description = QStringLiteral(
     "--format=sarif, a SARIF 2.1.0 log. \"kvtool rules\" lists the rules.")
                                 .arg(Kv::TemplateFormat::FileExtension);
 
+const QString StandardInputHelp = QStringLiteral("Validate standard input, given as the PATH \"-\", as the\n"
+                                                 "text of the file NAME (which need not exist), named so\n"
+                                                 "in the findings; without it, \"<stdin>\".");
+
 const QString OptionsHelp = QStringLiteral("Options and switch values of parameters of TYPE (a type name\n"
                                            "such as \"option\", or a number from 0 to 12) must match REGEX\n"
                                            "as a whole. Repeatable; a later one for a type replaces an\n"
@@ -89,7 +93,7 @@ ExitStatus runValidate(const QStringList& arguments)
         return validationReport(input, readTemplateFiles(input.files, jobs, progress), options);
     };
     return runTemplateCommand({QStringLiteral("validate"), QStringLiteral("[options] PATH..."), Description,
-                                  OptionsHelp, QStringLiteral("validating")},
+                                  OptionsHelp, QStringLiteral("validating"), StandardInputHelp},
         arguments, gather, judge);
 }
 

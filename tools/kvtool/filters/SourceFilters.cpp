@@ -2,11 +2,10 @@
 
 #include "filters/Fingerprint.h"
 #include "filters/SourceOutline.h"
+#include "input/SourceText.h"
 #include "process/OrderedParallelMap.h"
 #include "process/Progress.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSet>
 
 #include <optional>
@@ -32,14 +31,11 @@ QStringList filesOf(const Report& report)
 // The outline of file, if it is to have one, with the contexts of places.
 std::optional<SourceOutline> outlineIfNeeded(const QString& file, const QList<SourcePlace>& places)
 {
-    // Only a regular file: reading a pipe or a device could wait for ever.
-    QFile device(file);
-    if (!QFileInfo(file).isFile() || !device.open(QIODevice::ReadOnly))
+    // The text judged: the one held for the file when it is held.
+    const std::optional<QByteArray> bytes = SourceText::bytesOf(file);
+    if (!bytes || (places.isEmpty() && !mayHoldKvToolComments(*bytes)))
         return std::nullopt;
-    const QByteArray bytes = device.readAll();
-    if (places.isEmpty() && !mayHoldKvToolComments(bytes))
-        return std::nullopt;
-    return outlineOf(bytes, places);
+    return outlineOf(*bytes, places);
 }
 
 } // namespace

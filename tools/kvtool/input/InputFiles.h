@@ -45,10 +45,10 @@ Findings unlistedEntries(const QString& dir, const QStringList& patterns, bool r
 // reported on the standard error; none when it can be read.
 std::optional<ExitStatus> unreadableDirectory(const QString& dir, const QStringList& patterns);
 
-// The files named by paths: a file stands for itself, a directory for its
-// files that match one of patterns, and when recursing for those of the
-// directories below it. A path that is neither is missing; a name or a
-// directory that cannot be read is unreadable.
+// The files named by paths: a file stands for itself (also one whose text
+// SourceText holds), a directory for its files that match one of patterns,
+// and when recursing for those of the directories below it. A path that is
+// neither is missing; a name or a directory that cannot be read is unreadable.
 struct InputFiles
 {
     QStringList files;

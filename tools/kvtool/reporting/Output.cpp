@@ -98,6 +98,11 @@ void printLine(const QString& line)
     write(stdout, line);
 }
 
+void printBytes(const QByteArray& bytes)
+{
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+}
+
 void printErrorLine(const QString& line)
 {
     // The standard output may be buffered: what came before stays before.

@@ -12,6 +12,8 @@ namespace Velmora::Tarn::KvTool {
 // summaries, progress and usage errors to the standard error, so that a
 // program reading the standard output gets nothing else.
 void printLine(const QString& line);
+// bytes on the standard output as they are, such as a diff of a file's bytes.
+void printBytes(const QByteArray& bytes);
 void printErrorLine(const QString& line);
 void printJson(const QJsonObject& document);
 

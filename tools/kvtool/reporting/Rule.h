@@ -23,6 +23,7 @@ enum class Severity {
 enum class RuleId {
     InputNotFound,
     InputUnreadable,
+    InputWrongKind,
     TcmdMalformed,
     TcmdUnexpectedElement,
     TcmdAttributeCount,
@@ -40,6 +41,7 @@ enum class RuleId {
     TcmdRedefinedInFile,
     TcmdRedefinedElsewhere,
     TcmdMisreadName,
+    TcmdScanStopped,
     TcmdFileNameMismatch,
     TcmdFileNameCase,
     MapUnreadable,

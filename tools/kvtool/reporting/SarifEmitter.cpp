@@ -45,21 +45,71 @@ QJsonArray ruleMetadata()
     return rules;
 }
 
+QJsonObject region(qint64 line, qint64 column, qint64 endLine, qint64 endColumn)
+{
+    return {{QStringLiteral("startLine"), line}, {QStringLiteral("startColumn"), column},
+        {QStringLiteral("endLine"), endLine}, {QStringLiteral("endColumn"), endColumn}};
+}
+
+// Where a place is: its token's range where it is known, else its first
+// character, or its line without a column. A place in no line of the file,
+// the file as a whole, is its start, which viewers take.
+QJsonObject physicalLocation(const QString& file, qint64 line, qint64 column, qint64 endLine, qint64 endColumn)
+{
+    QJsonObject placed;
+    if (line <= 0)
+        placed = region(1, 1, 1, 1);
+    else if (column <= 0)
+        placed = {{QStringLiteral("startLine"), line}, {QStringLiteral("endLine"), line}};
+    else if (endLine <= 0)
+        placed = region(line, column, line, column + 1);
+    else
+        placed = region(line, column, endLine, endColumn);
+    return {{QStringLiteral("artifactLocation"), QJsonObject{{QStringLiteral("uri"), uriOf(file)}}},
+        {QStringLiteral("region"), placed}};
+}
+
+QJsonArray relatedLocations(const Finding& finding)
+{
+    QJsonArray locations;
+    for (const RelatedPlace& related : finding.related) {
+        locations.append(QJsonObject{{QStringLiteral("id"), locations.size()},
+            {QStringLiteral("physicalLocation"), physicalLocation(related.file, related.line, related.column, 0, 0)},
+            {QStringLiteral("message"), QJsonObject{{QStringLiteral("text"), related.message}}}});
+    }
+    return locations;
+}
+
+QJsonArray fixes(const Finding& finding)
+{
+    QJsonArray replacements;
+    for (const Replacement& replacement : finding.fix->replacements) {
+        replacements.append(
+            QJsonObject{{QStringLiteral("deletedRegion"),
+                            region(replacement.line, replacement.column, replacement.endLine, replacement.endColumn)},
+                {QStringLiteral("insertedContent"), QJsonObject{{QStringLiteral("text"), replacement.text}}}});
+    }
+    const QJsonObject change{
+        {QStringLiteral("artifactLocation"), QJsonObject{{QStringLiteral("uri"), uriOf(finding.file)}}},
+        {QStringLiteral("replacements"), replacements}};
+    return {
+        QJsonObject{{QStringLiteral("description"), QJsonObject{{QStringLiteral("text"), finding.fix->description}}},
+            {QStringLiteral("artifactChanges"), QJsonArray{change}}}};
+}
+
 QJsonObject result(const Finding& finding)
 {
-    QJsonObject location{
-        {QStringLiteral("artifactLocation"), QJsonObject{{QStringLiteral("uri"), uriOf(finding.file)}}}};
-    if (finding.line > 0) {
-        QJsonObject region{{QStringLiteral("startLine"), finding.line}};
-        if (finding.column > 0)
-            region.insert(QStringLiteral("startColumn"), finding.column);
-        location.insert(QStringLiteral("region"), region);
-    }
+    const QJsonObject location = physicalLocation(
+        finding.file, finding.line, finding.column, finding.endLine, finding.endColumn);
     QJsonObject result{{QStringLiteral("ruleId"), QString(rule(finding.rule).name)},
         {QStringLiteral("ruleIndex"), static_cast<int>(ruleIndex(finding.rule))},
         {QStringLiteral("level"), severityName(finding.severity())},
         {QStringLiteral("message"), QJsonObject{{QStringLiteral("text"), finding.message}}},
         {QStringLiteral("locations"), QJsonArray{QJsonObject{{QStringLiteral("physicalLocation"), location}}}}};
+    if (!finding.related.isEmpty())
+        result.insert(QStringLiteral("relatedLocations"), relatedLocations(finding));
+    if (finding.fix)
+        result.insert(QStringLiteral("fixes"), fixes(finding));
     if (finding.fingerprint != 0) {
         result.insert(QStringLiteral("partialFingerprints"),
             QJsonObject{{FingerprintName, fingerprintText(finding.fingerprint)}});

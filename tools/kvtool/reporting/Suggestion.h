@@ -15,6 +15,10 @@ int editDistance(const QString& a, const QString& b);
 // empty when none is close or word is itself known.
 QString closestName(const QString& word, const QStringList& known);
 
+// closestName() when no other known name is as close, so that taking it is
+// certain; empty otherwise.
+QString onlyClosestName(const QString& word, const QStringList& known);
+
 // ", did you mean 'name'?" for closestName(), shown with quote; empty when there is none.
 QString didYouMean(const QString& word, const QStringList& known, QChar quote = QLatin1Char('\''));
 
