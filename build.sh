@@ -15,11 +15,12 @@ PACKAGES=(cmake make g++ pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools 
 # the fuzzers (clang and its runtime with libFuzzer), tests/memcheck.sh, the
 # API reference (doxygen, and the qhelpgenerator of each Qt for its Qt help
 # file), the schema tests (xmllint) and the checks of the code's layout and of
-# its functions (clang-format, clang-tidy), and the editor whose language
-# server client the test of kvtool lsp drives (neovim).
+# its functions (clang-format, clang-tidy), the shells whose completions
+# kvtool writes (zsh, fish), and the editor whose language server client the
+# test of kvtool lsp drives (neovim).
 TEST_PACKAGES=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
                clang libclang-rt-14-dev valgrind doxygen qhelpgenerator-qt5 qt6-documentation-tools
-               libxml2-utils clang-format clang-tidy neovim)
+               libxml2-utils clang-format clang-tidy zsh fish neovim)
 
 # install_missing PACKAGE...
 install_missing() {
@@ -79,6 +80,15 @@ run_format_check() {
     git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 }
 
+# clang-tidy (.clang-tidy) on every source of the library and of kvtool, with
+# the Qt 5 build's compile commands: a finding fails the stage. The findings
+# come on the standard output; the standard error only counts the warnings in
+# Qt's headers that the checks leave out.
+run_tidy() {
+    git ls-files -z 'src/*.cpp' 'tools/kvtool/*.cpp' | grep -zv '^src/host/standin/' |
+        xargs -0 -n 4 -P "$JOBS" clang-tidy -p build --quiet --warnings-as-errors='*' 2>/dev/null
+}
+
 # The API reference: every public class and member documented, or a warning
 # fails the stage (warnings are errors). The Qt 5 and Qt 6 builds make it
 # too, and their package tests check that it is installed.
@@ -91,12 +101,12 @@ run_memcheck() {
     JOBS=$JOBS tests/memcheck.sh build
 }
 
-# The fuzzers of the file readers and of the language server, built with
-# clang, each for 60 seconds. They run for a fixed time, so all six run at
-# once, whatever the processors.
+# The fuzzers of the file readers, of the check before every reading and of
+# the language server, built with clang, each for 60 seconds. They run for a
+# fixed time, so all seven run at once, whatever the processors.
 run_fuzz_tests() {
     configure_and_build fuzz -DTARNKV_FUZZ_SECONDS=60
-    (cd build-fuzz/fuzz && ctest --output-on-failure -j 6 -L fuzz)
+    (cd build-fuzz/fuzz && ctest --output-on-failure -j 7 -L fuzz)
 }
 
 # A scripted session of the demo host (examples/demo-host/session.txt): a
@@ -125,6 +135,7 @@ case "${1:-}" in
           stage "Installing what is missing" install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
           stage "Layout of the code (clang-format)" run_format_check
           stage "Qt 5: build and tests" run_suite default
+          stage "clang-tidy on the library and kvtool" run_tidy
           stage "Qt 6: build and tests" run_suite qt6
           stage "API reference" run_doxygen
           stage "Valgrind memcheck" run_memcheck

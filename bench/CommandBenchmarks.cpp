@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QThread>
@@ -115,11 +116,30 @@ void runOnWorkThreadTrivial(benchmark::State& state)
 }
 BENCHMARK(runOnWorkThreadTrivial)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// The work on a thread of Qt's global pool while this thread serves its
-// events until a watcher reports the end: what a hand-off to another thread
-// costs. Asking the future for its result alone may run a task that has not
-// started on the calling thread.
-void floorWatchedRun(benchmark::State& state)
+// The floor of runOnWorkThread: the work as a task on a thread of Qt's
+// global pool, while this thread processes its events until the task ends, as
+// the hand-off must (the task may call back into this thread) and waits by
+// design, polling.
+void floorPolledRun(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QEventLoop loop;
+        const QFuture<int> task = QtConcurrent::run(&trivialWork);
+        while (task.isRunning()) {
+            loop.processEvents(QEventLoop::ExcludeUserInputEvents);
+            QCoreApplication::sendPostedEvents();
+            loop.processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        benchmark::DoNotOptimize(task.result());
+    }
+}
+BENCHMARK(floorPolledRun)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The same work while this thread sleeps in its event loop until a watcher
+// reports the end: a hand-off that waits without polling. Asking the future
+// for its result alone may run a task that has not started on the calling
+// thread.
+void watchedRun(benchmark::State& state)
 {
     for (auto _ : state) {
         QEventLoop loop;
@@ -130,7 +150,7 @@ void floorWatchedRun(benchmark::State& state)
         benchmark::DoNotOptimize(watcher.result());
     }
 }
-BENCHMARK(floorWatchedRun)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(watchedRun)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 double threadCpuNanoseconds()
 {

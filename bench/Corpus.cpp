@@ -207,6 +207,45 @@ qint64 fileSize(const QString& path)
     return QFileInfo(path).size();
 }
 
+// directoryCount directories of Corpus::TemplateFilesPerDirectory files in
+// root, each with its ".map" when withMaps.
+TemplateTree writeTemplateTree(const QTemporaryDir& root, int directoryCount, bool withMaps)
+{
+    TemplateTree tree;
+    int n = 0;
+    for (int dirIndex = 0; dirIndex < directoryCount; ++dirIndex) {
+        const QString dir = root.filePath(QStringLiteral("templates_%1").arg(dirIndex, 3, 10, QLatin1Char('0')));
+        QDir().mkpath(dir);
+        tree.directories.append(dir);
+        QHash<QString, QString> map;
+        for (int fileIndex = 0; fileIndex < Corpus::TemplateFilesPerDirectory; ++fileIndex) {
+            const QString path = QDir(dir).filePath(
+                QStringLiteral("group_%1.tcmd").arg(fileIndex, 3, 10, QLatin1Char('0')));
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+                qFatal("Cannot write %s", qPrintable(path));
+            QXmlStreamWriter writer(&file);
+            writer.setAutoFormatting(true);
+            writer.writeStartDocument();
+            writer.writeStartElement(QStringLiteral("templates"));
+            for (int t = 0; t < Corpus::TemplatesPerFile; ++t, ++n) {
+                const QString name = numbered(commandWord(n), n);
+                writeTemplate(writer, name, n);
+                tree.names.append(name);
+                map.insert(name, path);
+            }
+            writer.writeEndElement();
+            writer.writeEndDocument();
+            file.close();
+            tree.files.append(path);
+            tree.fileBytes += fileSize(path);
+        }
+        if (withMaps && !TemplateTools().saveMap(TemplateTools::mapFile(dir), map))
+            qFatal("Cannot write the map of %s", qPrintable(dir));
+    }
+    return tree;
+}
+
 } // namespace
 
 const Corpus& Corpus::instance()
@@ -220,43 +259,34 @@ Corpus::Corpus()
 {
     if (!m_root.isValid())
         qFatal("Cannot make a temporary directory for the benchmark corpus: %s", qPrintable(m_root.errorString()));
-    writeTemplates();
+    templates = writeTemplateTree(m_root, TemplateDirectoryCount, true);
     actions = writeActions(QStringLiteral("actions"), ActionFileCount, ActionsPerFile);
     scaleActions = writeActions(QStringLiteral("scale_actions"), ScaleActionFileCount, ScaleActionsPerFile);
 }
 
-void Corpus::writeTemplates()
+const LargeTemplateTree& LargeTemplateTree::instance()
 {
-    int n = 0;
-    for (int dirIndex = 0; dirIndex < TemplateDirectoryCount; ++dirIndex) {
-        const QString dir = m_root.filePath(QStringLiteral("templates_%1").arg(dirIndex, 2, 10, QLatin1Char('0')));
-        QDir().mkpath(dir);
-        templateDirectories.append(dir);
+    static const LargeTemplateTree tree;
+    return tree;
+}
+
+LargeTemplateTree::LargeTemplateTree()
+    : m_root(QDir::tempPath() + QStringLiteral("/tarnkv-bench-large-XXXXXX"))
+{
+    if (!m_root.isValid())
+        qFatal("Cannot make a temporary directory for the large template tree: %s", qPrintable(m_root.errorString()));
+    unmapped = writeTemplateTree(m_root, DirectoryCount, false);
+    // A twin of each directory: links to its files, and its map.
+    for (const QString& dir : qAsConst(unmapped.directories)) {
+        const QString twin = dir + QStringLiteral("_mapped");
+        QDir().mkpath(twin);
         QHash<QString, QString> map;
-        for (int fileIndex = 0; fileIndex < TemplateFilesPerDirectory; ++fileIndex) {
-            const QString path = QDir(dir).filePath(
-                QStringLiteral("group_%1.tcmd").arg(fileIndex, 3, 10, QLatin1Char('0')));
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-                qFatal("Cannot write %s", qPrintable(path));
-            QXmlStreamWriter writer(&file);
-            writer.setAutoFormatting(true);
-            writer.writeStartDocument();
-            writer.writeStartElement(QStringLiteral("templates"));
-            for (int t = 0; t < TemplatesPerFile; ++t, ++n) {
-                const QString name = numbered(commandWord(n), n);
-                writeTemplate(writer, name, n);
-                templateNames.append(name);
-                map.insert(name, path);
-            }
-            writer.writeEndElement();
-            writer.writeEndDocument();
-            file.close();
-            templateFiles.append(path);
-            templateFileBytes += fileSize(path);
-        }
-        if (!TemplateTools().saveMap(TemplateTools::mapFile(dir), map))
-            qFatal("Cannot write the map of %s", qPrintable(dir));
+        TemplateTools().buildMap(dir, map);
+        for (const QString& fileName : QDir(dir).entryList(QDir::Files))
+            QFile::link(QDir(dir).filePath(fileName), QDir(twin).filePath(fileName));
+        if (!TemplateTools().saveMap(TemplateTools::mapFile(twin), map))
+            qFatal("Cannot write the map of %s", qPrintable(twin));
+        mappedDirectories.append(twin);
     }
 }
 

@@ -17,6 +17,16 @@ struct ActionSet
     qint64 fileBytes = 0;
 };
 
+// Template directories as the corpus writes them.
+struct TemplateTree
+{
+    QStringList directories;
+    // Absolute paths, directory by directory, each directory in name order.
+    QStringList files;
+    QStringList names;
+    qint64 fileBytes = 0;
+};
+
 // A large synthetic set of template and action files, written into a
 // temporary directory the first time it is asked for and removed at exit.
 //
@@ -42,11 +52,7 @@ public:
 
     static const Corpus& instance();
 
-    QStringList templateDirectories;
-    // Absolute paths, directory by directory, each directory in name order.
-    QStringList templateFiles;
-    QStringList templateNames;
-    qint64 templateFileBytes = 0;
+    TemplateTree templates;
 
     ActionSet actions;
     ActionSet scaleActions;
@@ -54,8 +60,28 @@ public:
 private:
     Corpus();
 
-    void writeTemplates();
     ActionSet writeActions(const QString& directoryName, int fileCount, int actionsPerFile);
+
+    QTemporaryDir m_root;
+};
+
+// Ten times the corpus's templates, for what grows with the size of a host's
+// template tree: 100 directories written as the corpus's, without maps, and a
+// twin of each that holds its map and links to its files. Written into a
+// temporary directory of its own the first time it is asked for.
+class LargeTemplateTree
+{
+public:
+    static constexpr int DirectoryCount = 100;
+    static constexpr int TemplateCount = DirectoryCount * Corpus::TemplateFilesPerDirectory * Corpus::TemplatesPerFile;
+
+    static const LargeTemplateTree& instance();
+
+    TemplateTree unmapped;
+    QStringList mappedDirectories;
+
+private:
+    LargeTemplateTree();
 
     QTemporaryDir m_root;
 };

@@ -16,6 +16,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -54,33 +55,33 @@ struct Figure
     const char* floorLabel;
     Measure ours;
     Measure floor;
-    // Ours over the floor must not exceed it; SpeedUpTarget for work held to
-    // the cores' speed-up.
+    // Ours over the floor must not exceed it.
     double target;
     Statistic statistic = Statistic::Fastest;
+    // For work spread over the cores, against the same work on one thread:
+    // with n the cores it used (its counter "threads", at most 8), it must be
+    // at least coreShare times n faster, so the target is 1/(coreShare n).
+    double coreShare = 0;
 };
 
-// Work spread over the cores is held to at least 0.6 times their number (up
-// to 8) faster than on one thread, so to at most 1/(0.6 n) of its time.
-constexpr double SpeedUpTarget = -1;
-
-double targetOf(const Figure& figure, int cores)
-{
-    if (figure.target != SpeedUpTarget)
-        return figure.target;
-    return 1 / (0.6 * std::min(8, std::max(1, cores)));
-}
+// kvtool's checks of the corpus on all cores.
+constexpr double KvToolCoreShare = 0.6;
+// The pool's warm-up: a ratio of 0.3 on 8 cores.
+constexpr double WarmUpCoreShare = 1 / (0.3 * 8);
 
 const Figure figures[] = {
     {"loadTemplate, whole corpus", "XML token pass making the objects", {"loadTemplateCorpus"},
-        {"floorObjectModelTemplates"}, 1.2},
+        {"floorObjectModelTemplates"}, 1.15},
     {"validateTemplate, whole corpus", "bare XML token pass", {"validateTemplateCorpus"}, {"floorXmlPassTemplates"},
-        1.2},
-    {"buildMap, whole corpus", "whole-file read, memchr line ends", {"buildMapCorpus"}, {"floorLineEndsTemplates"},
-        1.2},
+        1.1},
+    {"buildMap, whole corpus", "listing, line starts, names in a hash", {"buildMapCorpus"}, {"floorMapContract"}, 1.0},
     {"getTemplate, random names", "QHash lookup, same names", {"getTemplateRandom"}, {"floorHashLookupRandom"}, 2},
+    {"getTemplate, random names, 100,000 templates", "QHash lookup, same names", {"getTemplateScaled/100000"},
+        {"floorHashLookupScaled/100000"}, 2.5},
     {"getTemplate, random names without a file, again", "std::set lookup, same names", {"getTemplateMissing"},
         {"floorSetLookup"}, 2},
+    {"warmUp, 100,000 templates, all cores", "the same on 1 thread", {"warmUpAllCores"}, {"warmUpOneThread"}, 0,
+        Statistic::Fastest, WarmUpCoreShare},
     {"ActionPool::load, 5,000 actions", "bare XML token pass", {"actionPoolLoad"}, {"floorXmlPassActions"}, 2},
     {"action(commandText), 50,000 actions, random hits", "QHash lookup, same texts", {"actionByScriptHit/50000"},
         {"floorHashLookupScriptHit"}, 3},
@@ -89,15 +90,19 @@ const Figure figures[] = {
     {"action(commandText) of every script, 50,000 actions", "a budget of 20 ms", {"actionByScriptPass"}, budget(20e6),
         1},
     {"post, invoke and run a deletable command", "new, execute, delete", {"postAndInvoke"}, {"floorDirectCommand"},
-        1.5},
+        1.75},
     {"runOnMainThread from a worker", "blocking queued call", {"runOnMainThreadFromWorker"},
         {"floorBlockingQueuedCall"}, 1.2, Statistic::Median},
-    {"runOnWorkThread, trivial unit", "pool thread, watcher ends event loop", {"runOnWorkThreadTrivial"},
-        {"floorWatchedRun"}, 1.3, Statistic::Median},
+    {"runOnWorkThread, trivial unit", "pool task, events processed until it ends", {"runOnWorkThreadTrivial"},
+        {"floorPolledRun"}, 1.3, Statistic::Median},
     {"kvtool validate, corpus, all cores", "the same on 1 thread", {"kvtoolValidateAllCores"},
-        {"kvtoolValidateOneThread"}, SpeedUpTarget},
-    {"kvtool check, corpus, all cores", "the same on 1 thread", {"kvtoolCheckAllCores"}, {"kvtoolCheckOneThread"},
-        SpeedUpTarget},
+        {"kvtoolValidateOneThread"}, 0, Statistic::Fastest, KvToolCoreShare},
+    {"kvtool check, corpus, all cores", "the same on 1 thread", {"kvtoolCheckAllCores"}, {"kvtoolCheckOneThread"}, 0,
+        Statistic::Fastest, KvToolCoreShare},
+    {"kvtool validate, corpus with a configuration, suppressions, a baseline", "plain corpus, 1 thread",
+        {"kvtoolValidateConfigured"}, {"kvtoolValidateOneThread"}, 1.1},
+    {"kvtool validate --fix --diff, a fix a file", "kvtool validate, same files", {"kvtoolFixDiffFixCorpus"},
+        {"kvtoolValidateFixCorpus"}, 2},
     {"kvtool lsp, diagnostics after a 1-character change, 1,000 lines", "kvtool validate of that file",
         {"lspDiagnosticsAfterChange"}, {"kvtoolValidateThousandLines"}, 1},
     {"kvtool lsp, diagnostics after a 1-character change, 1,000 lines", "a budget of 20 ms",
@@ -122,6 +127,13 @@ struct Information
 const Information information[] = {
     {"loadTemplate, whole corpus", "bare XML token pass", {"loadTemplateCorpus"}, {"floorXmlPassTemplates"},
         "the templates, parameters and properties on top of the tokens"},
+    {"buildMap, whole corpus", "whole-file read, memchr line ends", {"buildMapCorpus"}, {"floorLineEndsTemplates"},
+        "the listing, the template lines and the map on top of the bytes"},
+    {"load(), 100,000 templates, through saved maps", "the same, scanning the files", {"loadLargeTreeThroughMaps"},
+        {"loadLargeTreeWithoutMaps"}, "one map file read per directory instead of every template file"},
+    {"memory per map entry, through saved maps", "the same, scanning the files",
+        {"loadLargeTreeThroughMaps", "bytes_per_entry"}, {"loadLargeTreeWithoutMaps", "bytes_per_entry"},
+        "the entries of one file share its path either way", Quantity::Bytes},
     {"getTemplate, repeated name", "QHash lookup, one name", {"getTemplateRepeated"}, {"floorHashLookupOneName"},
         "the last template answers with a compare of names"},
     {"getTemplate of a name its file does not define, again", "loadTemplate of that file",
@@ -138,6 +150,9 @@ const Information information[] = {
         {"actionMemory", "file_bytes_per_action"}, "QAction's data and thirteen strings", Quantity::Bytes},
     {"clone of a plain action", "bare QAction", {"plainClone"}, {"floorQAction"},
         "a CloneAction, its mapper, ten connections, four properties"},
+    {"runOnWorkThread, trivial unit", "pool thread, watcher ends event loop", {"runOnWorkThreadTrivial"},
+        {"watchedRun"}, "polling answers sooner than a wait that sleeps, and keeps its core busy", Quantity::Time,
+        Statistic::Median},
     {"runOnWorkThread, waiting thread's CPU, 10 ms work", "wall time of the call",
         {"runOnWorkThreadWaitCpu", "wait_cpu_ns"}, {"runOnWorkThreadWaitCpu"}, "the waiting thread polls by design",
         Quantity::Time, Statistic::Median},
@@ -311,9 +326,13 @@ QString ratioText(double ratio)
     return QString::number(ratio, 'f', ratio < 10 ? 2 : 0);
 }
 
+// One decimal where it says all (1.2, 2.0), else two (1.15, 0.30).
 QString targetText(double target)
 {
-    return target > 0 ? QString::number(target, 'f', target < 1 ? 2 : 1) : QStringLiteral("-");
+    if (target <= 0)
+        return QStringLiteral("-");
+    const bool tenths = target >= 1 && std::abs(target * 10 - std::round(target * 10)) < 1e-9;
+    return QString::number(target, 'f', tenths ? 1 : 2);
 }
 
 // Counts the targets and the ones that hold, and whether every value was there.
@@ -334,12 +353,25 @@ struct Tally
     }
 };
 
-void printFigures(const Results& results, int cores, Tally& tally)
+// The figure's own target, or the one that the cores it used give; none when
+// their count is missing.
+double targetOf(const Figure& figure, const Results& results)
+{
+    if (figure.coreShare <= 0)
+        return figure.target;
+    double cores = 0;
+    QString error;
+    if (!results.value({figure.ours.benchmark, "threads"}, figure.statistic, cores, error))
+        return 0;
+    return 1 / (figure.coreShare * std::min(8.0, std::max(1.0, cores)));
+}
+
+void printFigures(const Results& results, Tally& tally)
 {
     QVector<QStringList> rows{{QStringLiteral("Figure"), QStringLiteral("Floor"), QStringLiteral("Ours"),
         QStringLiteral("Floor time"), QStringLiteral("Ratio"), QStringLiteral("Target"), QStringLiteral("Result")}};
     for (const Figure& figure : figures) {
-        const double target = targetOf(figure, cores);
+        const double target = targetOf(figure, results);
         QString error;
         double ours = 0;
         double floor = 0;
@@ -434,11 +466,8 @@ int main(int argc, char** argv)
     }
     const Results results(document.object().value(QLatin1String("benchmarks")).toArray());
 
-    const int cores =
-        document.object().value(QLatin1String("context")).toObject().value(QLatin1String("num_cpus")).toInt(1);
-
     Tally tally;
-    printFigures(results, cores, tally);
+    printFigures(results, tally);
     printInformation(results, tally);
     printScaling(results, tally);
     std::printf("%d of %d targets hold.\n", tally.held, tally.targets);

@@ -1,3 +1,4 @@
+#include "CoresUsed.h"
 #include "Corpus.h"
 #include "HeapUsage.h"
 #include "Lookups.h"
@@ -48,16 +49,16 @@ struct LoadedPool
 {
     LoadedPool()
     {
-        pool.appendDirectoryList(corpus().templateDirectories);
+        pool.appendDirectoryList(corpus().templates.directories);
         pool.load();
-        for (const QString& name : corpus().templateNames) {
+        for (const QString& name : corpus().templates.names) {
             // Only the first name of each file reads it; the last read one is the pool's last template.
             if (!pool.getTemplate(name))
                 qFatal("The pool does not find %s", qPrintable(name));
         }
         for (const QString& name : missingNames())
             pool.getTemplate(name);
-        lastReadName = corpus().templateNames.at(Corpus::TemplateCount - Corpus::TemplatesPerFile);
+        lastReadName = corpus().templates.names.at(Corpus::TemplateCount - Corpus::TemplatesPerFile);
     }
 
     TemplatePool pool;
@@ -85,11 +86,11 @@ struct ScaledPool
 {
     explicit ScaledPool(int count)
     {
-        pool.load(corpus().templateDirectories.first());
-        readName = corpus().templateNames.first();
+        pool.load(corpus().templates.directories.first());
+        readName = corpus().templates.names.first();
         if (!pool.getTemplate(readName))
             qFatal("The pool does not find %s", qPrintable(readName));
-        names = corpus().templateNames.mid(0, Corpus::TemplatesPerFile);
+        names = corpus().templates.names.mid(0, Corpus::TemplatesPerFile);
         for (const QString& name : scaleNames(count - Corpus::TemplatesPerFile)) {
             pool.insertTemplate(new Template(name.toUtf8().constData()));
             names.append(name);
@@ -131,7 +132,7 @@ void latin1Into(QByteArray& bytes, const Text& name)
 // The token pass of one file, making the objects the design asks for on the
 // way: a QObject for each template and parameter, and a dynamic property, its
 // text as read, for each property.
-void objectModelPass(const QString& path, std::vector<QObject*>& templates)
+void objectModelPass(const QString& path, QList<QObject*>& templates)
 {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
@@ -145,7 +146,7 @@ void objectModelPass(const QString& path, std::vector<QObject*>& templates)
             if (reader.name() == QLatin1String("template")) {
                 tpl = new QObject;
                 owner = tpl;
-                templates.push_back(tpl);
+                templates.append(tpl);
             } else if (reader.name() == QLatin1String("parameter")) {
                 owner = new QObject(tpl);
             } else if (reader.name() == QLatin1String("property")) {
@@ -176,7 +177,7 @@ void loadTemplateCorpus(benchmark::State& state)
 {
     QList<Template*> templates;
     for (auto _ : state) {
-        for (const QString& file : corpus().templateFiles)
+        for (const QString& file : corpus().templates.files)
             TemplateTools().loadTemplate(file, templates);
         state.PauseTiming();
         const int count = templates.size();
@@ -188,27 +189,31 @@ void loadTemplateCorpus(benchmark::State& state)
             break;
         }
     }
-    state.SetBytesProcessed(state.iterations() * corpus().templateFileBytes);
+    state.SetBytesProcessed(state.iterations() * corpus().templates.fileBytes);
 }
 BENCHMARK(loadTemplateCorpus)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The objects are freed as loadTemplateCorpus frees its own, with the clock
+// stopped: their list is of the same kind and cleared the same way, so that
+// what the allocator does with the freed memory is paid outside the timing on
+// both sides.
 void floorObjectModelTemplates(benchmark::State& state)
 {
-    std::vector<QObject*> templates;
+    QList<QObject*> templates;
     for (auto _ : state) {
-        for (const QString& file : corpus().templateFiles)
+        for (const QString& file : corpus().templates.files)
             objectModelPass(file, templates);
         state.PauseTiming();
-        const std::size_t count = templates.size();
+        const int count = templates.size();
         qDeleteAll(templates);
         templates.clear();
         state.ResumeTiming();
-        if (count != std::size_t(Corpus::TemplateCount)) {
+        if (count != Corpus::TemplateCount) {
             state.SkipWithError("the object-model pass did not make every template");
             break;
         }
     }
-    state.SetBytesProcessed(state.iterations() * corpus().templateFileBytes);
+    state.SetBytesProcessed(state.iterations() * corpus().templates.fileBytes);
 }
 BENCHMARK(floorObjectModelTemplates)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -221,7 +226,7 @@ void validateTemplateCorpus(benchmark::State& state)
             TemplateTools tools;
             for (int file = 0; file < Corpus::TemplateFilesPerDirectory; ++file)
                 valid = tools.validateTemplate(
-                            corpus().templateFiles.at(dir * Corpus::TemplateFilesPerDirectory + file))
+                            corpus().templates.files.at(dir * Corpus::TemplateFilesPerDirectory + file))
                         && valid;
         }
         if (!valid) {
@@ -229,56 +234,109 @@ void validateTemplateCorpus(benchmark::State& state)
             break;
         }
     }
-    state.SetBytesProcessed(state.iterations() * corpus().templateFileBytes);
+    state.SetBytesProcessed(state.iterations() * corpus().templates.fileBytes);
 }
 BENCHMARK(validateTemplateCorpus)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void floorXmlPassTemplates(benchmark::State& state)
 {
     for (auto _ : state)
-        xmlTokenPass(corpus().templateFiles);
-    state.SetBytesProcessed(state.iterations() * corpus().templateFileBytes);
+        xmlTokenPass(corpus().templates.files);
+    state.SetBytesProcessed(state.iterations() * corpus().templates.fileBytes);
 }
 BENCHMARK(floorXmlPassTemplates)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void buildMapCorpus(benchmark::State& state)
+// Reads path whole and calls line(begin, end) for each of its lines, whose
+// ends are found with memchr.
+template<typename Line>
+void forEachLineOf(const QString& path, Line line)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray content = file.readAll();
+    const char* at = content.constData();
+    const char* const end = at + content.size();
+    while (at < end) {
+        const auto* found = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at)));
+        const char* const lineEnd = found ? found : end;
+        line(at, lineEnd);
+        at = lineEnd + 1;
+    }
+}
+
+// Times mapDirectory(dir, templateMap) for each directory of the corpus into
+// one map, which is freed with the clock stopped.
+template<typename MapDirectory>
+void mapCorpus(benchmark::State& state, MapDirectory mapDirectory)
 {
     for (auto _ : state) {
         QHash<QString, QString> templateMap;
-        for (const QString& dir : corpus().templateDirectories)
-            TemplateTools().buildMap(dir, templateMap);
+        for (const QString& dir : corpus().templates.directories)
+            mapDirectory(dir, templateMap);
         state.PauseTiming();
         const int count = templateMap.size();
         templateMap = QHash<QString, QString>();
         state.ResumeTiming();
         if (count != Corpus::TemplateCount) {
-            state.SkipWithError("buildMap did not find every template");
+            state.SkipWithError("the map lacks templates of the corpus");
             break;
         }
     }
-    state.SetBytesProcessed(state.iterations() * corpus().templateFileBytes);
+    state.SetBytesProcessed(state.iterations() * corpus().templates.fileBytes);
+}
+
+void buildMapCorpus(benchmark::State& state)
+{
+    mapCorpus(state,
+        [](const QString& dir, QHash<QString, QString>& templateMap) { TemplateTools().buildMap(dir, templateMap); });
 }
 BENCHMARK(buildMapCorpus)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The floor of the map builder: every file read whole, opened as it opens
-// them, and every line end found with memchr.
+// The floor of the map builder: the work that a map of a directory needs,
+// in plain code. The directory listed as buildMap lists it (its ".tcmd"
+// files, in name order ignoring case), each file read whole, each line's
+// leading blanks skipped and its start compared with "<template ", and the
+// name between its first two double quotes made a QString and put into the
+// hash with the file's path.
+void mapDirectoryPlainly(const QString& dir, QHash<QString, QString>& templateMap)
+{
+    static constexpr char start[] = "<template ";
+    constexpr std::size_t startSize = sizeof(start) - 1;
+    const QDir directory(dir);
+    const QStringList fileNames = directory.entryList(
+        QStringList{QStringLiteral("*.tcmd")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString& fileName : fileNames) {
+        const QString path = directory.absoluteFilePath(fileName);
+        forEachLineOf(path, [&](const char* line, const char* lineEnd) {
+            while (line < lineEnd && (*line == ' ' || *line == '\t'))
+                ++line;
+            if (std::size_t(lineEnd - line) <= startSize || std::memcmp(line, start, startSize) != 0)
+                return;
+            const auto* open = static_cast<const char*>(std::memchr(line, '"', std::size_t(lineEnd - line)));
+            const auto* close = open ? static_cast<const char*>(
+                                    std::memchr(open + 1, '"', std::size_t(lineEnd - open - 1)))
+                                     : nullptr;
+            if (close)
+                templateMap.insert(QString::fromUtf8(open + 1, int(close - open - 1)), path);
+        });
+    }
+}
+
+void floorMapContract(benchmark::State& state)
+{
+    mapCorpus(state, &mapDirectoryPlainly);
+}
+BENCHMARK(floorMapContract)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every file read whole, opened as buildMap opens it, and every line end
+// found with memchr: the reading alone, without the map.
 void floorLineEndsTemplates(benchmark::State& state)
 {
     for (auto _ : state) {
-        for (const QString& path : corpus().templateFiles) {
-            QFile file(path);
-            file.open(QIODevice::ReadOnly);
-            const QByteArray content = file.readAll();
-            const char* line = content.constData();
-            const char* const end = line + content.size();
-            while (line < end) {
-                const void* const lineEnd = std::memchr(line, '\n', std::size_t(end - line));
-                benchmark::DoNotOptimize(lineEnd);
-                line = lineEnd ? static_cast<const char*>(lineEnd) + 1 : end;
-            }
-        }
+        for (const QString& path : corpus().templates.files)
+            forEachLineOf(path, [](const char*, const char* lineEnd) { benchmark::DoNotOptimize(lineEnd); });
     }
-    state.SetBytesProcessed(state.iterations() * corpus().templateFileBytes);
+    state.SetBytesProcessed(state.iterations() * corpus().templates.fileBytes);
 }
 BENCHMARK(floorLineEndsTemplates)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -296,7 +354,7 @@ void floorHashLookupOneName(benchmark::State& state)
 {
     LoadedPool& loaded = loadedPool();
     QHash<QString, Template*> templates;
-    for (const QString& name : corpus().templateNames)
+    for (const QString& name : corpus().templates.names)
         templates.insert(name, loaded.pool.getTemplate(name));
     const QString name = loaded.lastReadName;
     for (auto _ : state)
@@ -308,8 +366,8 @@ BENCHMARK(floorHashLookupOneName);
 void getTemplateRandom(benchmark::State& state)
 {
     LoadedPool& loaded = loadedPool();
-    lookUpInTurn(
-        state, randomOrder(corpus().templateNames), [&](const QString& name) { return loaded.pool.getTemplate(name); });
+    lookUpInTurn(state, randomOrder(corpus().templates.names),
+        [&](const QString& name) { return loaded.pool.getTemplate(name); });
 }
 BENCHMARK(getTemplateRandom);
 
@@ -317,10 +375,10 @@ void floorHashLookupRandom(benchmark::State& state)
 {
     LoadedPool& loaded = loadedPool();
     QHash<QString, Template*> templates;
-    for (const QString& name : corpus().templateNames)
+    for (const QString& name : corpus().templates.names)
         templates.insert(name, loaded.pool.getTemplate(name));
     lookUpInTurn(
-        state, randomOrder(corpus().templateNames), [&](const QString& name) { return templates.value(name); });
+        state, randomOrder(corpus().templates.names), [&](const QString& name) { return templates.value(name); });
 }
 BENCHMARK(floorHashLookupRandom);
 
@@ -389,8 +447,8 @@ struct UndefinedNamePool
 
     UndefinedNamePool()
     {
-        if (!QFile::copy(corpus().templateFiles.first(), dir.filePath(QLatin1String(Name) + QLatin1String(".tcmd"))))
-            qFatal("Cannot copy %s", qPrintable(corpus().templateFiles.first()));
+        if (!QFile::copy(corpus().templates.files.first(), dir.filePath(QLatin1String(Name) + QLatin1String(".tcmd"))))
+            qFatal("Cannot copy %s", qPrintable(corpus().templates.files.first()));
         pool.appendDirectory(dir.path());
         if (pool.getTemplate(Name) || pool.findChildren<Template*>().size() != Corpus::TemplatesPerFile)
             qFatal("The pool did not read the templates of %s.tcmd", Name);
@@ -419,7 +477,7 @@ void loadTemplateOneFile(benchmark::State& state)
 {
     QList<Template*> templates;
     for (auto _ : state) {
-        TemplateTools().loadTemplate(corpus().templateFiles.first(), templates);
+        TemplateTools().loadTemplate(corpus().templates.files.first(), templates);
         const int count = templates.size();
         qDeleteAll(templates);
         templates.clear();
@@ -431,20 +489,98 @@ void loadTemplateOneFile(benchmark::State& state)
 }
 BENCHMARK(loadTemplateOneFile)->Unit(benchmark::kMicrosecond);
 
+// A pool's load() of the 100,000 templates of the large tree: through the
+// maps saved in its directories, or by scanning every file for lack of them.
+void loadLargeTree(benchmark::State& state, bool throughMaps)
+{
+    const LargeTemplateTree& tree = LargeTemplateTree::instance();
+    const QStringList& directories = throughMaps ? tree.mappedDirectories : tree.unmapped.directories;
+    double bytesPerEntry = 0;
+    for (auto _ : state) {
+        auto pool = std::make_unique<TemplatePool>();
+        pool->appendDirectoryList(directories);
+        const std::size_t before = heapBytesInUse();
+        if (!pool->load()) {
+            state.SkipWithError("the pool loaded no directory");
+            break;
+        }
+        // The map is freed with the clock stopped.
+        state.PauseTiming();
+        bytesPerEntry = double(heapBytesInUse() - before) / LargeTemplateTree::TemplateCount;
+        const bool found = pool->getTemplate(tree.unmapped.names.last());
+        pool.reset();
+        state.ResumeTiming();
+        if (!found) {
+            state.SkipWithError("the pool does not find the last template");
+            break;
+        }
+    }
+    state.counters["bytes_per_entry"] = bytesPerEntry;
+}
+
+void loadLargeTreeThroughMaps(benchmark::State& state)
+{
+    loadLargeTree(state, true);
+}
+BENCHMARK(loadLargeTreeThroughMaps)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void loadLargeTreeWithoutMaps(benchmark::State& state)
+{
+    loadLargeTree(state, false);
+}
+BENCHMARK(loadLargeTreeWithoutMaps)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The pool of the large tree, its maps built, warmed up on jobs threads: the
+// files read and the 100,000 templates made. The pool is made and destroyed
+// with the clock stopped.
+void warmUpLargeTree(benchmark::State& state, int jobs)
+{
+    const LargeTemplateTree& tree = LargeTemplateTree::instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pool = std::make_unique<TemplatePool>();
+        pool->appendDirectoryList(tree.unmapped.directories);
+        pool->load();
+        state.ResumeTiming();
+        pool->warmUp(jobs);
+        state.PauseTiming();
+        const int count = pool->findChildren<Template*>(QString(), Qt::FindDirectChildrenOnly).size();
+        pool.reset();
+        state.ResumeTiming();
+        if (count != LargeTemplateTree::TemplateCount) {
+            state.SkipWithError("the warm-up did not make every template");
+            break;
+        }
+    }
+    state.counters["threads"] = jobs;
+}
+
+void warmUpOneThread(benchmark::State& state)
+{
+    warmUpLargeTree(state, 1);
+}
+BENCHMARK(warmUpOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void warmUpAllCores(benchmark::State& state)
+{
+    warmUpLargeTree(state, coresUsed());
+}
+BENCHMARK(warmUpAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // What a pool keeps for each template it has read, against the file bytes of a template.
 void templateMemory(benchmark::State& state)
 {
     for (auto _ : state) {
         const auto pool = std::make_unique<TemplatePool>();
-        pool->appendDirectoryList(corpus().templateDirectories);
+        pool->appendDirectoryList(corpus().templates.directories);
         pool->load();
         const std::size_t before = heapBytesInUse();
-        for (const QString& name : corpus().templateNames)
+        for (const QString& name : corpus().templates.names)
             pool->getTemplate(name);
         const std::size_t after = heapBytesInUse();
         state.counters["bytes_per_template"] = double(after - before) / Corpus::TemplateCount;
     }
-    state.counters["file_bytes_per_template"] = double(corpus().templateFileBytes) / Corpus::TemplateCount;
+    state.counters["file_bytes_per_template"] = double(corpus().templates.fileBytes) / Corpus::TemplateCount;
 }
 BENCHMARK(templateMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

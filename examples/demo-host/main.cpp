@@ -39,14 +39,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     // The action files' texts are translated while they are read, so the
-    // translation is installed first.
-    QTranslator translator;
+    // translations are installed first: the window's own and the samples'.
+    QTranslator windowTexts;
+    QTranslator sampleTexts;
     if (!options.language.isEmpty()) {
-        if (!translator.load(QStringLiteral(":/translations/demo-host_") + options.language)) {
+        if (!windowTexts.load(QStringLiteral(":/translations/demo-host_") + options.language)
+            || !sampleTexts.load(QStringLiteral(":/i18n/samples_") + options.language)) {
             QTextStream(stderr) << "demo-host: no translation for " << options.language << '\n';
             return 2;
         }
-        QApplication::installTranslator(&translator);
+        QApplication::installTranslator(&windowTexts);
+        QApplication::installTranslator(&sampleTexts);
     }
 
     RoadLog log;

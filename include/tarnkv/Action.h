@@ -148,12 +148,18 @@ public:
     /// The directories that icons are looked up in; empty at start.
     static QStringList iconDirList();
 
+    /// The types of clone() by name: MenuClone for menus, any other type for the ribbon.
+    enum CloneType {
+        MenuClone = 0,  ///< Shows the menu text and follows its changes.
+        RibbonClone = 1 ///< Shows the ribbon text and follows its changes, as every type but MenuClone does.
+    };
+
     /**
      * A clone to show the action, a child of parent (of the action when parent
-     * is null): type 0 for menus, any other for the ribbon. A given icon or
-     * text stays the clone's own. For a "widget" action, a QWidgetAction
-     * holding the widget that a factory made, or null when no factory makes
-     * the widget or its mapper.
+     * is null): type 0 (MenuClone) for menus, any other for the ribbon. A
+     * given icon or text stays the clone's own. For a "widget" action, a
+     * QWidgetAction holding the widget that a factory made, or null when no
+     * factory makes the widget or its mapper.
      */
     QAction* clone(QObject* parent, const QIcon& icon, const QString& text, int type);
     /// A clone with the action's icon and text: the menu text for type 0, else the ribbon text.

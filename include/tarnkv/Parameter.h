@@ -12,6 +12,7 @@ class QXmlStreamReader;
 namespace Velmora::Tarn::Kv {
 
 class ParameterImpl;
+struct ParameterRecord;
 
 /**
  * @brief One input of a command template: a point, distance, entity, option,
@@ -78,6 +79,8 @@ public:
     static Type str2Typ(const std::string& text);
 
 private:
+    friend void applyParameterRecord(Parameter& parameter, const ParameterRecord& record);
+
     ParameterImpl* const d;
 };
 

@@ -13,6 +13,7 @@ namespace Velmora::Tarn::Kv {
 
 class Parameter;
 class TemplateImpl;
+struct TemplateRecord;
 
 /**
  * @brief The declarative description of one interactive command.
@@ -48,6 +49,8 @@ public:
     void load(QXmlStreamReader& reader);
 
 private:
+    friend void applyTemplateRecord(Template& tpl, const TemplateRecord& record);
+
     TemplateImpl* const d;
 };
 

@@ -50,6 +50,19 @@ public:
     /// @overload
     Template* getTemplate(const char* name);
 
+    /**
+     * Reads ahead every template that requests could bring, for a host that
+     * wants them all at its start: the pool then answers exactly as if
+     * getTemplate() had been asked once for each name of its template map,
+     * in ascending order, and after them for the base name of each template
+     * file of its directories, directory by directory and each in name order
+     * (ignoring case). The files are read on up to jobs threads (0: as many
+     * as the process may use cores), and the templates are made on the
+     * calling thread, in the order those requests would make them. Load the
+     * directories first (load()) for the templates found through their maps.
+     */
+    void warmUp(int jobs = 0);
+
     /// Takes tpl under its name, destroying another template held under it.
     bool insertTemplate(Template* tpl);
     /// Forgets the template held under the name of tpl without destroying it.

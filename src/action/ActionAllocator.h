@@ -1,7 +1,7 @@
 #ifndef TARNKV_ACTIONALLOCATOR_H
 #define TARNKV_ACTIONALLOCATOR_H
 
-#include "AutotestExport.h"
+#include "common/AutotestExport.h"
 
 namespace Velmora::Tarn::Kv {
 

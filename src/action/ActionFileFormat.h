@@ -1,7 +1,7 @@
 #ifndef TARNKV_ACTIONFILEFORMAT_H
 #define TARNKV_ACTIONFILEFORMAT_H
 
-#include "FormatLiteral.h"
+#include "xml/FormatLiteral.h"
 
 #include <QLatin1String>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "ActionFileScan.h"
 
-#include "ActionFileReader.h"
+#include "ActionFileWalk.h"
 
 #include <QXmlStreamReader>
 
@@ -81,7 +81,7 @@ ActionFileScan scanActionFile(const SourceFile& file)
 {
     ActionFileScan scan;
     Scanner scanner(scan);
-    readScannedFile(scan, file, [&scanner](QXmlStreamReader& reader) { readActionDocument(reader, scanner); });
+    readRecordingOutcome(scan, file, [&scanner](QXmlStreamReader& reader) { readActionDocument(reader, scanner); });
     // A misplaced element at its "<"; Qt's own errors where the reader stopped.
     if (scan.hasError && scanner.unexpectedElementPlace().line > 0)
         scan.errorPlace = scanner.unexpectedElementPlace();

@@ -1,11 +1,11 @@
 #ifndef TARNKV_ACTIONFILESCAN_H
 #define TARNKV_ACTIONFILESCAN_H
 
-#include "AutotestExport.h"
-#include "PlacedXmlReader.h"
-#include "ScannedFile.h"
-#include "SourceFile.h"
 #include "action/ActionFileFormat.h"
+#include "common/AutotestExport.h"
+#include "file/SourceFile.h"
+#include "xml/PlacedXmlReader.h"
+#include "xml/ScanOutcome.h"
 
 #include <QList>
 #include <QString>
@@ -56,7 +56,7 @@ struct ScannedAction
 // reads it, with the places of everything in it and what the pool passes
 // over. The installed filter is not asked. A misplaced element that stops
 // the reading is placed at its start tag.
-struct ActionFileScan : ScannedFile
+struct ActionFileScan : ScanOutcome
 {
     QList<ScannedAction> actions;
 };

@@ -5,6 +5,7 @@
 #include <tarnkv/Action.h>
 
 #include <QString>
+#include <QStringView>
 #include <QXmlStreamWriter>
 
 namespace Velmora::Tarn::Kv {
@@ -19,13 +20,14 @@ namespace {
 void writeTextElement(QXmlStreamWriter& writer, QLatin1String name, const QString& text)
 {
     writer.writeStartElement(name);
+    const QStringView rest(text);
     qsizetype start = 0;
-    for (qsizetype cr = text.indexOf(QLatin1Char('\r')); cr >= 0; cr = text.indexOf(QLatin1Char('\r'), start)) {
-        writer.writeCharacters(text.mid(start, cr - start));
+    for (qsizetype cr = rest.indexOf(QLatin1Char('\r')); cr >= 0; cr = rest.indexOf(QLatin1Char('\r'), start)) {
+        writer.writeCharacters(rest.mid(start, cr - start).toString());
         writer.writeEntityReference(QStringLiteral("#13"));
         start = cr + 1;
     }
-    writer.writeCharacters(text.mid(start));
+    writer.writeCharacters(rest.mid(start).toString());
     writer.writeEndElement();
 }
 

@@ -26,14 +26,14 @@ bool isMarked(const QObject* clone, const char* mark)
     return clone->property(mark).isValid();
 }
 
-// Clones of type 0 follow the menu text, all others the ribbon text; a clone
+// Clones of type MenuClone follow the menu text, all others the ribbon text; a clone
 // made with a text of its own or without a type follows neither.
 bool followsText(const QAction* clone, Text text)
 {
     if (isMarked(clone, CloneProperty::customizedText))
         return false;
     const QVariant type = clone->property(CloneProperty::actionType);
-    return type.isValid() && (type.toInt() == 0) == (text == Text::Menu);
+    return type.isValid() && (type.toInt() == Action::MenuClone) == (text == Text::Menu);
 }
 
 } // namespace

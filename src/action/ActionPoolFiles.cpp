@@ -1,12 +1,12 @@
 #include <tarnkv/ActionPool.h>
 
 #include "ActionFileFormat.h"
-#include "ActionFileReader.h"
+#include "ActionFileWalk.h"
 #include "ActionFileWriter.h"
-#include "AtomicFile.h"
-#include "LoggingCategories.h"
-#include "XmlInput.h"
+#include "common/LoggingCategories.h"
+#include "file/AtomicFile.h"
 #include "host/HostText.h"
+#include "xml/BoundedXmlInput.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,7 @@ bool ActionPool::load(const QString& fileName)
 bool loadActionFile(ActionPool& pool, const SourceFile& file)
 {
     const QString& fileName = file.name;
-    XmlInput input(file);
+    BoundedXmlInput input(file);
     if (!input.openError().isEmpty())
         return false;
     int unfiltered = 0;

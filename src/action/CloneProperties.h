@@ -9,7 +9,8 @@ namespace Velmora::Tarn::Kv::CloneProperty {
 inline constexpr char customizedIcon[] = "TqKvCustomizedIcon";
 // Set when the clone was made with a text of its own, which it keeps.
 inline constexpr char customizedText[] = "TqKvCustomizedText";
-// The clone type: 0 follows the menu text, anything else the ribbon text.
+// The clone type: Action::MenuClone (0) follows the menu text, anything else
+// the ribbon text.
 inline constexpr char actionType[] = "TqKvActionType";
 // The action's script when the clone was made.
 inline constexpr char command[] = "command";

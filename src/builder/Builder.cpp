@@ -50,4 +50,9 @@ QObject* Builder::createObject(const QString& name, QObject* parent)
     return firstMade(&Factory::createObject, name, parent);
 }
 
+// The factories' interface, out of line so that its vtable is the library's.
+Factory::Factory() = default;
+
+Factory::~Factory() = default;
+
 } // namespace Velmora::Tarn::Kv

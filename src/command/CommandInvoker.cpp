@@ -5,8 +5,6 @@
 #include <tarnkv/CommandPipe.h>
 #include <tarnkv/EscaperPipe.h>
 
-#include <QPointer>
-
 namespace Velmora::Tarn::Kv {
 
 CommandInvokerImpl::CommandInvokerImpl(CommandInvoker* owner)
@@ -80,13 +78,13 @@ bool CommandInvoker::invoke()
         return false;
     // An escaper's prompt, the host's error scope or a command that quits the host may destroy
     // the invoker, closing the window that owns it; from then on the call touches nothing of it.
-    const QPointer<CommandInvoker> alive(this);
+    const Lifeline::Watch alive(d->lifeline);
     for (int index = 0; index < d->commandPipes.size(); ++index) {
         // Asked again for every pipe: a command or escaper may have changed it. Escaper pipes
         // other than 0 are never consulted.
         Escaper* escaper = d->escapeEnabled ? d->escaperPipes.at(0)->escaper() : nullptr;
         const bool succeeded = d->commandPipes.at(index)->process(escaper);
-        if (!alive)
+        if (alive.ended())
             return false;
         d->invokeSucceed = succeeded;
         if (succeeded)

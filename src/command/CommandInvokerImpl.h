@@ -1,6 +1,8 @@
 #ifndef TARNKV_COMMANDINVOKERIMPL_H
 #define TARNKV_COMMANDINVOKERIMPL_H
 
+#include "Lifeline.h"
+
 #include <tarnkv/CommandInvoker.h>
 #include <tarnkv/Impl.h>
 
@@ -32,6 +34,8 @@ public:
     bool invokeEnabled = true;
     bool escapeEnabled = true;
     bool invokeSucceed = false;
+    // Ends with the invoker, for the pump to see when a command or escaper destroyed it.
+    Lifeline lifeline;
 
     // The hand-off.
     int waitForMainThread(Runnable* runnable);

@@ -86,4 +86,10 @@ bool CommandManager::detachCommandFactory(CommandFactory* factory)
     return d->factories.removeOne(factory);
 }
 
+// The interface of the factories that the manager asks, out of line so that
+// its vtable is the library's.
+CommandFactory::CommandFactory() = default;
+
+CommandFactory::~CommandFactory() = default;
+
 } // namespace Velmora::Tarn::Kv

@@ -1,5 +1,6 @@
 #include <tarnkv/CommandPipe.h>
 
+#include "Lifeline.h"
 #include "TakenCommand.h"
 #include "host/HostText.h"
 
@@ -10,17 +11,10 @@
 #include <ErrorFlush.h>
 
 #include <QList>
-#include <QPointer>
 
 namespace Velmora::Tarn::Kv {
 
 namespace {
-
-enum Answer {
-    Drop = 0,
-    Run = 1,
-    SetAside = 2
-};
 
 // Detaches the host's error label and name when the scope is left, also by an exception.
 class ErrorScopeNames
@@ -82,6 +76,10 @@ public:
     // Commands that have left either queue: an escaper or a host's error scope may run an
     // event loop, or call process() itself, and change the queues under the caller.
     quint64 departures = 0;
+    // Commands of one kind bear one name: its host text is converted again only when
+    // the name or the host's conversion changes.
+    RememberedHostText commandName;
+    Lifeline lifeline;
 };
 
 // What process() knows of its candidate while an escaper or the host's error scope has
@@ -91,7 +89,7 @@ class CandidateWatch
 {
 public:
     explicit CandidateWatch(CommandPipeImpl* pipe)
-        : m_alive(pipe->q)
+        : m_alive(pipe->lifeline)
         , m_pipe(pipe)
         , m_departuresThen(pipe->departures)
     {
@@ -99,17 +97,18 @@ public:
 
     // Every command leaves from the head of the held or the posted queue; so as long as the
     // pipe exists and none has left, the candidate of a moment ago is still the candidate.
-    bool stillCandidate() const { return m_alive && m_pipe->departures == m_departuresThen; }
+    bool stillCandidate() const { return !m_alive.ended() && m_pipe->departures == m_departuresThen; }
 
 private:
-    const QPointer<CommandPipe> m_alive;
+    const Lifeline::Watch m_alive;
     const CommandPipeImpl* const m_pipe;
     const quint64 m_departuresThen;
 };
 
 bool CommandPipeImpl::runPostedInErrorScope(Command* candidate, const CandidateWatch& watch)
 {
-    const QByteArray name = toHostText(candidate->objectName());
+    // A copy: a command run in the scope may process this pipe again.
+    const QByteArray name = commandName.of(candidate->objectName());
     const ErrorScopeNames names(name.constData());
     bool ran = false;
     int status = 0;
@@ -183,7 +182,7 @@ bool CommandPipe::process(Escaper* escaper)
     Command* candidate = queue->first();
     const bool fromHeld = queue == &d->held;
     const CandidateWatch watch(d);
-    const int answer = escaper ? escaper->escape(d->id, candidate) : Run;
+    const int answer = escaper ? escaper->escape(d->id, candidate) : Escaper::Run;
     // The escaper changed the queues (a modal prompt, a nested invoke): what it answered is
     // about a command that is no longer where it was, so the call leaves things for now.
     // Should the pipe be gone, the call touches nothing of it.
@@ -191,10 +190,10 @@ bool CommandPipe::process(Escaper* escaper)
         return false;
 
     switch (answer) {
-    case Drop:
+    case Escaper::Drop:
         dispose(d->takeFirst(queue));
         return false;
-    case Run:
+    case Escaper::Run:
         if (!fromHeld)
             return d->runPostedInErrorScope(candidate, watch);
         {
@@ -202,7 +201,7 @@ bool CommandPipe::process(Escaper* escaper)
             taken.executeIfInvokable();
         }
         return true;
-    case SetAside:
+    case Escaper::SetAside:
         if (!fromHeld)
             d->held.append(d->takeFirst(&d->posted));
         return false;

@@ -39,4 +39,13 @@ Escaper* EscaperPipe::escaper() const
     return d->escapers.isEmpty() ? nullptr : d->escapers.last();
 }
 
+// The interface of the escapers that the pipe holds, out of line so that its
+// vtable is the library's.
+Escaper::Escaper(QObject* parent)
+    : QObject(parent)
+{
+}
+
+Escaper::~Escaper() = default;
+
 } // namespace Velmora::Tarn::Kv

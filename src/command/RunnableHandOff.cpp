@@ -1,8 +1,8 @@
 #include <tarnkv/CommandInvoker.h>
 
 #include "CommandInvokerImpl.h"
-#include "LoggingCategories.h"
 #include "ThreadSanitizerSync.h"
+#include "common/LoggingCategories.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

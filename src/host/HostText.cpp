@@ -64,11 +64,44 @@ QString fromHostText(const char* text)
     return QString::fromLocal8Bit(text, -1);
 }
 
+namespace {
+
+using ToHostTextFunction = QByteArray (*)(const QString&);
+
+// What the local 8-bit encoding is for the process now: Qt 5's locale codec
+// may be replaced, Qt 6's is fixed.
+const void* localEncoding()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return QTextCodec::codecForLocale();
+#else
+    static const char fixed = 0;
+    return &fixed;
+#endif
+}
+
+} // namespace
+
 QByteArray toHostText(const QString& text)
 {
-    if (const auto convert = hostFunction<QByteArray (*)(const QString&)>(Ap::Function::ToHostText))
+    if (const auto convert = hostFunction<ToHostTextFunction>(Ap::Function::ToHostText))
         return convert(text);
     return toLocalEncoding(text);
+}
+
+const QByteArray& RememberedHostText::of(const QString& text)
+{
+    const auto convert = hostFunction<ToHostTextFunction>(Ap::Function::ToHostText);
+    const void* const conversion = convert ? reinterpret_cast<const void*>(convert) : localEncoding();
+    // Text that shares the remembered one's characters is that text.
+    const bool sameText = text.constData() == m_text.constData() || text == m_text;
+    if (m_known && conversion == m_conversion && sameText)
+        return m_hostText;
+    m_hostText = convert ? convert(text) : toLocalEncoding(text);
+    m_text = text;
+    m_conversion = conversion;
+    m_known = true;
+    return m_hostText;
 }
 
 } // namespace Velmora::Tarn::Kv

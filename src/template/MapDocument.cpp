@@ -1,10 +1,10 @@
 #include "MapDocument.h"
 
-#include "ElementWalk.h"
-#include "ReaderError.h"
 #include "template/MapFormat.h"
-#include "template/ReaderAttributes.h"
 #include "template/TemplateFormat.h"
+#include "xml/ElementWalk.h"
+#include "xml/ReaderAttributes.h"
+#include "xml/ReaderError.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,9 +48,12 @@ bool readEntries(
     QXmlStreamReader& reader, const QDir& dir, QHash<QString, QString>& templateMap, QHash<QString, XmlPlace>* places)
 {
     PlacedXmlReader placed(reader);
+    // The path of each file, made once: the entries of one file share it, as
+    // those of a built map do, instead of holding a copy each.
+    QHash<QString, QString> pathOf;
     return walkChildren(placed, [&]() -> bool {
         if (!TemplateFormat::isNamed(reader.name(), MapElement)) {
-            raiseUnexpectedElementNoColon(reader);
+            raiseUnexpectedElementWithoutColon(reader);
             return false;
         }
         const XmlPlace place = placed.place();
@@ -60,7 +63,10 @@ bool readEntries(
         // Relative to the map's own directory, so that a moved directory keeps a
         // valid map; an absolute value stays as it is. Either may lead out of
         // the directory, to a folder shared with others.
-        templateMap.insert(entry.key, dir.absoluteFilePath(entry.value));
+        auto path = pathOf.find(entry.value);
+        if (path == pathOf.end())
+            path = pathOf.insert(entry.value, dir.absoluteFilePath(entry.value));
+        templateMap.insert(entry.key, *path);
         if (places)
             places->insert(entry.key, place);
         return true;

@@ -1,7 +1,8 @@
 #ifndef TARNKV_MAPDOCUMENT_H
 #define TARNKV_MAPDOCUMENT_H
 
-#include "PlacedXmlReader.h"
+#include "common/AutotestExport.h"
+#include "xml/PlacedXmlReader.h"
 
 #include <QHash>
 #include <QString>
@@ -23,7 +24,8 @@ void readMapDocument(
 // Writes templateMap as a map document, its entries in the order of their
 // keys. Returns the keys left out because the reader could not take them
 // back: an empty key, or a path without a plain file name.
-QStringList writeMapDocument(QXmlStreamWriter& writer, const QHash<QString, QString>& templateMap);
+TARNKV_INTERNAL_EXPORT QStringList writeMapDocument(
+    QXmlStreamWriter& writer, const QHash<QString, QString>& templateMap);
 
 } // namespace Velmora::Tarn::Kv
 

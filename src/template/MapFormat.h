@@ -1,8 +1,8 @@
 #ifndef TARNKV_MAPFORMAT_H
 #define TARNKV_MAPFORMAT_H
 
-#include "AutotestExport.h"
-#include "FormatLiteral.h"
+#include "common/AutotestExport.h"
+#include "xml/FormatLiteral.h"
 
 #include <QLatin1String>
 #include <QString>

@@ -1,19 +1,17 @@
 #include <tarnkv/Parameter.h>
 
-#include "ElementWalk.h"
-#include "ReaderError.h"
 #include "host/HostText.h"
-#include "template/PropertyReader.h"
 #include "template/PropertyText.h"
-#include "template/ReaderAttributes.h"
 #include "template/TemplateFormat.h"
+#include "template/TemplateRecord.h"
 #include "template/TemplateTextScan.h"
+#include "xml/ElementWalk.h"
+#include "xml/ReaderAttributes.h"
+#include "xml/ReaderError.h"
 
 #include <tarnkv/Impl.h>
 
 #include <QCoreApplication>
-#include <QStringList>
-#include <QXmlStreamReader>
 
 #include <climits>
 #include <cstdlib>
@@ -40,27 +38,24 @@ int leadingInt(const char* text)
 class Translation
 {
 public:
-    Translation(const QObject& parameter, const QXmlStreamReader& reader)
+    explicit Translation(const QObject& parameter)
         : m_parameter(parameter)
-        , m_reader(reader)
     {
     }
 
-    // field: the attribute or property that holds text.
-    QString operator()(const QString& text, QLatin1String field)
+    // field: the attribute or property that holds the text; line: where the reader stood after it.
+    QString operator()(const QByteArray& source, QLatin1String field, qint64 line)
     {
         if (!m_context) {
             const QObject* const parent = m_parameter.parent();
             m_context = parent ? parent->objectName().toLocal8Bit() : QByteArray();
         }
-        const QByteArray source = text.toUtf8();
-        noteTranslatedText(*m_context, source, field, m_reader);
+        noteTranslatedText(*m_context, source, field, line);
         return QCoreApplication::translate(m_context->constData(), source.constData());
     }
 
 private:
     const QObject& m_parameter;
-    const QXmlStreamReader& m_reader;
     std::optional<QByteArray> m_context;
 };
 
@@ -71,10 +66,6 @@ class ParameterImpl : public Impl<Parameter>
 public:
     using Impl::Impl;
 
-    void readAttributes(QXmlStreamReader& reader, Translation& translate);
-    void store(const LoadedProperty& property, Translation& translate);
-    void storeSwitch(const char* name, const QString& value);
-
     int luid = DefaultLuid;
     int switchid = 0;
     int type = Parameter::NullType;
@@ -84,60 +75,39 @@ public:
     PropertyText propertyText;
 };
 
-void ParameterImpl::readAttributes(QXmlStreamReader& reader, Translation& translate)
+void applyParameterRecord(Parameter& parameter, const ParameterRecord& record)
 {
-    forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
-        const QStringView name = attribute.name();
-        const QStringView value = attribute.value();
-        if (isNamed(name, LuidAttribute))
-            luid = luidOf(value);
-        else if (isNamed(name, TypeAttribute))
-            type = parameterType(value).value_or(Parameter::NullType);
-        else if (isNamed(name, DescriptionAttribute))
-            description = translate(value.toString(), DescriptionAttribute).toLocal8Bit().toStdString();
-        else if (isNamed(name, TriggerAttribute))
-            trigger = isNamed(value, TrueValue);
-        else if (isNamed(name, CheckerAttribute))
-            checker = isNamed(value, TrueValue);
-        else
-            raiseUnexpectedAttribute(reader, name);
-    });
-}
-
-void ParameterImpl::store(const LoadedProperty& property, Translation& translate)
-{
-    const char* const name = property.name();
-    const QString& value = property.value;
-    const Storage storage = property.format ? property.format->storage : Storage::Value;
-
-    if (storage == Storage::Integer) {
-        q->setProperty(name, value.toUtf8().toInt());
-        return;
+    ParameterImpl& d = *parameter.d;
+    Translation translate(parameter);
+    if (record.luid)
+        d.luid = *record.luid;
+    if (record.type)
+        d.type = *record.type;
+    if (record.description) {
+        const TranslatedRecord& description = *record.description;
+        d.description =
+            translate(description.source, DescriptionAttribute, description.line).toLocal8Bit().toStdString();
     }
-    if (isNamed(value, TrueValue) || isNamed(value, FalseValue)) {
-        q->setProperty(name, isNamed(value, TrueValue));
-        return;
+    if (record.trigger)
+        d.trigger = *record.trigger;
+    if (record.checker)
+        d.checker = *record.checker;
+    for (const PropertyRecord& property : record.properties) {
+        switch (property.kind) {
+        case PropertyRecord::Kind::Value:
+            parameter.setProperty(property.name(), property.value);
+            break;
+        case PropertyRecord::Kind::Translated:
+            parameter.setProperty(
+                property.name(), toHostText(translate(property.source, property.literalName, property.line)));
+            break;
+        case PropertyRecord::Kind::Switch:
+            d.switchid = property.switchid;
+            parameter.setProperty(property.name(), property.value);
+            break;
+        }
     }
-    switch (storage) {
-    case Storage::Translated:
-        q->setProperty(name, toHostText(translate(value, property.format->name)));
-        break;
-    case Storage::SwitchParts:
-        storeSwitch(name, value);
-        break;
-    default:
-        q->setProperty(name, value.toUtf8());
-        break;
-    }
-}
-
-void ParameterImpl::storeSwitch(const char* name, const QString& value)
-{
-    const QStringList parts = value.split(QLatin1Char(SwitchSeparator));
-    if (parts.size() < 2)
-        return;
-    switchid = parts.at(0).toUtf8().toInt();
-    q->setProperty(name, parts.at(1).toUtf8());
+    noteParameterRead(parameter);
 }
 
 Parameter::Parameter()
@@ -201,15 +171,7 @@ int Parameter::inteProperty(const char* name) const
 
 void Parameter::load(QXmlStreamReader& reader)
 {
-    Translation translate(*this, reader);
-    d->readAttributes(reader, translate);
-    walkChildren(reader, [&] {
-        if (!isNamed(reader.name(), PropertyElement))
-            raiseUnexpectedElement(reader);
-        else if (const std::optional<LoadedProperty> property = readProperty(reader, &parameterProperty))
-            d->store(*property, translate);
-    });
-    noteParameterRead(*this);
+    applyParameterRecord(*this, readParameterRecord(reader));
 }
 
 const char* Parameter::typ2Str(Type type)

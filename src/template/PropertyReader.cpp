@@ -1,11 +1,13 @@
 #include "PropertyReader.h"
 
-#include "ElementWalk.h"
-#include "ReaderError.h"
-#include "template/ReaderAttributes.h"
+#include "xml/ElementWalk.h"
+#include "xml/ReaderAttributes.h"
+#include "xml/ReaderError.h"
 
 #include <QObject>
 #include <QXmlStreamReader>
+
+#include <type_traits>
 
 namespace Velmora::Tarn::Kv {
 
@@ -13,11 +15,16 @@ using namespace TemplateFormat;
 
 namespace {
 
-// The text the reader stands on, copied. Qt 5's text().toString() may share the
-// reader's own buffer instead, which then has to be built anew at the next token.
-QString copyOfText(const QXmlStreamReader& reader)
+// The text the reader stands on, copied, as a QString or in UTF-8. Qt 5's
+// text().toString() may share the reader's own buffer instead, which then has
+// to be built anew at the next token.
+template<typename Value>
+Value copyOfText(const QXmlStreamReader& reader)
 {
-    return QStringView(reader.text()).toString();
+    if constexpr (std::is_same_v<Value, QString>)
+        return QStringView(reader.text()).toString();
+    else
+        return QStringView(reader.text()).toUtf8();
 }
 
 void unexpectedChild(QXmlStreamReader& reader, const PlacedXmlReader& placed, PropertyValueHooks* hooks)
@@ -29,36 +36,41 @@ void unexpectedChild(QXmlStreamReader& reader, const PlacedXmlReader& placed, Pr
 }
 
 // One string item, up to its end tag; its attributes are not examined.
-QString readItem(QXmlStreamReader& reader, PlacedXmlReader& placed, PropertyValueHooks* hooks)
+template<typename Value>
+Value readItem(QXmlStreamReader& reader, PlacedXmlReader& placed, PropertyValueHooks* hooks)
 {
-    QString item;
+    Value item;
     walkContent(
         placed, [&] { unexpectedChild(reader, placed, hooks); },
         [&] {
             if (!reader.isWhitespace())
-                item = copyOfText(reader);
+                item = copyOfText<Value>(reader);
         });
     return item;
 }
 
-void appendItem(QString& value, const QString& item)
+template<typename Value>
+void appendItem(Value& value, const Value& item)
 {
     if (value.isEmpty()) {
         value = item;
         return;
     }
-    value += QLatin1Char(ItemSeparator);
+    if constexpr (std::is_same_v<Value, QString>)
+        value += QLatin1Char(ItemSeparator);
+    else
+        value += ItemSeparator;
     value += item;
 }
 
-} // namespace
-
-QString readPropertyValue(
-    QXmlStreamReader& reader, const PropertyFormat* format, bool* emptyItem, PropertyValueHooks* hooks)
+// The items of a value are joined the same way in either form: the separator
+// is ASCII, so the UTF-8 of the joined text is that of the items joined.
+template<typename Value>
+Value readValue(QXmlStreamReader& reader, const PropertyFormat* format, bool* emptyItem, PropertyValueHooks* hooks)
 {
     const bool takesItems = format && format->kind == ValueKind::TextOrItems;
     PlacedXmlReader placed(reader);
-    QString value;
+    Value value;
     walkContent(
         placed,
         [&]() -> bool {
@@ -66,7 +78,7 @@ QString readPropertyValue(
                 unexpectedChild(reader, placed, hooks);
                 return true;
             }
-            const QString item = readItem(reader, placed, hooks);
+            const Value item = readItem<Value>(reader, placed, hooks);
             if (reader.hasError())
                 return true;
             if (item.isEmpty() && emptyItem) {
@@ -79,11 +91,25 @@ QString readPropertyValue(
         [&] {
             if (reader.isWhitespace())
                 return;
-            value = copyOfText(reader);
-            if (hooks)
+            if (hooks) {
                 hooks->valuePlace = placed.place();
+                hooks->textLeftOut = !takesItems && hooks->copiesText && !hooks->copiesText(reader.text());
+                if (hooks->textLeftOut) {
+                    value.clear();
+                    return;
+                }
+            }
+            value = copyOfText<Value>(reader);
         });
     return value;
+}
+
+} // namespace
+
+QString readPropertyValue(
+    QXmlStreamReader& reader, const PropertyFormat* format, bool* emptyItem, PropertyValueHooks* hooks)
+{
+    return readValue<QString>(reader, format, emptyItem, hooks);
 }
 
 std::optional<LoadedProperty> readProperty(QXmlStreamReader& reader, PropertyVocabulary vocabulary)
@@ -100,7 +126,7 @@ std::optional<LoadedProperty> readProperty(QXmlStreamReader& reader, PropertyVoc
     property.format = vocabulary(name);
     if (!property.format)
         property.otherName = name.toUtf8();
-    property.value = readPropertyValue(reader, property.format);
+    property.value = readValue<QByteArray>(reader, property.format, nullptr, nullptr);
     if (reader.hasError() || (!property.format && property.otherName.isEmpty()) || property.value.isEmpty())
         return std::nullopt;
     // A name that QObject declares itself (objectName) would set that property

@@ -1,8 +1,8 @@
 #ifndef TARNKV_PROPERTYREADER_H
 #define TARNKV_PROPERTYREADER_H
 
-#include "PlacedXmlReader.h"
 #include "template/TemplateFormat.h"
+#include "xml/PlacedXmlReader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,7 +24,8 @@ struct LoadedProperty
     const TemplateFormat::PropertyFormat* format = nullptr;
     // A name outside the vocabulary; a name in it is not copied.
     QByteArray otherName;
-    QString value;
+    // In UTF-8.
+    QByteArray value;
 };
 
 using PropertyVocabulary = const TemplateFormat::PropertyFormat* (*)(QStringView name);
@@ -38,6 +39,12 @@ struct PropertyValueHooks
     std::function<void(const XmlPlace&)> unexpectedChild;
     // Where the text that became the value begins; line 0 while there is none.
     XmlPlace valuePlace{0, 0};
+    // Asked of each text that is to become the value whether to copy it. A
+    // text not copied leaves the value empty and sets textLeftOut, which the
+    // next text that becomes the value clears again. Not asked for a format
+    // that takes items.
+    std::function<bool(QStringView text)> copiesText;
+    bool textLeftOut = false;
 };
 
 // Reads the content of the property element the reader stands on, from after

@@ -1,16 +1,11 @@
 #include <tarnkv/Template.h>
 
-#include "ElementWalk.h"
-#include "ReaderError.h"
-#include "template/PropertyReader.h"
 #include "template/PropertyText.h"
-#include "template/ReaderAttributes.h"
 #include "template/TemplateFormat.h"
+#include "template/TemplateRecord.h"
 
 #include <tarnkv/Impl.h>
 #include <tarnkv/Parameter.h>
-
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -24,8 +19,6 @@ public:
     using Impl::Impl;
 
     void setName(const QString& text);
-    void store(const LoadedProperty& property);
-    void readParameters(QXmlStreamReader& reader);
 
     std::string name;
     std::vector<Parameter*> parameters;
@@ -39,39 +32,20 @@ void TemplateImpl::setName(const QString& text)
     q->setObjectName(text);
 }
 
-void TemplateImpl::store(const LoadedProperty& property)
+void applyTemplateRecord(Template& tpl, const TemplateRecord& record)
 {
-    const char* const key = property.name();
-    const QString& value = property.value;
-    const Storage storage = property.format ? property.format->storage : Storage::Value;
-
-    if (storage == Storage::Integer)
-        q->setProperty(key, value.toInt());
-    else if (storage == Storage::LastTpl)
-        q->setProperty(LastTplProperty.latin1(), !isNamed(value, FalseValue));
-    else if (isNamed(value, TrueValue) || isNamed(value, OnValue))
-        q->setProperty(key, true);
-    else if (isNamed(value, FalseValue) || isNamed(value, OffValue))
-        q->setProperty(key, false);
-    else
-        q->setProperty(key, value.toUtf8());
-}
-
-// A parameter is appended also when its reading failed: what was read before
-// an error stays in the template.
-void TemplateImpl::readParameters(QXmlStreamReader& reader)
-{
-    walkChildren(reader, [&] {
-        if (!isNamed(reader.name(), ParameterElement)) {
-            raiseUnexpectedElement(reader);
-            return;
-        }
+    TemplateImpl& d = *tpl.d;
+    if (record.name)
+        d.setName(*record.name);
+    for (const PropertyRecord& property : record.properties)
+        tpl.setProperty(property.name(), property.value);
+    for (const ParameterRecord& parameterRecord : record.parameters) {
         auto* parameter = new Parameter;
-        // Before the reading: the parent is the context of its translations.
-        parameter->setParent(q);
-        parameter->load(reader);
-        parameters.push_back(parameter);
-    });
+        // Before its properties: the parent is the context of its translations.
+        parameter->setParent(&tpl);
+        applyParameterRecord(*parameter, parameterRecord);
+        d.parameters.push_back(parameter);
+    }
 }
 
 Template::Template()
@@ -133,22 +107,7 @@ bool Template::removeParameter(Parameter* parameter)
 
 void Template::load(QXmlStreamReader& reader)
 {
-    forEachAttribute(reader, [&](const QXmlStreamAttribute& attribute) {
-        if (isNamed(attribute.name(), NameAttribute))
-            d->setName(attribute.value().toString());
-        else
-            raiseUnexpectedAttribute(reader, attribute.name());
-    });
-    walkChildren(reader, [&] {
-        if (isNamed(reader.name(), PropertyElement)) {
-            if (const std::optional<LoadedProperty> property = readProperty(reader, &templateProperty))
-                d->store(*property);
-        } else if (isNamed(reader.name(), ParametersElement)) {
-            d->readParameters(reader);
-        } else {
-            raiseUnexpectedElement(reader);
-        }
-    });
+    applyTemplateRecord(*this, readTemplateRecord(reader));
 }
 
 } // namespace Velmora::Tarn::Kv

@@ -181,23 +181,21 @@ int luidOf(QStringView text)
     return text.toInt();
 }
 
-bool isInteger(const QByteArray& value)
+bool isInteger(const QByteArray& utf8)
 {
     bool ok = false;
-    value.toInt(&ok, 10);
+    utf8.toInt(&ok, 10);
     return ok;
 }
 
-bool isBoolean(const QByteArray& value)
+bool isBoolean(QStringView value)
 {
-    const QLatin1String text(value.constData(), value.size());
-    return text == TrueValue || text == FalseValue;
+    return isNamed(value, TrueValue) || isNamed(value, FalseValue);
 }
 
-bool isSwitch(const QByteArray& value)
+bool isSwitch(QStringView value)
 {
-    const QLatin1String text(value.constData(), value.size());
-    return text == OnValue || text == OffValue;
+    return isNamed(value, OnValue) || isNamed(value, OffValue);
 }
 
 bool isPlainFileName(const QString& name)

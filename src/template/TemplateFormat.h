@@ -1,8 +1,8 @@
 #ifndef TARNKV_TEMPLATEFORMAT_H
 #define TARNKV_TEMPLATEFORMAT_H
 
-#include "AutotestExport.h"
-#include "FormatLiteral.h"
+#include "common/AutotestExport.h"
+#include "xml/FormatLiteral.h"
 
 #include <tarnkv/Parameter.h>
 
@@ -167,12 +167,14 @@ TARNKV_INTERNAL_EXPORT QLatin1String typeName(Parameter::Type type);
 int luidOf(QStringView text);
 
 // The value checks of the kinds Integer, Boolean and Switch.
-// A base-10 int as QByteArray::toInt reads it, white space around it allowed.
-TARNKV_AUTOTEST_EXPORT bool isInteger(const QByteArray& value);
-// Exactly "true" or "false".
-TARNKV_AUTOTEST_EXPORT bool isBoolean(const QByteArray& value);
+// A base-10 int as QByteArray::toInt reads the value's UTF-8 bytes, white
+// space around it allowed.
+TARNKV_AUTOTEST_EXPORT bool isInteger(const QByteArray& utf8);
+// Exactly "true" or "false". The keywords are ASCII, so comparing the text
+// gives the answer that comparing its UTF-8 bytes would.
+TARNKV_AUTOTEST_EXPORT bool isBoolean(QStringView value);
 // Exactly "on" or "off".
-TARNKV_AUTOTEST_EXPORT bool isSwitch(const QByteArray& value);
+TARNKV_AUTOTEST_EXPORT bool isSwitch(QStringView value);
 
 // Whether name names a file inside a directory and nothing beyond it: not
 // empty, not absolute, no path separator of this platform, not "." or "..",

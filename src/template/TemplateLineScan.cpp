@@ -35,250 +35,379 @@ bool isBlank(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// Calls piece(begin, end, ended) for the bytes of each line as the blocks of
-// file bring them: a line within a block comes whole, a longer one in pieces,
-// ended true with the last. Nothing is kept from one block to the next, and
-// the line ends are looked for once. A line ends at LF, CR LF or a CR alone,
-// so that files from any system read alike. Stops early when piece returns
-// false. True when the file ends in a line without its line end, which the
-// caller then ends. The buffer may serve file after file.
-template<typename Piece>
-bool forEachLinePiece(QIODevice& file, QByteArray& buffer, Piece&& piece)
+bool startsAt(const char* at, const char* end)
 {
-    buffer.resize(BlockSize);
-    // The last block ended in a CR: an LF at the start of this one is the rest of that line end.
-    bool afterCr = false;
-    // Bytes of a line not yet ended were passed on.
-    bool inLine = false;
-    for (;;) {
-        const qint64 read = file.read(buffer.data(), BlockSize);
-        if (read <= 0)
-            return inLine;
-        const char* at = buffer.constData();
-        const char* const end = at + read;
-        if (afterCr && *at == '\n')
-            ++at;
-        afterCr = false;
-        const auto find = [end](const char* from, char c) {
-            const void* found = std::memchr(from, c, std::size_t(end - from));
-            return found ? static_cast<const char*>(found) : end;
-        };
-        // Each kind of end is looked for again only once the lines have passed it.
-        const char* lf = find(at, '\n');
-        const char* cr = find(at, '\r');
-        while (at < end) {
-            if (lf < at)
-                lf = find(at, '\n');
-            if (cr < at)
-                cr = find(at, '\r');
-            const char* const lineEnd = std::min(lf, cr);
-            inLine = lineEnd == end;
-            if (!piece(at, lineEnd, !inLine))
-                return false;
-            if (inLine)
-                break;
-            at = lineEnd + 1;
-            if (lineEnd == cr) {
-                if (at == end)
-                    afterCr = true;
-                else if (*at == '\n')
-                    ++at;
-            }
-        }
-    }
+    return end - at >= StartSize && std::memcmp(at, TemplateLineStart.data(), StartSize) == 0;
 }
 
-// One line, judged from its pieces as they come: whether, trimmed of white
-// space, it begins with "<template ", and the bytes between its first two
-// double quotes. Only those bytes are kept.
-class TemplateLine
+// The first "<template " in [at, end), or end. A "<" followed by "t" is
+// rare in a template file, so those pairs are looked for, sixteen places at
+// a time, and only they are compared whole.
+const char* findStart(const char* at, const char* end)
+{
+#if defined(__GNUC__)
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    constexpr int Width = sizeof(Bytes);
+    for (; end - at > Width; at += Width) {
+        Bytes here;
+        Bytes next;
+        std::memcpy(&here, at, Width);
+        std::memcpy(&next, at + 1, Width);
+        const auto pairs = (here == static_cast<unsigned char>('<')) & (next == static_cast<unsigned char>('t'));
+        quint64 halves[2];
+        std::memcpy(halves, &pairs, sizeof(halves));
+        if (!(halves[0] | halves[1]))
+            continue;
+        for (int i = 0; i < Width; ++i) {
+            if (pairs[i] && startsAt(at + i, end))
+                return at + i;
+        }
+    }
+#endif
+    for (; at < end; ++at) {
+        if (startsAt(at, end))
+            return at;
+    }
+    return end;
+}
+
+bool isLineEnd(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+// The template lines of a file, found block by block. Most lines are no
+// template lines, so they are not looked at one by one: "<template " is
+// searched for in the whole block, and only where it stands is the line
+// looked at, backwards to its start for blanks alone, forwards for its name.
+// A line ends at LF, CR LF or a CR alone, so that files from any system read
+// alike. The bytes of the start that the end of a block may cut are kept for
+// the next; nothing else is kept from one block to the next but the name
+// taken so far.
+class TemplateLineSearch
 {
 public:
-    enum class Verdict {
-        Other,     // no template line
-        Named,     // a template line with a name
-        Unnamed,   // a template line without two double quotes
-        EmptyName, // a template line with nothing between them
-    };
-
-    explicit TemplateLine(int longestName)
-        : m_longestName(longestName)
+    TemplateLineSearch(LineScan& scan, int longestName)
+        : m_scan(scan)
+        , m_longestName(longestName)
     {
     }
 
-    void take(const char* at, const char* end);
-    // Before the bytes of the last piece are gone: the line goes on.
-    void keepPiece();
-    // On the line taken so far.
-    Verdict verdict() const;
-    // Of a line judged Named.
-    QString name() const;
-    // The next line begins.
-    void reset();
+    // Takes the block [at, end) and returns how many of its last bytes are
+    // to come again at the start of the next one; stoppedAt is set to a byte
+    // of the line that ends the scan, when one does.
+    int take(const char* at, const char* end, const char*& stoppedAt);
+    // The file has ended; a template line that it cuts ends the scan.
+    void finish();
 
 private:
     enum class Part {
-        Indent,
-        Start,
-        BeforeName,
-        Name,
-        AfterName,
-        Other
+        Search,     // for the next template line
+        BeforeName, // after the start of a template line, before its first double quote
+        Name,       // between its double quotes
+        RestOfLine  // of a template line whose name is too long to keep
     };
 
+    // The next of c from at within the block, or its end; each kind is looked
+    // for again only once the reading has passed the one found last.
+    struct Next
+    {
+        const char* found = nullptr;
+
+        const char* from(const char* at, const char* end, char c)
+        {
+            if (!found || found < at) {
+                found = static_cast<const char*>(std::memchr(at, c, std::size_t(end - at)));
+                if (!found)
+                    found = end;
+            }
+            return found;
+        }
+    };
+
+    // Whether only blanks stand between the start of its line and start,
+    // looking back no further than from: before it, m_blankBefore tells.
+    bool onlyBlanksBefore(const char* start, const char* from) const;
+    const char* lineEnd(const char* at, const char* end);
+    // Ends the scan at at with why; null, as the block is done with.
+    const char* stop(const char* at, const char* reason);
+
+    // One step through the block in the part the reading is in: where the
+    // reading goes on, or null when the block is done with.
+    const char* step(const char* at, const char* end);
+    const char* search(const char* at, const char* end);
+    const char* beforeName(const char* at, const char* end);
+    const char* name(const char* at, const char* end);
+    const char* restOfLine(const char* at, const char* end);
+
+    LineScan& m_scan;
     const int m_longestName;
-    Part m_part = Part::Indent;
-    // Bytes of the start matched so far.
-    int m_matched = 0;
+    Part m_part = Part::Search;
+    // While searching: whether the bytes of the line before the block's
+    // unsearched rest are all blanks.
+    bool m_blankBefore = true;
     // Whether anything but white space follows the start: only then is it a
     // template line, since trimming would take the start's own blank.
     bool m_textAfterStart = false;
-    // The name where it stands in the piece taken last, when it lies there
-    // whole; else its bytes collected from the pieces.
-    const char* m_nameInPiece = nullptr;
-    int m_nameInPieceSize = 0;
+    // The bytes of the name that earlier blocks brought.
     QByteArray m_name;
+    // What take() answers: how many bytes come again, and where a line ended the scan.
+    int m_kept = 0;
+    const char* m_stoppedAt = nullptr;
+    Next m_lf;
+    Next m_cr;
+    Next m_quote;
 };
 
-// The parts of a line come in order, so a piece goes through them in order:
-// most lines are done once their start is compared.
-void TemplateLine::take(const char* at, const char* end)
+bool TemplateLineSearch::onlyBlanksBefore(const char* start, const char* from) const
 {
-    if (m_part == Part::Indent) {
-        while (at < end && isBlank(*at))
-            ++at;
-        if (at == end)
-            return;
-        m_part = Part::Start;
+    for (const char* at = start; at > from;) {
+        const char c = *--at;
+        if (isLineEnd(c))
+            return true;
+        if (!isBlank(c))
+            return false;
     }
-    if (m_part == Part::Start) {
-        // Whole, as most lines come: compared at once.
-        if (m_matched == 0 && end - at >= StartSize) {
-            if (std::memcmp(at, TemplateLineStart.data(), StartSize) != 0) {
-                m_part = Part::Other;
-                return;
-            }
-            at += StartSize;
-            m_matched = StartSize;
-        }
-        for (; m_matched < StartSize; ++at, ++m_matched) {
-            if (at == end)
-                return;
-            if (*at != TemplateLineStart[std::size_t(m_matched)]) {
-                m_part = Part::Other;
-                return;
-            }
-        }
-        m_part = Part::BeforeName;
-    }
-    if (m_part == Part::BeforeName) {
-        const auto* const quote = static_cast<const char*>(std::memchr(at, '"', std::size_t(end - at)));
-        if (!quote) {
-            m_textAfterStart = m_textAfterStart || !std::all_of(at, end, isBlank);
-            return;
-        }
-        m_textAfterStart = true;
-        m_part = Part::Name;
-        at = quote + 1;
-    }
-    if (m_part == Part::Name) {
-        const auto* const quote = static_cast<const char*>(std::memchr(at, '"', std::size_t(end - at)));
-        const char* const nameEnd = quote ? quote : end;
-        if (nameEnd - at > m_longestName - m_name.size()) {
-            m_name = QByteArray();
-            m_part = Part::Other;
-            return;
-        }
-        if (quote && m_name.isEmpty()) {
-            m_nameInPiece = at;
-            m_nameInPieceSize = int(quote - at);
-        } else {
-            m_name.append(at, int(nameEnd - at));
-        }
-        if (quote)
-            m_part = Part::AfterName;
-    }
+    return m_blankBefore;
 }
 
-void TemplateLine::keepPiece()
+const char* TemplateLineSearch::lineEnd(const char* at, const char* end)
 {
-    if (m_nameInPiece) {
-        m_name = QByteArray(m_nameInPiece, m_nameInPieceSize);
-        m_nameInPiece = nullptr;
-        m_nameInPieceSize = 0;
-    }
+    return std::min(m_lf.from(at, end, '\n'), m_cr.from(at, end, '\r'));
 }
 
-TemplateLine::Verdict TemplateLine::verdict() const
+const char* TemplateLineSearch::stop(const char* at, const char* reason)
+{
+    m_scan.stopReason = reason;
+    m_stoppedAt = at;
+    return nullptr;
+}
+
+int TemplateLineSearch::take(const char* at, const char* const end, const char*& stoppedAt)
+{
+    m_lf = m_cr = m_quote = Next();
+    m_kept = 0;
+    m_stoppedAt = nullptr;
+    while (at && at < end)
+        at = step(at, end);
+    stoppedAt = m_stoppedAt;
+    return m_kept;
+}
+
+const char* TemplateLineSearch::step(const char* at, const char* end)
 {
     switch (m_part) {
+    case Part::Search:
+        return search(at, end);
     case Part::BeforeName:
-        return m_textAfterStart ? Verdict::Unnamed : Verdict::Other;
+        return beforeName(at, end);
     case Part::Name:
-        return Verdict::Unnamed;
-    case Part::AfterName:
-        return (m_nameInPiece ? m_nameInPieceSize == 0 : m_name.isEmpty()) ? Verdict::EmptyName : Verdict::Named;
-    case Part::Indent:
-    case Part::Start:
-    case Part::Other:
-        break;
+        return name(at, end);
+    case Part::RestOfLine:
+        return restOfLine(at, end);
     }
-    return Verdict::Other;
+    return nullptr;
 }
 
-void TemplateLine::reset()
+const char* TemplateLineSearch::search(const char* at, const char* end)
 {
-    m_part = Part::Indent;
-    m_matched = 0;
+    const char* const start = findStart(at, end);
+    if (start == end) {
+        // A start may begin in the last bytes: they come again.
+        const char* const kept = std::max(at, end - (StartSize - 1));
+        m_blankBefore = onlyBlanksBefore(kept, at);
+        m_kept = int(end - kept);
+        return nullptr;
+    }
+    const bool lineStart = onlyBlanksBefore(start, at);
+    m_blankBefore = false;
+    if (!lineStart)
+        return start + 1;
     m_textAfterStart = false;
-    m_nameInPiece = nullptr;
-    m_nameInPieceSize = 0;
-    if (!m_name.isEmpty())
-        m_name.clear();
+    m_part = Part::BeforeName;
+    return start + StartSize;
 }
 
-QString TemplateLine::name() const
+const char* TemplateLineSearch::beforeName(const char* at, const char* end)
 {
-    return m_nameInPiece ? QString::fromUtf8(m_nameInPiece, m_nameInPieceSize) : QString::fromUtf8(m_name);
+    const char* const ends = lineEnd(at, end);
+    const char* const quote = m_quote.from(at, end, '"');
+    if (quote < ends) {
+        m_textAfterStart = true;
+        m_part = Part::Name;
+        return quote + 1;
+    }
+    m_textAfterStart = m_textAfterStart || !std::all_of(at, ends, isBlank);
+    if (ends == end)
+        return nullptr;
+    if (m_textAfterStart)
+        return stop(at, "template name is not defined");
+    m_part = Part::Search;
+    return ends;
 }
+
+const char* TemplateLineSearch::name(const char* at, const char* end)
+{
+    const char* const ends = lineEnd(at, end);
+    const char* const quote = m_quote.from(at, end, '"');
+    const char* const nameEnd = std::min(quote, ends);
+    if (nameEnd - at > m_longestName - m_name.size()) {
+        m_name = QByteArray();
+        m_part = Part::RestOfLine;
+        return nameEnd;
+    }
+    if (quote >= ends) {
+        if (ends < end)
+            return stop(at, "template name is not defined");
+        m_name.append(at, int(end - at));
+        return nullptr;
+    }
+    if (m_name.isEmpty() && quote == at)
+        return stop(at, "template name is empty");
+    if (m_name.isEmpty()) {
+        m_scan.names.append(QString::fromUtf8(at, int(quote - at)));
+    } else {
+        m_name.append(at, int(quote - at));
+        m_scan.names.append(QString::fromUtf8(m_name));
+        m_name.clear();
+    }
+    m_part = Part::Search;
+    return quote + 1;
+}
+
+const char* TemplateLineSearch::restOfLine(const char* at, const char* end)
+{
+    const char* const ends = lineEnd(at, end);
+    if (ends == end)
+        return nullptr;
+    m_part = Part::Search;
+    return ends;
+}
+
+void TemplateLineSearch::finish()
+{
+    if ((m_part == Part::BeforeName && m_textAfterStart) || m_part == Part::Name)
+        m_scan.stopReason = "template name is not defined";
+}
+
+// The line ends of bytes that come range after range: a CR, and an LF that
+// no CR precedes, each end a line.
+class LineEnds
+{
+public:
+    void take(const char* at, const char* end)
+    {
+        if (at == end)
+            return;
+        for (const char* cr = at; (cr = find(cr, end, '\r')); ++cr)
+            ++m_count;
+        for (const char* lf = at; (lf = find(lf, end, '\n')); ++lf) {
+            if (lf == at ? !m_afterCr : lf[-1] != '\r')
+                ++m_count;
+        }
+        m_afterCr = end[-1] == '\r';
+    }
+
+    qint64 count() const { return m_count; }
+
+private:
+    static const char* find(const char* at, const char* end, char c)
+    {
+        return static_cast<const char*>(std::memchr(at, c, std::size_t(end - at)));
+    }
+
+    qint64 m_count = 0;
+    bool m_afterCr = false;
+};
+
+// The line of the byte where the scan stopped, from 1. The search does not
+// count lines, which most files would pay for and few need: a file is read
+// again up to the stop once it comes. A stream cannot be, so its line ends
+// are counted as its bytes pass.
+class StopLine
+{
+public:
+    explicit StopLine(QIODevice& file)
+        : m_file(file)
+        , m_start(file.pos())
+        , m_stream(file.isSequential())
+    {
+    }
+
+    // The first size bytes of the buffer are done with.
+    void pass(const char* bytes, int size)
+    {
+        m_passed += size;
+        if (m_stream)
+            m_passedEnds.take(bytes, bytes + size);
+    }
+
+    // The line of the byte at in the buffer, which serves to read again.
+    qint64 lineOf(QByteArray& buffer, int at)
+    {
+        LineEnds ends = m_passedEnds;
+        if (m_stream) {
+            ends.take(buffer.constData(), buffer.constData() + at);
+            return 1 + ends.count();
+        }
+        if (!m_file.seek(m_start))
+            return 0;
+        for (qint64 left = m_passed + at; left > 0;) {
+            const qint64 read = m_file.read(buffer.data(), std::min(left, qint64(buffer.size())));
+            if (read <= 0)
+                break;
+            ends.take(buffer.constData(), buffer.constData() + read);
+            left -= read;
+        }
+        return 1 + ends.count();
+    }
+
+private:
+    QIODevice& m_file;
+    const qint64 m_start;
+    const bool m_stream;
+    // The bytes done with, and of a stream their line ends.
+    qint64 m_passed = 0;
+    LineEnds m_passedEnds;
+};
 
 } // namespace
 
 LineScan scanTemplateLines(QIODevice& file, QByteArray& buffer, int longestName)
 {
     LineScan scan;
-    TemplateLine line(longestName);
-    qint64 lineNumber = 1;
-    // False when the scan ends here.
-    const auto endLine = [&] {
-        switch (line.verdict()) {
-        case TemplateLine::Verdict::Other:
+    TemplateLineSearch search(scan, longestName);
+    StopLine stopLine(file);
+    buffer.resize(StartSize - 1 + BlockSize);
+    int kept = 0;
+    // The bytes in the buffer.
+    int held = 0;
+    for (;;) {
+        const qint64 read = file.read(buffer.data() + kept, BlockSize);
+        if (read <= 0)
             break;
-        case TemplateLine::Verdict::Named:
-            scan.names.append(line.name());
-            break;
-        case TemplateLine::Verdict::Unnamed:
-            scan.stopReason = "template name is not defined";
-            scan.stopLine = lineNumber;
-            return false;
-        case TemplateLine::Verdict::EmptyName:
-            scan.stopReason = "template name is empty";
-            scan.stopLine = lineNumber;
-            return false;
+        held = kept + int(read);
+        const char* const block = buffer.constData();
+        const char* stoppedAt = nullptr;
+        const int keep = search.take(block, block + held, stoppedAt);
+        if (stoppedAt) {
+            scan.stopLine = stopLine.lineOf(buffer, int(stoppedAt - block));
+            return scan;
         }
-        line.reset();
-        ++lineNumber;
-        return true;
-    };
-    const bool unended = forEachLinePiece(file, buffer, [&](const char* begin, const char* end, bool ended) {
-        line.take(begin, end);
-        if (ended)
-            return endLine();
-        line.keepPiece();
-        return true;
-    });
-    if (unended)
-        endLine();
+        // A file that is no stream has come to its end when a read brings
+        // less than asked: the device reads on until its end before it
+        // answers with less.
+        if (read < BlockSize && !file.isSequential())
+            break;
+        stopLine.pass(block, held - keep);
+        std::memmove(buffer.data(), block + held - keep, std::size_t(keep));
+        kept = keep;
+        held = keep;
+    }
+    search.finish();
+    // The line that ended the scan ends the file.
+    if (scan.stopReason)
+        scan.stopLine = stopLine.lineOf(buffer, held);
     return scan;
 }
 

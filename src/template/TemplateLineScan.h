@@ -1,8 +1,8 @@
 #ifndef TARNKV_TEMPLATELINESCAN_H
 #define TARNKV_TEMPLATELINESCAN_H
 
-#include "AutotestExport.h"
-#include "SourceFile.h"
+#include "common/AutotestExport.h"
+#include "file/SourceFile.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -22,7 +22,9 @@ struct LineScan
 {
     QStringList names;
     const char* stopReason = nullptr;
-    // The line of the stop, from 1; 0 when the scan went to the end.
+    // The line of the stop, from 1, for which a file that is no stream is
+    // read again up to the stop; 0 when the scan went to the end, or when
+    // the file cannot be read again.
     qint64 stopLine = 0;
 };
 

@@ -1,7 +1,7 @@
 #ifndef TARNKV_TEMPLATELOOKUP_H
 #define TARNKV_TEMPLATELOOKUP_H
 
-#include "AutotestExport.h"
+#include "common/AutotestExport.h"
 
 #include <QHash>
 #include <QString>

@@ -1,16 +1,24 @@
 #include <tarnkv/TemplatePool.h>
 
+#include "common/AvailableCores.h"
 #include "host/HostText.h"
+#include "template/TemplateFilePrefetch.h"
+#include "template/TemplateFormat.h"
+#include "template/TemplateIndex.h"
 #include "template/TemplateLookup.h"
+#include "template/TemplateRecord.h"
 
 #include <tarnkv/Impl.h>
 #include <tarnkv/Template.h>
 #include <tarnkv/TemplateTools.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -29,6 +37,12 @@ QString keyOf(const Template* tpl)
     return QString::fromUtf8(tpl->name());
 }
 
+// How a request reads a template file.
+bool loadFromFile(const QString& file, QList<Template*>& templates)
+{
+    return TemplateTools().loadTemplate(file, templates);
+}
+
 } // namespace
 
 class TemplatePoolImpl : public Impl<TemplatePool>
@@ -36,7 +50,13 @@ class TemplatePoolImpl : public Impl<TemplatePool>
 public:
     using Impl::Impl;
 
-    Template* read(const QString& name);
+    // load(file, templates) reads a template file into the list, as
+    // TemplateTools::loadTemplate does.
+    template<typename Load>
+    Template* request(const QString& name, const Load& load);
+    template<typename Load>
+    Template* read(const QString& name, const Load& load);
+    QStringList namesToWarmUp() const;
     void watch(Template* tpl, const QString& key);
     void unwatch(const Template* tpl, const QString& key);
     void forget(const Template* tpl);
@@ -45,7 +65,7 @@ public:
 
     QStringList directories;
     QStringList loadedDirectories;
-    QHash<QString, Template*> templates;
+    TemplateIndex templates;
     QHash<QString, QString> templateMap;
     Template* lastTemplate = nullptr;
     std::set<QString> missingNames;
@@ -58,9 +78,21 @@ public:
     QHash<const Template*, QStringList> keysOf;
 };
 
+// What getTemplate() answers, reading a file with load when it must.
+template<typename Load>
+Template* TemplatePoolImpl::request(const QString& name, const Load& load)
+{
+    if (isLastTemplate(name))
+        return lastTemplate;
+    if (Template* const held = templates.value(name))
+        return held;
+    return read(name, load);
+}
+
 // Reads the file that defines name and keeps all of its templates; a file
 // with an error leaves the pool as it was.
-Template* TemplatePoolImpl::read(const QString& name)
+template<typename Load>
+Template* TemplatePoolImpl::read(const QString& name, const Load& load)
 {
     // A name without a file is not searched for in the directories again
     // until they change.
@@ -68,7 +100,7 @@ Template* TemplatePoolImpl::read(const QString& name)
     if (file.isEmpty())
         return nullptr;
     QList<Template*> loaded;
-    if (!TemplateTools().loadTemplate(file, loaded)) {
+    if (!load(file, loaded)) {
         qDeleteAll(loaded);
         return nullptr;
     }
@@ -92,6 +124,27 @@ Template* TemplatePoolImpl::read(const QString& name)
     if (found)
         setLastTemplate(found);
     return found;
+}
+
+// The names a warm-up asks for, each once: the map's in ascending order, then
+// the base names of the directories' template files.
+QStringList TemplatePoolImpl::namesToWarmUp() const
+{
+    QStringList names = templateMap.keys();
+    std::sort(names.begin(), names.end());
+    QSet<QString> seen(names.cbegin(), names.cend());
+    const QStringList nameFilter{TemplateFormat::FilePattern};
+    for (const QString& dir : directories) {
+        const QStringList files = QDir(dir).entryList(nameFilter, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        for (const QString& file : files) {
+            const QString name = QFileInfo(file).completeBaseName();
+            if (!seen.contains(name)) {
+                seen.insert(name);
+                names.append(name);
+            }
+        }
+    }
+    return names;
 }
 
 // A template that a caller destroys while it is held leaves the pool with it.
@@ -118,7 +171,7 @@ void TemplatePoolImpl::forget(const Template* tpl)
     if (lastTemplate == tpl)
         setLastTemplate(nullptr);
     for (const QString& key : keysOf.take(tpl))
-        templates.remove(key);
+        templates.take(key);
 }
 
 void TemplatePoolImpl::setLastTemplate(Template* tpl)
@@ -217,11 +270,43 @@ bool TemplatePool::load(const QString& file, QList<Template*>& templates)
 
 Template* TemplatePool::getTemplate(const QString& name)
 {
-    if (d->isLastTemplate(name))
-        return d->lastTemplate;
-    if (Template* const held = d->templates.value(name))
-        return held;
-    return d->read(name);
+    return d->request(name, &loadFromFile);
+}
+
+void TemplatePool::warmUp(int jobs)
+{
+    const QStringList names = d->namesToWarmUp();
+    // The files that the requests lead to, in the order of their first request.
+    QStringList files;
+    QSet<QString> listed;
+    for (const QString& name : names) {
+        if (d->templates.contains(name))
+            continue;
+        const QString file = findTemplateFile(name, d->templateMap, d->directories).file;
+        if (!file.isEmpty() && !listed.contains(file)) {
+            listed.insert(file);
+            files.append(file);
+        }
+    }
+    const int threads = jobs > 0 ? jobs : availableCores();
+    // The calling thread reads what no other thread has begun when it needs it.
+    TemplateFilePrefetch prefetch(files, threads - 1);
+    // A file read again for another name that it does not define brings only
+    // templates that the pool holds by then, which the request drops: one that
+    // was read once without error is not made again.
+    QSet<QString> made;
+    const auto load = [&](const QString& file, QList<Template*>& templates) {
+        if (made.contains(file))
+            return true;
+        std::shared_ptr<const TemplateFileRecord> record = prefetch.take(file);
+        const bool loaded = makeTemplateFile(*record, templates);
+        prefetch.dispose(std::move(record));
+        if (loaded)
+            made.insert(file);
+        return loaded;
+    };
+    for (const QString& name : names)
+        d->request(name, load);
 }
 
 Template* TemplatePool::getTemplate(const char* name)
@@ -234,11 +319,9 @@ bool TemplatePool::insertTemplate(Template* tpl)
     if (!tpl)
         return false;
     const QString key = keyOf(tpl);
-    Template*& held = d->templates[key];
-    if (held == tpl)
+    if (d->templates.value(key) == tpl)
         return true;
-    Template* const replaced = held;
-    held = tpl;
+    Template* const replaced = d->templates.insert(key, tpl);
     if (replaced) {
         d->unwatch(replaced, key);
         if (d->lastTemplate == replaced)
@@ -254,14 +337,14 @@ bool TemplatePool::removeTemplate(Template* tpl)
 {
     if (!tpl)
         return false;
-    const auto entry = d->templates.find(keyOf(tpl));
-    if (entry == d->templates.end())
+    const QString key = keyOf(tpl);
+    Template* const held = d->templates.take(key);
+    if (!held)
         return false;
     // The entry goes by name, so lastTemplate goes too when it is that entry.
-    if (d->lastTemplate == tpl || d->lastTemplate == *entry)
+    if (d->lastTemplate == tpl || d->lastTemplate == held)
         d->setLastTemplate(nullptr);
-    d->unwatch(*entry, entry.key());
-    d->templates.erase(entry);
+    d->unwatch(held, key);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "TemplateTextScan.h"
 
-#include "template/PlacedLoading.h"
+#include "template/LoadingWithPlaces.h"
 
 #include <tarnkv/Template.h>
 
@@ -74,11 +74,10 @@ void RunningScan::parameterRead(const Parameter& parameter)
 
 } // namespace
 
-void noteTranslatedText(
-    const QByteArray& context, const QByteArray& source, QLatin1String field, const QXmlStreamReader& reader)
+void noteTranslatedText(const QByteArray& context, const QByteArray& source, QLatin1String field, qint64 line)
 {
     if (RunningScan* const scan = RunningScan::onThisThread())
-        scan->add({context, source, field, reader.lineNumber()});
+        scan->add({context, source, field, line});
 }
 
 void noteParameterRead(const Parameter& parameter)
@@ -95,7 +94,7 @@ TemplateTextScan scanTemplateTexts(const QString& file)
     QList<Template*> templates;
     {
         const RunningScan running(scan);
-        readScannedFile(
+        readRecordingOutcome(
             scan, file, [&templates](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, nullptr); });
     }
     qDeleteAll(templates);

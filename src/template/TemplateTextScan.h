@@ -1,8 +1,8 @@
 #ifndef TARNKV_TEMPLATETEXTSCAN_H
 #define TARNKV_TEMPLATETEXTSCAN_H
 
-#include "AutotestExport.h"
-#include "ScannedFile.h"
+#include "common/AutotestExport.h"
+#include "xml/ScanOutcome.h"
 
 #include <tarnkv/Parameter.h>
 
@@ -10,8 +10,6 @@
 #include <QLatin1String>
 #include <QList>
 #include <QString>
-
-class QXmlStreamReader;
 
 namespace Velmora::Tarn::Kv {
 
@@ -36,7 +34,7 @@ struct TranslatedText
 
 // A template file loaded as the loader loads it, with every text that its
 // parameters had translated on the way, in the order asked.
-struct TemplateTextScan : ScannedFile
+struct TemplateTextScan : ScanOutcome
 {
     // Also those of a template that the loader then dropped for its error.
     QList<TranslatedText> texts;
@@ -44,11 +42,12 @@ struct TemplateTextScan : ScannedFile
 
 TARNKV_INTERNAL_EXPORT TemplateTextScan scanTemplateTexts(const QString& file);
 
-// For Parameter::load: tells a scan running on this thread what is about to
-// be translated, and then that the parameter has been read, so that its
-// texts get its number and type. Nothing happens when no scan runs.
-void noteTranslatedText(
-    const QByteArray& context, const QByteArray& source, QLatin1String field, const QXmlStreamReader& reader);
+// For the loading of a parameter: tells a scan running on this thread what is
+// about to be translated, and where the reader stood. Nothing happens when no
+// scan runs.
+void noteTranslatedText(const QByteArray& context, const QByteArray& source, QLatin1String field, qint64 line);
+// And, once a parameter is read, that its texts are its own, so that they get
+// its number and type.
 void noteParameterRead(const Parameter& parameter);
 
 } // namespace Velmora::Tarn::Kv

@@ -1,67 +1,48 @@
 #include <tarnkv/TemplateTools.h>
 
-#include "ElementWalk.h"
-#include "PlacedXmlReader.h"
-#include "ReaderError.h"
-#include "template/PlacedLoading.h"
-#include "template/TemplateFormat.h"
-#include "template/XmlFileReading.h"
+#include "template/LoadingWithPlaces.h"
+#include "template/TemplateRecord.h"
+#include "xml/PlacedXmlReader.h"
+#include "xml/ReadOrLogError.h"
 
 #include <tarnkv/Template.h>
 
 #include <QXmlStreamReader>
 
-#include <memory>
-
 namespace Velmora::Tarn::Kv {
 
-using namespace TemplateFormat;
-
-namespace {
-
-// Reads the children of the templates element up to its end tag. A template
-// whose reading failed is dropped; the ones before it stay in templates.
-void readTemplateList(QXmlStreamReader& reader, QList<Template*>& templates, QList<XmlPlace>* places)
-{
-    PlacedXmlReader placed(reader);
-    walkChildren(placed, [&] {
-        if (!isNamed(reader.name(), TemplateElement)) {
-            raiseUnexpectedElementNoColon(reader);
-            return;
-        }
-        auto tpl = std::make_unique<Template>();
-        tpl->load(reader);
-        if (reader.hasError())
-            return;
-        templates.append(tpl.release());
-        if (places)
-            places->append(placed.place());
-    });
-}
-
-} // namespace
-
-// Reads to the end of the document, so that the reader itself rejects
-// anything after the root element.
+// The objects are made as soon as the document is read, within the reading,
+// so that running out of memory while making them ends as a reader error.
 void readTemplateDocument(QXmlStreamReader& reader, QList<Template*>& templates, QList<XmlPlace>* places)
 {
-    walkChildren(reader, [&] {
-        if (isNamed(reader.name(), TemplatesElement))
-            readTemplateList(reader, templates, places);
-        else
-            raiseUnexpectedElementNoColon(reader);
-    });
+    TemplateDocumentRecord document;
+    readTemplateDocumentRecord(reader, document, places);
+    makeTemplates(document, templates);
 }
 
 bool TemplateTools::loadTemplate(const QString& file, QList<Template*>& templates)
 {
-    return readXmlFile(
+    return readOrLogError(
         file, [&templates](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, nullptr); });
 }
 
 bool loadTemplateFile(const SourceFile& file, QList<Template*>& templates, QList<XmlPlace>& places)
 {
-    return readXmlFile(file, [&](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, &places); });
+    return readOrLogError(file, [&](QXmlStreamReader& reader) { readTemplateDocument(reader, templates, &places); });
+}
+
+TemplateFileRecord readTemplateFileRecord(const QString& file)
+{
+    TemplateFileRecord record;
+    record.outcome = readSilently(
+        file, [&record](QXmlStreamReader& reader) { readTemplateDocumentRecord(reader, record.document, nullptr); });
+    return record;
+}
+
+bool makeTemplateFile(const TemplateFileRecord& record, QList<Template*>& templates)
+{
+    makeTemplates(record.document, templates);
+    return logFailedReading(record.outcome);
 }
 
 } // namespace Velmora::Tarn::Kv

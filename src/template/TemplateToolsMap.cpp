@@ -1,13 +1,13 @@
 #include <tarnkv/TemplateTools.h>
 
-#include "AtomicFile.h"
-#include "SourceFile.h"
+#include "file/AtomicFile.h"
+#include "file/SourceFile.h"
+#include "template/LoadingWithPlaces.h"
 #include "template/MapDocument.h"
 #include "template/MapFormat.h"
-#include "template/PlacedLoading.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateLineScan.h"
-#include "template/XmlFileReading.h"
+#include "xml/ReadOrLogError.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,10 +82,12 @@ bool buildTemplateMap(
         if (isFoundByFileName(names, info.fileName()))
             continue;
         for (const QString& name : names) {
-            const auto earlier = templateMap.constFind(name);
-            if (earlier != templateMap.cend())
-                std::printf("There is a same template name in %s\n", qPrintable(*earlier));
-            templateMap.insert(name, path);
+            // One lookup: the entry is made unless the name has one already.
+            const int entries = templateMap.size();
+            QString& entry = templateMap[name];
+            if (templateMap.size() == entries)
+                std::printf("There is a same template name in %s\n", qPrintable(entry));
+            entry = path;
         }
     }
     return true;
@@ -99,13 +101,13 @@ QStringList TemplateTools::scanTemplateNames(const QString& file)
 bool TemplateTools::loadMap(const QString& file, QHash<QString, QString>& templateMap)
 {
     const QDir dir = QFileInfo(file).absoluteDir();
-    return readXmlFile(file, [&](QXmlStreamReader& reader) { readMapDocument(reader, dir, templateMap, nullptr); });
+    return readOrLogError(file, [&](QXmlStreamReader& reader) { readMapDocument(reader, dir, templateMap, nullptr); });
 }
 
 bool loadMapFile(const SourceFile& file, QHash<QString, QString>& templateMap, QHash<QString, XmlPlace>& places)
 {
     const QDir dir = QFileInfo(file.name).absoluteDir();
-    return readXmlFile(file, [&](QXmlStreamReader& reader) { readMapDocument(reader, dir, templateMap, &places); });
+    return readOrLogError(file, [&](QXmlStreamReader& reader) { readMapDocument(reader, dir, templateMap, &places); });
 }
 
 bool TemplateTools::saveMap(const QString& file, const QHash<QString, QString>& templateMap)

@@ -1,11 +1,11 @@
 #include <tarnkv/TemplateTools.h>
 
-#include "XmlInput.h"
 #include "host/HostText.h"
-#include "template/PlacedLoading.h"
+#include "template/LoadingWithPlaces.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateToolsImpl.h"
 #include "template/TemplateValidator.h"
+#include "xml/BoundedXmlInput.h"
 
 #include <Utility.h>
 
@@ -30,12 +30,14 @@ namespace {
 // The violations of file, found in mode; one Unreadable violation when it
 // cannot be opened, and the reader's own error last when the reading ended
 // with one that the check did not see (the expansion bound, memory running
-// out). With parameters, the parameters met.
+// out) or that took the place of the one it saw (where the input refuses to
+// read on, the check saw the end of what it was given). With parameters, the
+// parameters met.
 QList<TemplateTools::Violation> violationsOf(TemplateToolsImpl& tools, const SourceFile& file,
     TemplateValidator::Mode mode, QList<PlacedParameter>* parameters = nullptr)
 {
     using Violation = TemplateTools::Violation;
-    XmlInput input(file);
+    BoundedXmlInput input(file);
     if (!input.openError().isEmpty()) {
         Violation violation;
         violation.file = file.name;
@@ -47,7 +49,11 @@ QList<TemplateTools::Violation> violationsOf(TemplateToolsImpl& tools, const Sou
     const bool clean = input.read(
         [&](QXmlStreamReader& reader) { found = TemplateValidator(reader, tools, mode, parameters).check(); });
     const QXmlStreamReader& reader = input.reader();
-    if (!clean && (found.isEmpty() || found.last().text != reader.errorString())) {
+    const bool replaced = !clean && !found.isEmpty() && found.last().kind == Violation::Kind::Malformed
+                          && found.last().line == reader.lineNumber() && found.last().column == reader.columnNumber();
+    if (replaced) {
+        found.last().text = reader.errorString();
+    } else if (!clean && (found.isEmpty() || found.last().text != reader.errorString())) {
         Violation violation;
         violation.line = reader.lineNumber();
         violation.column = reader.columnNumber();

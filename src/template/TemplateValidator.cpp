@@ -1,12 +1,13 @@
 #include "TemplateValidator.h"
 
-#include "ElementWalk.h"
-#include "ReaderError.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateToolsImpl.h"
+#include "xml/ElementWalk.h"
+#include "xml/ReaderError.h"
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <optional>
 
 namespace Velmora::Tarn::Kv {
@@ -21,6 +22,15 @@ TemplateValidator::TemplateValidator(
     , m_mode(mode)
     , m_parameters(parameters)
 {
+    // Each holds one pointer, which std::function keeps without allocating.
+    m_valueHooks.unexpectedChild = [this](const XmlPlace& childPlace) {
+        m_childRejected = true;
+        rejectElement(childPlace, QStringLiteral("Unexpected element: ") + m_reader.name().toString(),
+            m_property ? QString(m_property->name) : *m_otherPropertyName);
+    };
+    // A value that is fine as it comes is not kept: only one to report on is.
+    m_valueHooks.copiesText = [this](
+                                  QStringView text) { return !m_property || fitsByItself(*m_property, text) != true; };
 }
 
 QList<TemplateTools::Violation> TemplateValidator::check()
@@ -71,12 +81,17 @@ void TemplateValidator::checkTemplates()
 
 void TemplateValidator::checkTemplate(const XmlPlace& place)
 {
-    m_templateName = m_reader.attributes().value(NameAttribute).toString();
+    {
+        // One copy of the attributes for the element, gone before the next
+        // token: each copy costs, and one still alive then would make the
+        // reader copy every attribute.
+        const QXmlStreamAttributes attributes = m_reader.attributes();
+        m_templateName = attributes.value(NameAttribute).toString();
+        // A template with wrong attributes still has properties and parameters worth judging.
+        hasOnlyNameAttribute(place, attributes);
+    }
     ++m_templateCount;
     m_parameterCount = 0;
-    m_parameter = 0;
-    // A template with wrong attributes still has properties and parameters worth judging.
-    hasOnlyNameAttribute(place);
     forEachChild([this] {
         if (isNamed(m_reader.name(), PropertyElement))
             checkProperty(m_placed.place(), &templateProperty, QLatin1String("Unknown template property: "));
@@ -88,7 +103,6 @@ void TemplateValidator::checkTemplate(const XmlPlace& place)
     });
     m_templateName.clear();
     m_parameterCount = 0;
-    m_parameter = 0;
 }
 
 void TemplateValidator::checkParameters()
@@ -105,14 +119,17 @@ void TemplateValidator::checkParameters()
 void TemplateValidator::checkParameter(const XmlPlace& place)
 {
     m_parameter = ++m_parameterCount;
-    const QXmlStreamAttributes attributes = m_reader.attributes();
-    m_parameterDescription = attributes.value(DescriptionAttribute).toString();
-    if (m_parameters) {
-        const int luid = attributes.hasAttribute(LuidAttribute) ? luidOf(attributes.value(LuidAttribute)) : DefaultLuid;
-        m_parameters->append({m_templateName, m_templateCount, m_parameter, luid, place});
+    {
+        const QXmlStreamAttributes attributes = m_reader.attributes();
+        m_parameterDescription = attributes.value(DescriptionAttribute).toString();
+        if (m_parameters) {
+            const int luid = attributes.hasAttribute(LuidAttribute) ? luidOf(attributes.value(LuidAttribute))
+                                                                    : DefaultLuid;
+            m_parameters->append({m_templateName, m_templateCount, m_parameter, luid, place});
+        }
+        m_tools.currentType = Parameter::NullType;
+        checkParameterAttributes(place, attributes);
     }
-    m_tools.currentType = Parameter::NullType;
-    checkParameterAttributes(place);
     forEachChild([this] {
         if (isNamed(m_reader.name(), PropertyElement))
             checkProperty(m_placed.place(), &parameterProperty, QLatin1String("Unknown parameter property: "));
@@ -120,36 +137,35 @@ void TemplateValidator::checkParameter(const XmlPlace& place)
             rejectElement(m_placed.place(), QStringLiteral("Unexpected element: ") + m_reader.name().toString(),
                 ParameterElement);
     });
+    m_parameter = 0;
     m_parameterDescription.clear();
 }
 
 // In document order; with StopAtFirst the first wrong value or unknown name ends the check.
-void TemplateValidator::checkParameterAttributes(const XmlPlace& place)
+void TemplateValidator::checkParameterAttributes(const XmlPlace& place, const QXmlStreamAttributes& attributes)
 {
-    // Not through the returned vector itself, which would copy every attribute.
-    const QXmlStreamAttributes attributes = m_reader.attributes();
     for (const QXmlStreamAttribute& attribute : attributes) {
         const auto name = attribute.name();
         const auto value = attribute.value();
         bool valid = true;
         if (isNamed(name, LuidAttribute)) {
-            valid = isInteger(value.toUtf8());
+            valid = isInteger(utf8(value));
         } else if (isNamed(name, TypeAttribute)) {
             const std::optional<Parameter::Type> type = parameterType(QStringView(value));
             valid = type.has_value();
             if (valid)
                 m_tools.currentType = *type;
         } else if (isNamed(name, TriggerAttribute) || isNamed(name, CheckerAttribute)) {
-            valid = isBoolean(value.toUtf8());
+            valid = isBoolean(value);
         } else if (!isNamed(name, DescriptionAttribute)) {
             report(Kind::UnexpectedAttribute, QStringLiteral("Unexpected attribute: ") + name.toString(), place,
-                ParameterElement, name.toString());
+                InElement{ParameterElement}, Subject{name.toString()});
             continue;
         }
         if (!valid) {
             // The element is named, not the attribute.
             report(Kind::WrongAttributeValue, QStringLiteral("property value error: ") + m_reader.name().toString(),
-                place, ParameterElement, name.toString(), value.toString());
+                place, InElement{ParameterElement}, Subject{name.toString()}, Value{value.toString()});
         }
     }
 }
@@ -160,7 +176,7 @@ void TemplateValidator::checkProperty(
     const XmlPlace& place, PropertyVocabulary vocabulary, QLatin1String unknownNamePrefix)
 {
     QStringView nameText;
-    if (!hasOnlyNameAttribute(place, &nameText)) {
+    if (!hasOnlyNameAttribute(place, m_reader.attributes(), &nameText)) {
         // Without its name a value cannot be judged.
         m_reader.skipCurrentElement();
         return;
@@ -173,29 +189,27 @@ void TemplateValidator::checkProperty(
     m_property = format;
     m_otherPropertyName = &otherName;
     m_childRejected = false;
-    PropertyValueHooks hooks;
-    // One pointer, which std::function keeps without allocating.
-    hooks.unexpectedChild = [this](const XmlPlace& childPlace) {
-        m_childRejected = true;
-        rejectElement(childPlace, QStringLiteral("Unexpected element: ") + m_reader.name().toString(),
-            m_property ? QString(m_property->name) : *m_otherPropertyName);
-    };
-    const QString value = readPropertyValue(m_reader, format, &emptyItem, &hooks);
+    m_valueHooks.valuePlace = XmlPlace{0, 0};
+    m_valueHooks.textLeftOut = false;
+    const QString value = readPropertyValue(m_reader, format, &emptyItem, &m_valueHooks);
     if (m_reader.hasError() || m_childRejected)
         return;
-    const XmlPlace valuePlace = hooks.valuePlace.line > 0 ? hooks.valuePlace : place;
+    const XmlPlace valuePlace = m_valueHooks.valuePlace.line > 0 ? m_valueHooks.valuePlace : place;
     if (emptyItem) {
-        report(Kind::EmptyValue, QStringLiteral("empty value for property: ") + nameOf(), place, PropertyElement,
-            nameOf());
+        report(Kind::EmptyValue, QStringLiteral("empty value for property: ") + nameOf(), place,
+            InElement{PropertyElement}, Subject{nameOf()});
         // The reading stopped right after the item.
         m_reader.skipCurrentElement();
     } else if (!format && otherName.isEmpty()) {
-        report(Kind::EmptyPropertyName, QStringLiteral("empty property"), place, PropertyElement);
+        report(Kind::EmptyPropertyName, QStringLiteral("empty property"), place, InElement{PropertyElement});
+    } else if (m_valueHooks.textLeftOut) {
+        // Judged fine as it came.
     } else if (value.isEmpty()) {
-        report(Kind::EmptyValue, QStringLiteral("empty value for property: ") + nameOf(), place, PropertyElement,
-            nameOf());
+        report(Kind::EmptyValue, QStringLiteral("empty value for property: ") + nameOf(), place,
+            InElement{PropertyElement}, Subject{nameOf()});
     } else if (!format) {
-        report(Kind::UnknownProperty, unknownNamePrefix + otherName, place, PropertyElement, otherName, value);
+        report(Kind::UnknownProperty, unknownNamePrefix + otherName, place, InElement{PropertyElement},
+            Subject{otherName}, Value{value});
     } else {
         checkValue(*format, value, valuePlace);
     }
@@ -203,53 +217,73 @@ void TemplateValidator::checkProperty(
 
 void TemplateValidator::checkValue(const PropertyFormat& format, const QString& value, const XmlPlace& place)
 {
-    bool valid = true;
-    switch (format.kind) {
-    case ValueKind::Integer:
-        valid = isInteger(value.toUtf8());
-        break;
-    case ValueKind::Boolean:
-        valid = isBoolean(value.toUtf8());
-        break;
-    case ValueKind::Switch:
-        valid = isSwitch(value.toUtf8());
-        break;
-    case ValueKind::Parsed:
+    if (format.kind == ValueKind::Parsed) {
         if (!isParsed(value)) {
-            report(Kind::OptionsRejected, QStringLiteral("options parsing error"), place, PropertyElement, format.name,
-                value);
+            report(Kind::OptionsRejected, QStringLiteral("options parsing error"), place, InElement{PropertyElement},
+                Subject{format.name}, Value{value});
         }
         return;
+    }
+    if (fitsByItself(format, value) == false)
+        report(Kind::WrongValue, QStringLiteral("property value error: ") + value, place, InElement{PropertyElement},
+            Subject{format.name}, Value{value});
+}
+
+std::optional<bool> TemplateValidator::fitsByItself(const PropertyFormat& format, QStringView value)
+{
+    switch (format.kind) {
+    case ValueKind::Integer:
+        return isInteger(utf8(value));
+    case ValueKind::Boolean:
+        return isBoolean(value);
+    case ValueKind::Switch:
+        return isSwitch(value);
     case ValueKind::Text:
+        return true;
+    case ValueKind::Parsed:
     case ValueKind::TextOrItems:
         break;
     }
-    if (!valid)
-        report(Kind::WrongValue, QStringLiteral("property value error: ") + value, place, PropertyElement, format.name,
-            value);
+    return std::nullopt;
 }
 
 // "optgroup" has no entry of its own in the parse table: its values pass.
-bool TemplateValidator::isParsed(const QString& value) const
+bool TemplateValidator::isParsed(const QString& value)
 {
     if (m_tools.currentType >= TemplateToolsImpl::ParseTableSize)
         return true;
-    return m_tools.parseTable[m_tools.currentType](value.toUtf8().constData());
+    return m_tools.parseTable[m_tools.currentType](utf8(value).constData());
 }
 
-bool TemplateValidator::hasOnlyNameAttribute(const XmlPlace& place, QStringView* name)
+// Most values are ASCII, whose bytes are their characters: the buffer is
+// filled in place, without a conversion of its own for each.
+const QByteArray& TemplateValidator::utf8(QStringView text)
 {
-    const QXmlStreamAttributes attributes = m_reader.attributes();
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        m_utf8 = text.toUtf8();
+        return m_utf8;
+    }
+    m_utf8.resize(int(text.size()));
+    char* const bytes = m_utf8.data();
+    for (int i = 0; i < int(text.size()); ++i)
+        bytes[i] = char(text[i].unicode());
+    return m_utf8;
+}
+
+bool TemplateValidator::hasOnlyNameAttribute(
+    const XmlPlace& place, const QXmlStreamAttributes& attributes, QStringView* name)
+{
     if (attributes.size() != 1) {
         const QString element = m_reader.name().toString();
-        report(Kind::AttributeCount, QStringLiteral("Attributes size error"), place, element, element,
-            QString::number(attributes.size()));
+        report(Kind::AttributeCount, QStringLiteral("Attributes size error"), place, InElement{element},
+            Subject{element}, Value{QString::number(attributes.size())});
         return false;
     }
     if (!isNamed(attributes.first().name(), NameAttribute)) {
         const QString attribute = attributes.first().name().toString();
         report(Kind::UnexpectedAttribute, QStringLiteral("Unexpected attribute: ") + attribute, place,
-            m_reader.name().toString(), attribute);
+            InElement{m_reader.name().toString()}, Subject{attribute});
         return false;
     }
     // The reader's own text, which outlives this copy of the attributes.
@@ -261,12 +295,12 @@ bool TemplateValidator::hasOnlyNameAttribute(const XmlPlace& place, QStringView*
 void TemplateValidator::rejectElement(const XmlPlace& place, const QString& text, const QString& parent)
 {
     const QString name = m_reader.name().toString();
-    report(Kind::UnexpectedElement, text, place, parent, name);
+    report(Kind::UnexpectedElement, text, place, InElement{parent}, Subject{name});
     m_reader.skipCurrentElement();
 }
 
-void TemplateValidator::report(Kind kind, const QString& text, const XmlPlace& place, const QString& element,
-    const QString& subject, const QString& value)
+void TemplateValidator::report(Kind kind, const QString& text, const XmlPlace& place, const InElement& element,
+    const Subject& subject, const Value& value)
 {
     // After a raised violation the reading has stopped; nothing after it counts.
     if (m_reader.hasError())
@@ -278,9 +312,9 @@ void TemplateValidator::report(Kind kind, const QString& text, const XmlPlace& p
     violation.tokenLine = place.line;
     violation.tokenColumn = place.column;
     violation.kind = kind;
-    violation.element = element;
-    violation.subject = subject;
-    violation.value = value;
+    violation.element = element.name;
+    violation.subject = subject.name;
+    violation.value = value.text;
     violation.templateName = m_templateName;
     violation.parameter = m_parameter;
     violation.parameterDescription = m_parameterDescription;

@@ -1,16 +1,20 @@
 #ifndef TARNKV_TEMPLATEVALIDATOR_H
 #define TARNKV_TEMPLATEVALIDATOR_H
 
-#include "PlacedXmlReader.h"
-#include "template/PlacedLoading.h"
+#include "template/LoadingWithPlaces.h"
 #include "template/PropertyReader.h"
+#include "xml/PlacedXmlReader.h"
 
 #include <tarnkv/TemplateTools.h>
 
+#include <QByteArray>
 #include <QLatin1String>
 #include <QList>
 #include <QString>
 
+#include <optional>
+
+class QXmlStreamAttributes;
 class QXmlStreamReader;
 
 namespace Velmora::Tarn::Kv {
@@ -44,6 +48,22 @@ public:
 private:
     using Kind = TemplateTools::Violation::Kind;
 
+    // What a violation is about, each part of a type of its own, so that a
+    // report cannot take one for another: the element it is found in, the
+    // name it concerns, and the value at fault.
+    struct InElement
+    {
+        QString name;
+    };
+    struct Subject
+    {
+        QString name;
+    };
+    struct Value
+    {
+        QString text;
+    };
+
     template<typename CheckChild>
     void forEachChild(CheckChild checkChild);
 
@@ -51,20 +71,26 @@ private:
     void checkTemplate(const XmlPlace& place);
     void checkParameters();
     void checkParameter(const XmlPlace& place);
-    void checkParameterAttributes(const XmlPlace& place);
+    void checkParameterAttributes(const XmlPlace& place, const QXmlStreamAttributes& attributes);
     void checkProperty(const XmlPlace& place, PropertyVocabulary vocabulary, QLatin1String unknownNamePrefix);
     void checkValue(const TemplateFormat::PropertyFormat& format, const QString& value, const XmlPlace& place);
-    bool isParsed(const QString& value) const;
+    // Whether value fits format, for the kinds that the value alone decides;
+    // none for the others.
+    std::optional<bool> fitsByItself(const TemplateFormat::PropertyFormat& format, QStringView value);
+    bool isParsed(const QString& value);
+    // The UTF-8 bytes of text, in a buffer that serves every value in turn.
+    const QByteArray& utf8(QStringView text);
     // When it has, *name is set to the attribute's value, valid until the reader reads on.
-    bool hasOnlyNameAttribute(const XmlPlace& place, QStringView* name = nullptr);
+    bool hasOnlyNameAttribute(
+        const XmlPlace& place, const QXmlStreamAttributes& attributes, QStringView* name = nullptr);
 
     // The element the reader stands on, in parent (a property's name inside
     // a property), breaks a rule: reported, then skipped with its content.
     void rejectElement(const XmlPlace& place, const QString& text, const QString& parent);
     // Keeps a violation found where the reader stands now, the token at place;
     // with StopAtFirst the first one also stops the reading.
-    void report(Kind kind, const QString& text, const XmlPlace& place, const QString& element,
-        const QString& subject = QString(), const QString& value = QString());
+    void report(Kind kind, const QString& text, const XmlPlace& place, const InElement& element,
+        const Subject& subject = Subject(), const Value& value = Value());
 
     QXmlStreamReader& m_reader;
     PlacedXmlReader m_placed;
@@ -75,7 +101,7 @@ private:
     bool m_raised = false;
     // Where the reading stands, for the violations' context: the template,
     // the templates met so far, the parameters of the template met so far,
-    // the one read last.
+    // the one being read (0 outside a parameter).
     QString m_templateName;
     int m_templateCount = 0;
     int m_parameterCount = 0;
@@ -85,6 +111,9 @@ private:
     const TemplateFormat::PropertyFormat* m_property = nullptr;
     const QString* m_otherPropertyName = nullptr;
     bool m_childRejected = false;
+    // For the reading of every property value, made once.
+    PropertyValueHooks m_valueHooks;
+    QByteArray m_utf8;
 };
 
 } // namespace Velmora::Tarn::Kv

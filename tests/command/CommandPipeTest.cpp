@@ -98,6 +98,34 @@ TEST_F(CommandPipeTest, theErrorScopeIsNamedInHostText)
     EXPECT_EQ(calls.back(), "detachName(cmd:Line)");
 }
 
+// The host text of a name is remembered from run to run: a renamed command, and
+// another one run from inside a scope, name their scopes all the same.
+TEST_F(CommandPipeTest, eachScopeIsNamedAfterItsOwnCommand)
+{
+    TestCommand line(QStringLiteral("Line"), &log);
+    TestCommand arc(QStringLiteral("Arc"), &log);
+    TestCommand point(QStringLiteral("Point"), &log);
+    arc.onExecute = [&] {
+        pipe.postCommand(&point);
+        pipe.process(nullptr);
+    };
+    pipe.postCommand(&line);
+    pipe.process(nullptr);
+    line.setObjectName(QStringLiteral("Circle"));
+    pipe.postCommand(&line);
+    pipe.process(nullptr);
+    pipe.postCommand(&arc);
+    pipe.process(nullptr);
+
+    Calls names;
+    for (const std::string& call : StandIn::Control::calls()) {
+        if (call.find("Name(") != std::string::npos)
+            names.push_back(call);
+    }
+    EXPECT_EQ(names, (Calls{"attachName(Line)", "detachName(Line)", "attachName(Circle)", "detachName(Circle)",
+                         "attachName(Arc)", "attachName(Point)", "detachName(Point)", "detachName(Arc)"}));
+}
+
 TEST_F(CommandPipeTest, theEscaperDecidesWhatHappensToThePostedHead)
 {
     struct Row

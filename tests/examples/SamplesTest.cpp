@@ -169,13 +169,16 @@ TEST_F(SampleActionsTest, TheGermanTranslationCoversEveryActionText)
 {
     QTranslator german;
     ASSERT_TRUE(german.load(QStringLiteral(TARNKV_DEMO_TRANSLATION)));
+    // The ribbon's tabs are the window's texts, in its own catalogue.
+    QTranslator window;
+    ASSERT_TRUE(window.load(QStringLiteral(TARNKV_DEMO_WINDOW_TRANSLATION)));
     for (const Action* action : pool->actions()) {
         const QByteArray context = action->name().toLocal8Bit();
         for (const QString& text : {action->ribbonText(), action->menuText(), action->hint(), action->desc()}) {
             EXPECT_FALSE(german.translate(context.constData(), text.toUtf8().constData()).isEmpty())
                 << context.constData() << ": " << text.toStdString();
         }
-        EXPECT_FALSE(german.translate("DemoHost", action->form().toUtf8().constData()).isEmpty())
+        EXPECT_FALSE(window.translate("DemoHost", action->form().toUtf8().constData()).isEmpty())
             << action->form().toStdString();
     }
 }

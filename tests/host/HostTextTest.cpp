@@ -28,6 +28,21 @@ QByteArray hostToText(const QString& text)
     return "host:" + text.toLatin1();
 }
 
+// Two conversions of the host's that count their calls.
+int hostConversions = 0;
+
+QByteArray hostToTextA(const QString& text)
+{
+    ++hostConversions;
+    return "A:" + text.toLatin1();
+}
+
+QByteArray hostToTextB(const QString& text)
+{
+    ++hostConversions;
+    return "B:" + text.toLatin1();
+}
+
 class HostTextTest : public ::testing::Test
 {
 protected:
@@ -124,3 +139,47 @@ TEST_F(HostTextTest, hostFunctionsAreAskedAtEveryUse)
     EXPECT_EQ(fromHostText("Line"), QStringLiteral("Line"));
     EXPECT_EQ(toHostText(QStringLiteral("Line")), QByteArray("Line"));
 }
+
+TEST_F(HostTextTest, aRememberedTextIsConvertedAgainWhenItOrTheConversionChanges)
+{
+    using Convert = QByteArray (*)(const QString&);
+    const struct
+    {
+        const char* text;
+        Convert convert;
+        const char* hostText;
+        int conversions;
+    } steps[] = {
+        {"Line", &hostToTextA, "A:Line", 1},
+        {"Line", &hostToTextA, "A:Line", 1},
+        {"Arc", &hostToTextA, "A:Arc", 2},
+        {"Arc", &hostToTextB, "B:Arc", 3},
+        {"Arc", nullptr, "Arc", 3},
+        {"Arc", &hostToTextA, "A:Arc", 4},
+        {"Arc", &hostToTextA, "A:Arc", 4},
+    };
+    hostConversions = 0;
+    Kv::RememberedHostText remembered;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.hostText);
+        StandIn::Control::setFunction(Ap::Function::ToHostText, reinterpret_cast<Ap::Function::Pointer>(step.convert));
+        // A text of its own each time: the same characters, not the same string.
+        EXPECT_EQ(remembered.of(QString::fromLatin1(step.text)), QByteArray(step.hostText));
+        EXPECT_EQ(hostConversions, step.conversions);
+    }
+}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+TEST_F(HostTextTest, aRememberedTextFollowsTheLocalEncoding)
+{
+    QTextCodec* const before = QTextCodec::codecForLocale();
+    Kv::RememberedHostText remembered;
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+    const QByteArray latin1 = remembered.of(QStringLiteral("Länge"));
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    const QByteArray utf8 = remembered.of(QStringLiteral("Länge"));
+    QTextCodec::setCodecForLocale(before);
+    EXPECT_EQ(latin1, QByteArray("L\xE4nge"));
+    EXPECT_EQ(utf8, QByteArray("L\xC3\xA4nge"));
+}
+#endif

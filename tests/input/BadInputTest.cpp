@@ -1,8 +1,13 @@
-#include "PeakMemory.h"
+#include "action/ActionFileScan.h"
 #include "support/CapturedOutput.h"
+#include "support/ChildProcess.h"
 #include "support/FileFixture.h"
+#include "support/HostileDocuments.h"
+#include "support/PeakMemory.h"
 #include "support/QtPrinters.h"
 #include "support/QtReaderText.h"
+#include "template/TemplateTextScan.h"
+#include "xml/ReaderLimits.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
@@ -29,6 +34,7 @@
 #include <ostream>
 
 using namespace Velmora::Tarn::Kv;
+using namespace HostileDocuments;
 
 // Every reader of files that people write, given broken, odd and hostile
 // files: each answers with its failure result and one message that names the
@@ -206,6 +212,27 @@ Outcome loadActions(const QString& file)
     return outcome;
 }
 
+// kvtool's scans, which read as the library reads and report where the
+// reading stopped.
+Outcome outcomeOf(const ScanOutcome& scan)
+{
+    Outcome outcome;
+    outcome.ok = scan.readable && !scan.hasError;
+    outcome.error = scan.errorString;
+    outcome.line = scan.errorPlace.line;
+    return outcome;
+}
+
+Outcome scanTemplates(const QString& file)
+{
+    return outcomeOf(scanTemplateTexts(file));
+}
+
+Outcome scanActions(const QString& file)
+{
+    return outcomeOf(scanActionFile(file));
+}
+
 // A valid file of one format, with names and texts outside ASCII. VALUE marks
 // a text that the readers store, INNER a place inside an element whose
 // content they read, DOCTYPE the place of a document type declaration.
@@ -264,6 +291,36 @@ const Reader readers[] = {
     {"TemplateTools::loadMap", mapFormat, &loadMap, "kreis.tcmd"},
     {"ActionPool::load", actionFormat, &loadActions, "Grüße"},
 };
+
+const Reader scans[] = {
+    {"kvtool's scan of a template file", templateFormat, &scanTemplates, "Größe"},
+    {"kvtool's scan of an action file", actionFormat, &scanActions, "Grüße"},
+};
+
+bool isElementReader(const Reader& reader)
+{
+    return reader.read == &loadTemplateElement || reader.read == &loadParameterElement;
+}
+
+// The readers that open the file themselves, kvtool's scans among them: each
+// bounds what the document makes it read.
+QList<const Reader*> fileReaders()
+{
+    QList<const Reader*> found;
+    for (const Reader& reader : readers) {
+        if (!isElementReader(reader))
+            found.append(&reader);
+    }
+    for (const Reader& scan : scans)
+        found.append(&scan);
+    return found;
+}
+
+// The element readers and kvtool's scans give no message of their own.
+bool givesMessages(const Reader& reader)
+{
+    return !isElementReader(reader) && reader.read != &scanTemplates && reader.read != &scanActions;
+}
 
 // The document of a format with the placeholders filled; VALUE as given,
 // with nothing at INNER and no document type.
@@ -357,8 +414,7 @@ protected:
         SCOPED_TRACE(reader.name);
         EXPECT_FALSE(outcome.ok) << outcome;
         EXPECT_EQ(outcome.error, error) << outcome;
-        const bool elementReader = reader.read == &loadTemplateElement || reader.read == &loadParameterElement;
-        EXPECT_EQ(outcome.messages, elementReader ? 0 : 1) << outcome;
+        EXPECT_EQ(outcome.messages, givesMessages(reader) ? 1 : 0) << outcome;
         EXPECT_TRUE(outcome.messagesNamePlace) << outcome;
         EXPECT_EQ(outcome.kept, kept) << outcome;
     }
@@ -477,7 +533,7 @@ TEST_F(BadInputTest, brokenDocumentsFailWithTheReadersErrorAndKeepWhatCameBefore
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const Reader& reader : readers) {
-            const bool elementReader = reader.read == &loadTemplateElement || reader.read == &loadParameterElement;
+            const bool elementReader = isElementReader(reader);
             const bool ownFileError = !c.fileReaderError.isNull() && !elementReader;
             const bool atValue = !ownFileError && (c.place == AtValue || (c.place == AtValueInFiles && !elementReader));
             const long long peakBefore = peakResidentKiB();
@@ -520,7 +576,7 @@ TEST_F(BadInputTest, deepNestingIsRejectedOrSkippedWithoutRecursion)
     // readers stop at the first unknown element, the action reader skips it to
     // the end of the file and keeps the action it was reading.
     for (const Reader& reader : readers) {
-        if (reader.read == &loadTemplateElement || reader.read == &loadParameterElement)
+        if (isElementReader(reader))
             continue;
         QByteArray content = QByteArray("<") + reader.format.root + ">";
         if (reader.read == &loadActions)
@@ -679,8 +735,6 @@ TEST_F(BadInputTest, whatEntitiesExpandToIsBoundedForTheWholeDocument)
         {"references hidden in character references of an entity",
             QStringLiteral("<!ENTITY big \"%1\"><!ENTITY hidden \"&#38;big;\">").arg(big),
             QStringLiteral("&hidden;").repeated(20000), QString(), QString()},
-        {"a parameter entity", QStringLiteral("<!ENTITY % p \"<!ENTITY big 'x'>\">%p;"), QStringLiteral("&big;"),
-            QString(), QString()},
         {"a name used a few times", QStringLiteral("<!ENTITY g \"Gr&#246;&#223;e\">"), QStringLiteral("&g;&g;&g;"),
             QString(), QStringLiteral("GrößeGrößeGröße")},
         {"a name used ten thousand times", QStringLiteral("<!ENTITY g \"Größe\">"),
@@ -690,7 +744,7 @@ TEST_F(BadInputTest, whatEntitiesExpandToIsBoundedForTheWholeDocument)
         SCOPED_TRACE(c.what);
         for (const Reader& reader : readers) {
             // Readers handed a stream reader by the caller leave the bound to it.
-            if (reader.read == &loadTemplateElement || reader.read == &loadParameterElement)
+            if (isElementReader(reader))
                 continue;
             const QString doctype =
                 QStringLiteral("<!DOCTYPE %1 [%2]>").arg(QLatin1String(reader.format.root), c.declarations);
@@ -708,5 +762,150 @@ TEST_F(BadInputTest, whatEntitiesExpandToIsBoundedForTheWholeDocument)
                 EXPECT_EQ(outcome.kept, keptOfValid(reader, c.expanded));
             }
         }
+    }
+}
+
+TEST_F(BadInputTest, entitiesStayWithinTheBoundHoweverTheDocumentTypeIsWritten)
+{
+    const QString declaration = QStringLiteral("<?xml version=\"1.0\"?>");
+    for (int disguise = QuoteInInstruction; disguise <= EveryDisguise; ++disguise) {
+        SCOPED_TRACE(disguiseName(disguise).toStdString());
+        // Each reading of 10^8 characters costs hundreds of megabytes, which the child's peak shows.
+        expectPassInChild([&] {
+            for (const Reader* each : fileReaders()) {
+                const Reader& reader = *each;
+                const QString body = document(reader, QStringLiteral("REFERENCES")).mid(declaration.size() + 1);
+                const QString file = write(reader, entityBomb(disguise, QLatin1String(reader.format.root), body));
+                const long long peakBefore = peakResidentKiB();
+                const Outcome outcome = reader.read(file);
+                if (peakMemoryIsMeaningful && peakBefore > 0) {
+                    EXPECT_LT(peakResidentKiB() - peakBefore, 64 * 1024) << reader.name << " grew by KiB";
+                }
+                expectFailure(reader, outcome,
+                    QStringLiteral("Entities expand to more characters than the document's expansion limit."), {});
+            }
+        });
+    }
+}
+
+TEST_F(BadInputTest, aParameterEntityFailsADocumentOnlyWhereItIsReferenced)
+{
+    struct Case
+    {
+        const char* what;
+        QString declarations;
+        // Null when the document reads as without the declarations.
+        QString error;
+    };
+    const Case cases[] = {
+        {"declared and never referenced", QStringLiteral("<!ENTITY % unused \"<!ENTITY big 'x'>\">"), QString()},
+        {"declared among comments, instructions and general entities",
+            QStringLiteral("<!-- %unused; --><!ENTITY % unused SYSTEM \"none.dtd\"><?pi %unused; ?>"
+                           "<!ENTITY g \"100&#37;\"><!ATTLIST unused a CDATA \"%unused;\">"),
+            QString()},
+        {"referenced, declaring the entity that the document uses",
+            QStringLiteral("<!ENTITY % p \"<!ENTITY big 'x'>\">%p;"),
+            QStringLiteral("Reference to parameter entity 'p' is not supported.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Reader* each : fileReaders()) {
+            const Reader& reader = *each;
+            const QString doctype =
+                QStringLiteral("<!DOCTYPE %1 [%2]>").arg(QLatin1String(reader.format.root), c.declarations);
+            const Outcome outcome = reader.read(
+                write(reader, document(reader, QString(), QString(), doctype).toUtf8()));
+            if (c.error.isNull())
+                expectSuccess(reader, outcome);
+            else
+                expectFailure(reader, outcome, c.error, {});
+        }
+    }
+}
+
+TEST_F(BadInputTest, anElementWithMoreAttributesThanAnyFormatTakesIsRefusedWhereItStarts)
+{
+    const QString flood = QStringLiteral("flood");
+    for (const Reader* each : fileReaders()) {
+        const Reader& reader = *each;
+        SCOPED_TRACE(reader.name);
+        const auto outcomeWith = [&](const QString& inner) {
+            return reader.read(write(reader, document(reader, QString(), inner).toUtf8()));
+        };
+        // As many as the readers take: read as the same element with one attribute.
+        const Outcome one = outcomeWith(elementWithAttributes(flood, 1));
+        const Outcome most = outcomeWith(elementWithAttributes(flood, ReaderLimits::MaximumAttributes));
+        EXPECT_EQ(most.ok, one.ok) << most;
+        EXPECT_EQ(most.error, one.error) << most;
+        EXPECT_EQ(most.kept, one.kept) << most;
+        // Qt's own error for a duplicate attribute there: what the reader keeps and the line it names.
+        const Outcome duplicate = outcomeWith(QStringLiteral("<flood a=\"\" a=\"\"/>"));
+        ASSERT_FALSE(duplicate.ok) << duplicate;
+        for (const int attributes : {ReaderLimits::MaximumAttributes + 1, 100000}) {
+            SCOPED_TRACE(attributes);
+            // Qt compares each attribute with every other: 10^5 of them took 16 s.
+            expectPassInChild(
+                [&] {
+                    const QString text = document(reader, QString(), elementWithAttributes(flood, attributes));
+                    // Where the element starts, also in bytes that are not its characters.
+                    for (const QByteArray& content : {text.toUtf8(), "\xff\xfe" + encoded(text, "UTF-16LE")}) {
+                        const Outcome outcome = reader.read(write(reader, content));
+                        expectFailure(reader, outcome, QStringLiteral("An element has more than 256 attributes."),
+                            duplicate.kept);
+                        EXPECT_EQ(outcome.line, duplicate.line) << outcome;
+                    }
+                },
+                10);
+        }
+    }
+}
+
+TEST_F(BadInputTest, aDocumentTypeDeclaringMoreAttributesThanAnElementTakesIsRefused)
+{
+    const auto definitions = [](int count) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QStringLiteral(" a%1 CDATA #IMPLIED").arg(i);
+        return text;
+    };
+    const auto lists = [](int count) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QStringLiteral("<!ATTLIST e%1 a CDATA #IMPLIED>").arg(i);
+        return text;
+    };
+    struct Case
+    {
+        const char* what;
+        QString declarations;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"as many as an element takes",
+            QStringLiteral("<!ATTLIST unused%1>").arg(definitions(ReaderLimits::MaximumAttributes)), false},
+        {"one more", QStringLiteral("<!ATTLIST unused%1>").arg(definitions(ReaderLimits::MaximumAttributes + 1)), true},
+        // Qt compares each declared attribute with every one before it: seconds for these.
+        {"10^5 for one element", QStringLiteral("<!ATTLIST unused%1>").arg(definitions(100000)), true},
+        {"one for each of 10^5 elements", lists(100000), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectPassInChild(
+            [&] {
+                for (const Reader* each : fileReaders()) {
+                    const Reader& reader = *each;
+                    const QString doctype =
+                        QStringLiteral("<!DOCTYPE %1 [%2]>").arg(QLatin1String(reader.format.root), c.declarations);
+                    const Outcome outcome = reader.read(
+                        write(reader, document(reader, QString(), QString(), doctype).toUtf8()));
+                    if (c.refused) {
+                        expectFailure(reader, outcome,
+                            QStringLiteral("The document type declares more than 256 attributes."), {});
+                    } else {
+                        expectSuccess(reader, outcome);
+                    }
+                }
+            },
+            30);
     }
 }

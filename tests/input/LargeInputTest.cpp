@@ -1,5 +1,5 @@
-#include "PeakMemory.h"
 #include "support/CapturedOutput.h"
+#include "support/PeakMemory.h"
 #include "support/QtPrinters.h"
 
 #include <tarnkv/Action.h>

@@ -173,7 +173,7 @@ TEST_F(LspProtocolTest, diagnosesADocumentAsItChanges)
     EXPECT_EQ(diagnostic.value("code"), "tcmd-unknown-property");
     EXPECT_EQ(diagnostic.value("severity"), 1);
     EXPECT_EQ(diagnostic.value("source"), "kvtool");
-    EXPECT_EQ(diagnostic.value("range"), range(2, 8, 2, 30));
+    EXPECT_EQ(diagnostic.value("range"), range(2, 24, 2, 28));
     EXPECT_TRUE(diagnostic.value("message").toString().contains("did you mean 'level'?"));
     EXPECT_TRUE(
         diagnostic.value("codeDescription")["href"].toString().endsWith("kvtool-rules.md#tcmd-unknown-property"));

@@ -158,40 +158,44 @@ TEST(LspTextTest, tellsWhatTheCursorStandsInWhileATextIsWritten)
     }
 }
 
-// Until findings carry their fix, a finding whose words suggest a name gets
-// the fix that renames the one name of its token close to the suggestion.
-TEST(LspTextTest, aSuggestedNameRenamesTheOneCloseNameOfTheToken)
+// A finding's range is its token's where the checks found one, else what
+// stands at its start; its fix becomes edits at the protocol's positions,
+// which count from 0 where findings count from 1.
+TEST(LspTextTest, aFindingsRangeAndFixBecomeTheProtocolsPositions)
 {
+    const QString text = QStringLiteral("<Actions>\n  <Scirpt>Line</Scirpt> tail\n</Actions>\n");
+    const TextDocument document(text);
+    const XmlOutline outline(text);
     const struct
     {
         const char* title;
-        QString text;
-        QString message;
-        QStringList replaced;
-    } cases[] = {
-        {"a property name", "<property name=\"levl\">1</property>", "unknown property 'levl', did you mean 'level'?",
-            {"levl"}},
-        {"an element with its end tag", "<Scirpt>Line</Scirpt>",
-            "element 'Scirpt' is not part of the format and is ignored: did you mean 'Script'?", {"Scirpt", "Scirpt"}},
-        {"a value", "True", "property 'rt_echo' expects true or false, got 'True', did you mean 'true'?", {"True"}},
-        {"no suggestion", "<property name=\"levl\">1</property>", "unknown property 'levl'", {}},
-        {"no name close to it", "<Script>Lien</Script>", "script \"Lien\" names no template, did you mean \"Line\"?",
-            {}},
-        {"two names close to it", "<a typ=\"1\" tpe=\"2\"/>", "unknown attribute, did you mean 'type'?", {}},
+        qint64 line, column, endLine, endColumn;
+        Range expected;
+    } ranges[] = {
+        {"the token's own range", 2, 4, 2, 10, {{1, 3}, {1, 9}}},
+        {"a start tag from its '<'", 2, 3, 0, 0, {{1, 2}, {1, 10}}},
+        {"text up to the next tag", 2, 11, 0, 0, {{1, 10}, {1, 14}}},
+        {"text up to the line's end", 2, 24, 0, 0, {{1, 23}, {1, 28}}},
+        {"no place in the file", 0, 0, 0, 0, {}},
     };
-    for (const auto& expected : cases) {
+    for (const auto& expected : ranges) {
         SCOPED_TRACE(expected.title);
-        const TextDocument text(expected.text);
-        const XmlOutline outline(expected.text);
-        const Finding finding{"f.tcmd", 1, 1, RuleId::TcmdUnknownProperty, expected.message, std::nullopt};
-        const std::optional<FindingFix> fix = findingFix(finding, text, outline);
-        QStringList replaced;
-        for (const FindingEdit& edit : fix ? fix->edits : QList<FindingEdit>()) {
-            const int start = text.offsetAt(edit.range.start);
-            replaced.append(expected.text.mid(start, text.offsetAt(edit.range.end) - start));
-        }
-        EXPECT_EQ(replaced, expected.replaced);
+        Finding finding{"f.tqrb", expected.line, expected.column, RuleId::TqrbUnknownElement, "m", std::nullopt};
+        finding.endLine = expected.endLine;
+        finding.endColumn = expected.endColumn;
+        EXPECT_EQ(toJson(findingRange(finding, document, outline)), toJson(expected.expected));
     }
+
+    Finding finding{"f.tqrb", 2, 3, RuleId::TqrbUnknownElement, "m", std::nullopt};
+    EXPECT_FALSE(findingFix(finding));
+    finding.fix = Fix{"replace 'Scirpt' with 'Script'", {{2, 4, 2, 10, 0, 0, "Script"}, {2, 17, 2, 23, 0, 0, "Script"}}};
+    const std::optional<FindingFix> fix = findingFix(finding);
+    ASSERT_TRUE(fix);
+    EXPECT_EQ(fix->title, "replace 'Scirpt' with 'Script'");
+    ASSERT_EQ(fix->edits.size(), 2);
+    EXPECT_EQ(toJson(fix->edits.at(0).range), toJson(Range{{1, 3}, {1, 9}}));
+    EXPECT_EQ(toJson(fix->edits.at(1).range), toJson(Range{{1, 16}, {1, 22}}));
+    EXPECT_EQ(fix->edits.at(1).newText, "Script");
 }
 
 } // namespace

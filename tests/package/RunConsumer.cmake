@@ -68,12 +68,20 @@ if(STEP STREQUAL "install")
     if(DOCS)
         set(reference ${doc}/html/index.html ${doc}/tarnkv${NAME_SUFFIX}.qch ${doc}/tarnkv${NAME_SUFFIX}.tags)
     endif()
+    # kvtool's manual page and completions are named after it, as man and the shells look for them.
+    set(kvtool kvtool${NAME_SUFFIX})
+    set(kvtool_files share/man/man1/${kvtool}.1 share/bash-completion/completions/${kvtool}
+        share/zsh/site-functions/_${kvtool} share/fish/vendor_completions.d/${kvtool}.fish ${doc}/kvtool-rules.md)
     foreach(installed ${headers}/tarnkv_version.h ${doc}/LICENSE ${reference}
-                      ${schemas}/tcmd.xsd ${schemas}/map.xsd ${schemas}/tqrb.xsd ${schemas}/catalog.xml)
+                      ${schemas}/tcmd.xsd ${schemas}/map.xsd ${schemas}/tqrb.xsd ${schemas}/catalog.xml
+                      ${kvtool_files})
         if(NOT EXISTS ${prefix}/${installed})
             message(FATAL_ERROR "not installed: ${installed}")
         endif()
     endforeach()
+    # A SARIF log points to the rules' page where the moved package has it.
+    run(${prefix}/bin/${kvtool} validate --format=sarif ${MINIMAL_HOST_DIR}/../templates)
+    expect_output(${kvtool} "\"informationUri\": \"file://${prefix}/${doc}/kvtool-rules\\.md\"")
 
 elseif(STEP STREQUAL "cmake")
     consume(consumer ${CONSUMER_DIR} "ran Hello with TarnKv ${VERSION}\npicked Line\n")
@@ -127,7 +135,18 @@ elseif(STEP STREQUAL "steps")
     file(WRITE ${templates}/shapes.tcmd
         "<templates>\n    <template name=\"Box\">\n        <property name=\"levl\">1</property>\n"
         "        <parameters/>\n    </template>\n</templates>\n")
-    build_fails(${build} "(^|\n)/[^\n]*/templates/shapes\\.tcmd:3:9: error: unknown template property 'levl'")
+    build_fails(${build} "(^|\n)/[^\n]*/templates/shapes\\.tcmd:3:25: error: unknown template property 'levl'")
+
+    # The same templates under a configuration that switches the rule off pass
+    # the check; turned into a warning, they fail it again, since warnings count
+    # as errors there: a change of the configuration runs the check again.
+    set(config ${WORK_DIR}/checks.kvtool)
+    file(WRITE ${config} "[rules]\ntcmd-unknown-property = off\n")
+    set(checked ${WORK_DIR}/config-check)
+    configure_consumer(${CONFIG_CHECK_DIR} ${checked} -DTEMPLATES=${templates} -DCONFIG=${config})
+    run(${CMAKE_COMMAND} --build ${checked})
+    file(WRITE ${config} "[rules]\ntcmd-unknown-property = warning\n")
+    build_fails(${checked} "shapes\\.tcmd:3:25: warning: unknown template property 'levl'")
 
 elseif(STEP STREQUAL "pkgconfig")
     find_program(PKG_CONFIG pkg-config REQUIRED)

@@ -139,13 +139,13 @@ TEST(TemplateFormatTest, valueChecks)
         EXPECT_FALSE(isInteger(value)) << value;
 
     for (const char* value : {"true", "false"})
-        EXPECT_TRUE(isBoolean(value)) << value;
-    for (const char* value : {"", "True", "FALSE", " true", "true ", "1", "on", "yes"})
-        EXPECT_FALSE(isBoolean(value)) << value;
-    EXPECT_FALSE(isBoolean(QByteArray("true\0", 5)));
+        EXPECT_TRUE(isBoolean(QString::fromUtf8(value))) << value;
+    for (const char* value : {"", "True", "FALSE", " true", "true ", "1", "on", "yes", "tru\xc3\xa9"})
+        EXPECT_FALSE(isBoolean(QString::fromUtf8(value))) << value;
+    EXPECT_FALSE(isBoolean(QString::fromUtf8("true\0", 5)));
 
     for (const char* value : {"on", "off"})
-        EXPECT_TRUE(isSwitch(value)) << value;
+        EXPECT_TRUE(isSwitch(QString::fromUtf8(value))) << value;
     for (const char* value : {"", "On", "OFF", " on", "true", "1"})
-        EXPECT_FALSE(isSwitch(value)) << value;
+        EXPECT_FALSE(isSwitch(QString::fromUtf8(value))) << value;
 }

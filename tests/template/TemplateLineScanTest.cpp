@@ -125,12 +125,42 @@ TEST(TemplateLineScanTest, aLineReadsAlikeWhereverABlockEnds)
             for (const QByteArray& lineEnd : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
                 // The filler's own line ends where the line begins, at offset.
                 const QByteArray rest = lineEnd + c.line + lineEnd + "<template name=\"Next\"/>";
-                MadeUpFile file("", 'x', offset - lineEnd.size(), rest);
-                QByteArray buffer;
-                const LineScan scan = scanTemplateLines(file, buffer);
-                EXPECT_EQ(scan.names, c.names);
-                EXPECT_STREQ(scan.stopReason, c.stopReason);
+                // Read as a stream, and as a device that is no stream.
+                MadeUpFile stream("", 'x', offset - lineEnd.size(), rest);
+                QBuffer stored;
+                stored.setData(QByteArray(int(offset - lineEnd.size()), 'x') + rest);
+                ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+                for (QIODevice* file : {static_cast<QIODevice*>(&stream), static_cast<QIODevice*>(&stored)}) {
+                    QByteArray buffer;
+                    const LineScan scan = scanTemplateLines(*file, buffer);
+                    EXPECT_EQ(scan.names, c.names);
+                    EXPECT_STREQ(scan.stopReason, c.stopReason);
+                    EXPECT_EQ(scan.stopLine, c.stopReason ? 2 : 0);
+                }
             }
+        }
+    }
+}
+
+// The search counts no lines; a stop is on the line that every line end
+// before it makes, LF, CR LF and a CR alone each one, wherever the blocks of
+// reading, or of reading again, cut a CR LF.
+TEST(TemplateLineScanTest, aStopIsOnTheLineThatStopsTheScan)
+{
+    const QByteArray before = "<templates>\n<template name=\"A\"/>\r\n<!-- -->\r";
+    const QByteArray stopping = "\r\n  <template name='B'/>\n<template name=\"C\"/>\n";
+    for (int length = (1 << 16) - 40; length <= (1 << 16) + 20; ++length) {
+        SCOPED_TRACE(length);
+        MadeUpFile stream(before, 'x', length, stopping);
+        QBuffer stored;
+        stored.setData(before + QByteArray(length, 'x') + stopping);
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+        for (QIODevice* file : {static_cast<QIODevice*>(&stream), static_cast<QIODevice*>(&stored)}) {
+            QByteArray buffer;
+            const LineScan scan = scanTemplateLines(*file, buffer);
+            EXPECT_EQ(scan.names, QStringList{"A"});
+            EXPECT_STREQ(scan.stopReason, "template name is not defined");
+            EXPECT_EQ(scan.stopLine, 5);
         }
     }
 }

@@ -316,8 +316,10 @@ TEST_F(TemplateToolsValidateTest, violationsGoOnWhereTheDocumentCanStillBeRead)
                                "      <property name=\"options\">a|b</property>\n"      // 11
                                "    </parameter>\n"
                                "  </parameters>\n"
+                               "  <paramters/>\n"                         // 14
+                               "  <parameters><paramter/></parameters>\n" // 15
                                "</template>\n"
-                               "<template name=\"U\"><property name=\"echo\"></property></template>\n" // 15
+                               "<template name=\"U\"><property name=\"echo\"></property></template>\n" // 17
                                "</templates>\n";
     const QString file = write(QStringLiteral("several.tcmd"), content);
     tools.setParseFunction(Kv::Parameter::OptionType, &rejectAll);
@@ -340,7 +342,10 @@ TEST_F(TemplateToolsValidateTest, violationsGoOnWhereTheDocumentCanStillBeRead)
         {Kind::UnknownProperty, "Unknown parameter property: promtp", 7, 7, "promtp", "T", 1},
         {Kind::UnexpectedElement, "Unexpected element: strin", 8, 46, "strin", "T", 1},
         {Kind::OptionsRejected, "options parsing error", 11, 32, "options", "T", 2},
-        {Kind::EmptyValue, "empty value for property: echo", 15, 20, "echo", "U", 0},
+        // After a parameter, outside every one.
+        {Kind::UnexpectedElement, "Unexpected element: paramters", 14, 3, "paramters", "T", 0},
+        {Kind::UnexpectedElement, "Unexpected element: paramter", 15, 15, "paramter", "T", 0},
+        {Kind::EmptyValue, "empty value for property: echo", 17, 20, "echo", "U", 0},
     };
     const QList<TemplateTools::Violation> found = tools.violations(file);
     ASSERT_EQ(found.size(), int(std::size(expected)));

@@ -140,10 +140,11 @@ TEST_F(KvToolActionsTest, checkReportsWhatThePoolSkipsOrLoses)
     const KvToolRun run = actions({"--check", "act", "--icons", "icons"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out,
-        "act/draw.tqrb:2:5: warning: attribute 'id' is not part of the format and is ignored: an action takes 'name' "
-        "and 'type' [tqrb-unknown-attribute]\n"
         "act/draw.tqrb:2:5: warning: action 'ID_LINE' is defined again at act/more.tqrb:2, and the definition read "
         "last wins [tqrb-redefined]\n"
+        "act/more.tqrb:2:5: note: the definition of 'ID_LINE' read last\n"
+        "act/draw.tqrb:2:43: warning: attribute 'id' is not part of the format and is ignored: an action takes 'name' "
+        "and 'type' [tqrb-unknown-attribute]\n"
         "act/draw.tqrb:3:36: warning: element 'Tooltip' is not part of the format and is ignored [tqrb-unknown-element]\n"
         "act/draw.tqrb:6:9: warning: element 'Condition' is not part of the format and is ignored: names are "
         "case-sensitive, did you mean 'condition'? [tqrb-unknown-element]\n"
@@ -157,11 +158,12 @@ TEST_F(KvToolActionsTest, checkReportsWhatThePoolSkipsOrLoses)
         "[tqrb-widget-incomplete]\n"
         "act/draw.tqrb:20:5: warning: action 'PLAIN' does not start with \"ID_\": ActionPool::action() looks such "
         "a name up as a script, not as a name [tqrb-name-prefix]\n"
-        "act/draw.tqrb:20:5: warning: type \"Toggle\" makes a plain action: types are case-sensitive, did you mean "
-        "\"toggle\"? [tqrb-unknown-type]\n"
         "act/draw.tqrb:20:5: warning: empty script: triggering the action issues an empty command [tqrb-empty-script]\n"
+        "act/draw.tqrb:20:26: warning: type \"Toggle\" makes a plain action: types are case-sensitive, did you mean "
+        "\"toggle\"? [tqrb-unknown-type]\n"
         "act/draw.tqrb:21:9: warning: 'Script' is given again at line 22, which replaces this one "
         "[tqrb-repeated-element]\n"
+        "act/draw.tqrb:22:9: note: the 'Script' that counts\n"
         "act/more.tqrb:5:5: warning: action without a name: give it name=\"ID_...\" [tqrb-unnamed]\n");
     EXPECT_EQ(run.err, "6 actions in 2 files checked: 1 error, 12 warnings\n");
 
@@ -187,8 +189,8 @@ TEST_F(KvToolActionsTest, aFileThePoolCannotReadIsAnErrorWhereThePoolStops)
     // A misplaced element at its start tag; the root's column is not known.
     const QByteArray found = "act/a.tqrb:3:5: error: Unexpected element: Thing [tqrb-malformed]\n"
                              "act/b.tqrb:2:38: error: Expected character data. [tqrb-malformed]\n"
-                             "act/c.tqrb:1: error: Unexpected element: Action, did you mean 'Actions'? "
-                             "[tqrb-malformed]\n";
+                             "act/c.tqrb:1: error: the root element must be 'Actions', not 'Action', did you mean "
+                             "'Actions'? [tqrb-malformed]\n";
 
     const KvToolRun run = actions({"--check", "act"});
     EXPECT_EQ(run.exitCode, 1);
@@ -201,6 +203,37 @@ TEST_F(KvToolActionsTest, aFileThePoolCannotReadIsAnErrorWhereThePoolStops)
     EXPECT_EQ(listed.err, "missing.tqrb: error: no such file or directory [input-not-found]\n" + found);
 }
 
+TEST_F(KvToolActionsTest, aFileOfAnotherFormatIsToldWhatItIsAndWhichCommandJudgesIt)
+{
+    write("tpl/line.tcmd", templateFile({"line"}));
+    write("tpl/.map", "<maps name=\"Tarn\" version=\"Tarn 23.00\">\n</maps>\n");
+    write("act/draw.tqrb", "<Actions name=\"Tarn\" version=\"1700\">\n</Actions>\n");
+    const struct
+    {
+        QStringList arguments;
+        QByteArray found;
+    } cases[] = {
+        {{"actions", "--check", "tpl/line.tcmd"},
+            "tpl/line.tcmd:1: error: the root element must be 'Actions', not 'templates': 'templates' is the root of a "
+            "template file, which \"kvtool validate\" judges [tqrb-malformed]\n"},
+        {{"actions", "--check", "tpl/.map"},
+            "tpl/.map:1: error: the root element must be 'Actions', not 'maps': 'maps' is the root of a template map, "
+            "which \"kvtool check\" judges with the templates of its directory [tqrb-malformed]\n"},
+        {{"validate", "act/draw.tqrb"},
+            "act/draw.tqrb:1: error: the root element must be 'templates', not 'Actions': 'Actions' is the root of an "
+            "action definition file, which \"kvtool actions --check\" judges [tcmd-unexpected-element]\n"},
+        {{"validate", "tpl/.map"},
+            "tpl/.map:1: error: the root element must be 'templates', not 'maps': 'maps' is the root of a template map, "
+            "which \"kvtool check\" judges with the templates of its directory [tcmd-unexpected-element]\n"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.arguments.join(' ').toStdString());
+        const KvToolRun run = kvtool(expected.arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, expected.found);
+    }
+}
+
 TEST_F(KvToolActionsTest, typosOfTypesElementsAndCommandsGetASuggestion)
 {
     write("act/typos.tqrb", "<Actions>\n"
@@ -211,11 +244,11 @@ TEST_F(KvToolActionsTest, typosOfTypesElementsAndCommandsGetASuggestion)
     write("tpl/line.tcmd", templateFile({"line"}));
     write("tpl/shapes.tcmd", templateFile({"arc", "snap"}));
     const QByteArray typos =
-        "act/typos.tqrb:2:5: warning: type \"toogle\" makes a plain action: did you mean \"toggle\"? [tqrb-unknown-type]\n"
         "act/typos.tqrb:2:5: warning: empty script: triggering the action issues an empty command [tqrb-empty-script]\n"
+        "act/typos.tqrb:2:28: warning: type \"toogle\" makes a plain action: did you mean \"toggle\"? [tqrb-unknown-type]\n"
         "act/typos.tqrb:2:42: warning: element 'Scirpt' is not part of the format and is ignored: did you mean "
         "'Script'? [tqrb-unknown-element]\n"
-        "act/typos.tqrb:3:5: warning: attribute 'nmae' is not part of the format and is ignored: an action takes "
+        "act/typos.tqrb:3:42: warning: attribute 'nmae' is not part of the format and is ignored: an action takes "
         "'name' and 'type', did you mean 'name'? [tqrb-unknown-attribute]\n";
     // A type far from every type of the format names a plain action on purpose.
     const KvToolRun run = actions({"--check", "act"});

@@ -48,15 +48,18 @@ TEST_F(KvToolCheckTest, everyWayOfMissingATemplateIsFound)
             {{"a.tcmd", templateFile({"dup", "a2"})}, {"B.tcmd", templateFile({"dup", "b2"})}},
             "tpl/a.tcmd:2:5: warning: template 'dup' is also defined at tpl/B.tcmd:2, where the pool looks for it "
             "(tpl/B.tcmd comes later in name order, ignoring case); this definition counts only when its file "
-            "happens to be read first [tcmd-redefined-elsewhere]\n"},
+            "happens to be read first [tcmd-redefined-elsewhere]\n"
+            "tpl/B.tcmd:2:5: note: the definition of 'dup' that a request gets\n"},
         {"the map goes before the file name",
             {{"dup.tcmd", templateFile({"dup"})}, {"all.tcmd", templateFile({"dup", "other"})}},
             "tpl/dup.tcmd:2:5: warning: template 'dup' is also defined at tpl/all.tcmd:2, where the pool looks for it "
             "(the map, which has it from tpl/all.tcmd, goes before the file name); this definition counts only when "
-            "its file happens to be read first [tcmd-redefined-elsewhere]\n"},
+            "its file happens to be read first [tcmd-redefined-elsewhere]\n"
+            "tpl/all.tcmd:2:5: note: the definition of 'dup' that a request gets\n"},
         {"a name twice in one file: the later one wins", {{"f.tcmd", templateFile({"x", "y", "x"})}},
             "tpl/f.tcmd:2:5: warning: template 'x' is defined again at line 6 of this file, and the later definition "
-            "replaces this one [tcmd-redefined-in-file]\n"},
+            "replaces this one [tcmd-redefined-in-file]\n"
+            "tpl/f.tcmd:6:5: note: the later definition of 'x'\n"},
         {"a start tag over two lines beside another template",
             {{"shapes.tcmd", templateFile({"circle"}).replace("</templates>\n", "") + splitTag.mid(12)}},
             "tpl/shapes.tcmd:4:5: error: template 'arc' cannot be found: " + Invisible
@@ -68,13 +71,32 @@ TEST_F(KvToolCheckTest, everyWayOfMissingATemplateIsFound)
             {{"arcs.tcmd", splitTag}, {"b.tcmd", templateFile({"arc", "b"})}},
             "tpl/arcs.tcmd:2:5: warning: template 'arc' is also defined at tpl/b.tcmd:2, where the pool looks for it "
             "(this one's start tag is invisible to the map builder); this definition counts only when its file "
-            "happens to be read first [tcmd-redefined-elsewhere]\n"},
+            "happens to be read first [tcmd-redefined-elsewhere]\n"
+            "tpl/b.tcmd:2:5: note: the definition of 'arc' that a request gets\n"},
         {"a line whose first quoted text is not the name",
             {{"q.tcmd", "<templates>\n    <template name='N'><!-- \"7\" -->\n    </template>\n</templates>\n"}},
             "tpl/q.tcmd: warning: the map builder reads the name '7' from a template line of this file, but no "
             "template here bears it: the name must be the line's first double-quoted value [tcmd-misread-name]\n"
             "tpl/q.tcmd:2:5: error: template 'N' cannot be found: "
                 + Invisible + ", and no file is named \"N.tcmd\" [tcmd-unfindable]\n"},
+        {"a name in single quotes stops the scan, and the templates after it go unmapped",
+            {{"sq.tcmd", "<templates>\n    <template name=\"first\">\n    </template>\n    <template name='Single'>\n"
+                         "    </template>\n    <template name=\"after\">\n    </template>\n</templates>\n"}},
+            "tpl/sq.tcmd:4:5: error: template 'Single' cannot be found: " + Invisible
+                + ", and no file is named \"Single.tcmd\" [tcmd-unfindable]\n"
+                  "tpl/sq.tcmd:4:5: warning: the map builder's scan of this file stops at this template line "
+                  "(\"template name is not defined\"): it needs a name as the line's first double-quoted value, so "
+                  "the templates after it are not mapped: 'after' [tcmd-scan-stopped]\n"
+                  "tpl/sq.tcmd:6:5: error: template 'after' cannot be found: the map builder's scan of this file stops "
+                  "at line 4, before its start tag, and no file is named \"after.tcmd\" [tcmd-unfindable]\n"},
+        {"a comment line that looks like a start tag stops the scan before the only template",
+            {{"arc.tcmd", "<templates>\n<!--\n  <template lines are kept whole\n-->\n    <template name=\"arc\">\n"
+                          "    </template>\n</templates>\n"}},
+            "tpl/arc.tcmd:3: warning: the map builder's scan of this file stops at this template line (\"template "
+            "name is not defined\"): it needs a name as the line's first double-quoted value, so the templates after "
+            "it are not mapped: 'arc' [tcmd-scan-stopped]\n"
+            "tpl/arc.tcmd:5:5: warning: template 'arc' is found only by its file name: the map builder's scan of this "
+            "file stops at line 3, before its start tag [tcmd-found-by-file-name-only]\n"},
         {"references stay undecoded on a template line", {{"r.tcmd", templateFile({"a&amp;b", "c"})}},
             "tpl/r.tcmd: warning: the map builder reads the name 'a&amp;b' from a template line of this file, but no "
             "template here bears it: the name must be the line's first double-quoted value [tcmd-misread-name]\n"
@@ -83,7 +105,8 @@ TEST_F(KvToolCheckTest, everyWayOfMissingATemplateIsFound)
         {"a file named after a template it does not define",
             {{"line.tcmd", templateFile({"arc"})}, {"other.tcmd", templateFile({"line", "z"})}},
             "tpl/line.tcmd: warning: the file is named after template 'line', which it does not define: 'line' is in "
-            "tpl/other.tcmd [tcmd-file-name-mismatch]\n"},
+            "tpl/other.tcmd [tcmd-file-name-mismatch]\n"
+            "tpl/other.tcmd:2:5: note: template 'line' is defined here\n"},
         {"a name that differs from the file name in case only", {{"Box.tcmd", templateFile({"box"})}},
             "tpl/Box.tcmd:2:5: warning: template 'box' differs from the file name only in letter case, so the file "
             "name does not find it, only the map does [tcmd-file-name-case]\n"},
@@ -115,6 +138,36 @@ TEST_F(KvToolCheckTest, everyWayOfMissingATemplateIsFound)
     }
 }
 
+TEST_F(KvToolCheckTest, aFileGivenForADirectoryIsToldWhatItIsAndWhichCommandJudgesIt)
+{
+    write("tpl/line.tcmd", templateFile({"line"}));
+    write("tpl/.map", "<maps name=\"Tarn\" version=\"Tarn 23.00\">\n</maps>\n");
+    write("act/draw.tqrb", "<Actions name=\"Tarn\" version=\"1700\">\n</Actions>\n");
+    write("notes.txt", "not a template");
+    const struct
+    {
+        const char* path;
+        QByteArray found;
+    } cases[] = {
+        {"tpl/line.tcmd", "tpl/line.tcmd: error: is no directory: check takes template directories; this is a template "
+                          "file, which \"kvtool validate\" judges, and \"kvtool check tpl\" checks its directory "
+                          "[input-wrong-kind]\n"},
+        {"tpl/.map", "tpl/.map: error: is no directory: check takes template directories; this is a template map, "
+                     "which \"kvtool check\" judges with the templates of its directory: \"kvtool check tpl\" "
+                     "[input-wrong-kind]\n"},
+        {"act/draw.tqrb", "act/draw.tqrb: error: is no directory: check takes template directories; this is an action "
+                          "definition file, which \"kvtool actions --check\" judges [input-wrong-kind]\n"},
+        {"notes.txt", "notes.txt: error: is no directory: check takes template directories [input-wrong-kind]\n"},
+        {"missing", "missing: error: no such directory [input-not-found]\n"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.path);
+        const KvToolRun run = check({expected.path});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, expected.found);
+    }
+}
+
 TEST_F(KvToolCheckTest, aSavedMapIsComparedWithAFreshScan)
 {
     write("tpl/a.tcmd", templateFile({"a1", "a2"}));
@@ -134,8 +187,10 @@ TEST_F(KvToolCheckTest, aSavedMapIsComparedWithAFreshScan)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out,
         "tpl/.map: error: missing map entry 'b1': a fresh scan maps it to tpl/b.tcmd [map-missing-entry]\n"
+        "tpl/b.tcmd:2:5: note: a fresh scan finds 'b1' here\n"
         "tpl/.map:4:5: error: moved map entry 'a2': it points to tpl/b.tcmd, but a fresh scan maps it "
         "to tpl/a.tcmd [map-moved-entry]\n"
+        "tpl/a.tcmd:4:5: note: a fresh scan finds 'a2' here\n"
         "tpl/.map:6:5: warning: stale map entry 'c': not needed, as the file name finds tpl/c.tcmd "
         "[map-unneeded-entry]\n"
         "tpl/.map:7:5: error: stale map entry 'gone': tpl/gone.tcmd does not exist [map-stale-entry]\n"
@@ -208,10 +263,12 @@ TEST_F(KvToolCheckTest, jsonHasTheDirectoriesTheFindingsAndTheSummary)
     EXPECT_EQ(findings.at(0).toObject(), (QJsonObject{{"file", "nodir"}, {"severity", "error"},
                                              {"rule", "input-not-found"}, {"message", "no such directory"}}));
     EXPECT_EQ(findings.at(1).toObject(),
-        (QJsonObject{{"file", "tpl/f.tcmd"}, {"line", 2}, {"column", 5}, {"severity", "warning"},
-            {"rule", "tcmd-redefined-in-file"},
+        (QJsonObject{{"file", "tpl/f.tcmd"}, {"line", 2}, {"column", 5}, {"endLine", 2}, {"endColumn", 14},
+            {"severity", "warning"}, {"rule", "tcmd-redefined-in-file"},
             {"message", "template 'x' is defined again at line 4 of this file, and the later definition replaces "
-                        "this one"}}));
+                        "this one"},
+            {"related", QJsonArray{QJsonObject{{"file", "tpl/f.tcmd"}, {"line", 4}, {"column", 5},
+                            {"message", "the later definition of 'x'"}}}}}));
     EXPECT_EQ(findings.at(2).toObject().value("message").toString(),
         "the loader rejects this file, so a pool takes none of its templates");
     // Every violation of the file, the library's words beside the tool's.

@@ -84,7 +84,7 @@ TEST_F(KvToolInputTest, controlCharactersOfANameAreEscapedInTextOutput)
     write(QString::fromUtf8("act/red" + Hostile + ".tqrb"), OneAction);
     ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromUtf8("empty" + Hostile)));
     const QByteArray finding = "tpl/red" + HostileShown
-                               + ".tcmd:3:9: error: unknown template property 'levl' of template 'T', did you mean "
+                               + ".tcmd:3:25: error: unknown template property 'levl' of template 'T', did you mean "
                                  "'level'? [tcmd-unknown-property]\n";
     const struct
     {
@@ -93,7 +93,7 @@ TEST_F(KvToolInputTest, controlCharactersOfANameAreEscapedInTextOutput)
     } cases[] = {
         {{"validate", "tpl"}, finding},
         {{"check", "tpl"}, finding},
-        {{"validate", "--color=always", "tpl"}, "\x1b[1mtpl/red" + HostileShown + ".tcmd:3:9:\x1b[0m "},
+        {{"validate", "--color=always", "tpl"}, "\x1b[1mtpl/red" + HostileShown + ".tcmd:3:25:\x1b[0m "},
         {{"validate", "no" + Hostile + ".tcmd"},
             "no" + HostileShown + ".tcmd: error: no such file or directory [input-not-found]\n"},
         {{"validate", "empty" + Hostile},

@@ -63,6 +63,22 @@ TEST_F(KvToolMapTest, buildWriteAndShowGiveOneMap)
     EXPECT_FALSE(checked.out.contains(".map")) << checked.out.toStdString();
 }
 
+TEST_F(KvToolMapTest, aScanThatStopsInAFileIsSaidWithItsPlace)
+{
+    write("tpl/shapes.tcmd", "<templates>\n    <template name=\"circle\">\n    </template>\n    <template name=''>\n"
+                             "    </template>\n    <template name=\"arc\">\n    </template>\n</templates>\n");
+    const KvToolRun built = map({"build", "tpl"});
+    EXPECT_EQ(built.exitCode, 0);
+    EXPECT_EQ(built.out, "circle\ttpl/shapes.tcmd\n");
+    EXPECT_EQ(built.err, "kvtool: tpl/shapes.tcmd:4: the scan of this file stops at this template line (\"template "
+                         "name is not defined\"): the templates after it are not mapped; \"kvtool check tpl\" names "
+                         "them\n");
+    const QJsonArray stops = map({"build", "--format=json", "tpl"}).json().value("scanStops").toArray();
+    ASSERT_EQ(stops.size(), 1);
+    EXPECT_EQ(stops.at(0).toObject(),
+        (QJsonObject{{"file", "tpl/shapes.tcmd"}, {"line", 4}, {"reason", "template name is not defined"}}));
+}
+
 TEST_F(KvToolMapTest, jsonListsTheEntriesInNameOrder)
 {
     write("tpl/shapes.tcmd", templateFile({"circle", "arc"}));

@@ -73,7 +73,7 @@ TEST(KvToolRulesTest, rulesListsEveryRuleWithItsSeverityAndWhatItFinds)
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(names.contains(name));
         names.append(name);
-        EXPECT_TRUE(QRegularExpression("^(input|tcmd|map|tqrb|ts)(-[a-z0-9]+)+$").match(name).hasMatch());
+        EXPECT_TRUE(QRegularExpression("^(input|tcmd|map|tqrb|ts|suppression)(-[a-z0-9]+)+$").match(name).hasMatch());
         EXPECT_TRUE(rule.value("severity") == "error" || rule.value("severity") == "warning");
         EXPECT_FALSE(rule.value("summary").toString().isEmpty());
         // One line each in the text form, the name first.

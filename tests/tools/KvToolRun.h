@@ -14,8 +14,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <csignal>
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 inline void PrintTo(const QJsonObject& object, std::ostream* os)
 {
@@ -134,6 +143,70 @@ inline KvToolRun kvtoolWithBytes(const QList<QByteArray>& arguments, const QStri
     return runUntilDeadline(QStringLiteral("/bin/sh"),
         {QStringLiteral("-c"), QString::fromLatin1(script), QStringLiteral(KVTOOL_PATH)}, workingDirectory,
         FilePermissions::AsInherited);
+}
+
+// A run of kvtool whose peak resident memory is taken from the system: its
+// exit code, its peak in KiB, and its standard output and error together.
+struct MeasuredRun
+{
+    int exitCode = -1;
+    long long peakKiB = -1;
+    QByteArray output;
+};
+
+// Runs kvtool as a child of this process alone, waited for with a deadline
+// and killed past it, which fails the test.
+inline MeasuredRun measuredKvtool(const QStringList& arguments, const QString& workingDirectory,
+    std::chrono::seconds deadline = std::chrono::seconds(60))
+{
+    MeasuredRun run;
+    QTemporaryDir scratch;
+    const QByteArray outputFile = QFile::encodeName(scratch.filePath(QStringLiteral("output")));
+    const QByteArray directory = QFile::encodeName(workingDirectory);
+    // Everything the child needs is made before it forks: a child of a program
+    // with threads may only make calls that are safe in a signal handler.
+    std::vector<QByteArray> words{QByteArray(KVTOOL_PATH)};
+    for (const QString& argument : arguments)
+        words.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int output = open(outputFile.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (output < 0 || chdir(directory.constData()) != 0)
+            _exit(127);
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
+        execv(argv.front(), argv.data());
+        _exit(127);
+    }
+    if (pid < 0) {
+        ADD_FAILURE() << "kvtool did not start";
+        return run;
+    }
+    int status = 0;
+    struct rusage usage = {};
+    const auto waitFor = [&](std::chrono::seconds timeout) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        pid_t ended = 0;
+        while ((ended = wait4(pid, &status, WNOHANG, &usage)) == 0 && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return ended == pid;
+    };
+    if (!waitFor(deadline)) {
+        kill(pid, SIGKILL);
+        waitFor(std::chrono::seconds(10));
+        ADD_FAILURE() << "kvtool did not finish in time: " << arguments.join(' ').toStdString();
+        return run;
+    }
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peakKiB = usage.ru_maxrss;
+    QFile output(QFile::decodeName(outputFile));
+    if (output.open(QIODevice::ReadOnly))
+        run.output = output.readAll();
+    return run;
 }
 
 // The ground of every kvtool test: a directory of its own, which kvtool runs in.

@@ -11,7 +11,7 @@ TEST(KvToolTest, everyCommandExplainsItselfOnTheStandardOutput)
         for (const char* help : {"--help", "-h"}) {
             const KvToolRun run = kvtool(command + QStringList{help});
             EXPECT_EQ(run.exitCode, 0);
-            EXPECT_TRUE(run.out.startsWith("Usage: kvtool " + command.join(' ').toUtf8() + " "))
+            EXPECT_TRUE(run.out.startsWith("Usage: " KVTOOL_NAME " " + command.join(' ').toUtf8() + " "))
                 << run.out.toStdString();
             EXPECT_TRUE(run.out.contains("Exit status: 0 when nothing was found"));
             EXPECT_EQ(run.err, "");
@@ -29,7 +29,8 @@ TEST(KvToolTest, theVersionIsTheProjects)
     for (const QStringList& arguments : {QStringList{"--version"}, QStringList{"validate", "--version"}}) {
         const KvToolRun run = kvtool(arguments);
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.out, "kvtool " KVTOOL_VERSION "\n");
+        // The Qt it runs on named, as a kvtool of each Qt may be installed.
+        EXPECT_EQ(run.out, KVTOOL_NAME " " KVTOOL_VERSION " (Qt " + QByteArray(qVersion()) + ")\n");
     }
 }
 
@@ -48,13 +49,14 @@ TEST(KvToolTest, usageErrorsExitWithTwoAndLeaveTheStandardOutputEmpty)
         {{"Check", "x"}, "kvtool: unknown command \"Check\", did you mean \"check\"?\n"},
         {{"validate", "--frob", "x"}, "kvtool: unknown option \"--frob\"\n"},
         {{"validate", "--fromat=json", "x"}, "kvtool: unknown option \"--fromat\", did you mean \"--format\"?\n"},
-        {{"check", "--format=xml", "x"}, "kvtool: unknown format \"xml\": use \"text\", \"json\", \"sarif\"\n"},
+        {{"check", "--format=xml", "x"},
+            "kvtool: unknown format \"xml\": use \"text\", \"json\", \"sarif\", \"github\", \"junit\"\n"},
         {{"check", "--format=sarf", "x"}, "kvtool: unknown format \"sarf\", did you mean \"sarif\"?\n"},
         {{"show", "--format=sarif", "x"}, "kvtool: unknown format \"sarif\": use \"text\", \"json\"\n"},
         {{"validate", "--disable", "tcmd-unknown-propety", "x"},
             "kvtool: --disable tcmd-unknown-propety: unknown rule, did you mean 'tcmd-unknown-property'?\n"},
         {{"check", "--enable", "everything", "x"},
-            "kvtool: --enable everything: unknown rule; \"kvtool rules\" lists them\n"},
+            "kvtool: --enable everything: unknown rule; \"" KVTOOL_NAME " rules\" lists them\n"},
         {{"validate", "--jobs", "0", "x"}, "kvtool: --jobs 0: expected a number of threads, 1 or more\n"},
         {{"validate", "--color=sometimes", "x"}, "kvtool: --color: use \"auto\", \"always\" or \"never\"\n"},
         {{"map"}, "kvtool: missing command: build or show\n"},
@@ -65,7 +67,7 @@ TEST(KvToolTest, usageErrorsExitWithTwoAndLeaveTheStandardOutputEmpty)
         {{"actions", "--icons", "/no/such/dir", "x"}, "kvtool: --icons /no/such/dir: no such directory\n"},
         {{"rules", "tcmd-unknown-propety"},
             "kvtool: unknown rule \"tcmd-unknown-propety\", did you mean \"tcmd-unknown-property\"?\n"},
-        {{"rules", "everything"}, "kvtool: unknown rule \"everything\"; \"kvtool rules\" lists them\n"},
+        {{"rules", "everything"}, "kvtool: unknown rule \"everything\"; \"" KVTOOL_NAME " rules\" lists them\n"},
         {{"rules", "--format=sarif"}, "kvtool: unknown format \"sarif\": use \"text\", \"json\", \"markdown\"\n"},
     };
     for (const auto& expected : cases) {

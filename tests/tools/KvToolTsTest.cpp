@@ -1,4 +1,6 @@
 #include "KvToolRun.h"
+#include "support/HostileDocuments.h"
+#include "support/PeakMemory.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
@@ -419,6 +421,47 @@ TEST_F(KvToolTsTest, inputThatCannotBeReadLeavesTheTsFileAsItWasAndAFileWithAnEr
     const QMap<QString, Entry> entries = entriesOf(path(QStringLiteral("t.ts")));
     EXPECT_EQ(entries.keys(), (QList<QString>{"ID_A|A", "ID_A|Read"}));
     EXPECT_EQ(entries.value(QStringLiteral("ID_A|A")).type, QStringLiteral("vanished"));
+}
+
+// An existing .ts file is read as the library reads its own files: one that
+// would expand to 10^8 characters, in any disguise, or that holds an element
+// Qt would take seconds over, gives exit 2 quickly, in bounded memory, and is
+// left byte for byte as it was.
+TEST_F(KvToolTsTest, anExistingTsFileThatCannotBeReadInBoundsIsLeftAsItWas)
+{
+    using namespace HostileDocuments;
+    write("in.tcmd", WideTemplate);
+    const QString body = QStringLiteral("<TS version=\"2.1\"><context><name>REFERENCES</name></context></TS>\n");
+    struct Case
+    {
+        QString what;
+        QByteArray ts;
+        QByteArray error;
+    };
+    QList<Case> cases;
+    for (const int disguise : {Plain, QuoteInInstruction, LongCharacterReference, Utf7}) {
+        cases.append({disguiseName(disguise), entityBomb(disguise, QStringLiteral("TS"), body),
+            "Entities expand to more characters than the document's expansion limit."});
+    }
+    // Qt compares each attribute with every other: 10^5 of them took 16 s.
+    cases.append({QStringLiteral("10^5 attributes"),
+        "<TS version=\"2.1\">" + elementWithAttributes(QStringLiteral("context"), 100000).toUtf8() + "</TS>\n",
+        "An element has more than 256 attributes."});
+    write("good.ts", "<TS version=\"2.1\"></TS>\n");
+    const MeasuredRun good = measuredKvtool({"ts", "in.tcmd", "-o", "good.ts"}, dir.path());
+    EXPECT_EQ(good.exitCode, 0) << good.output.toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what.toStdString());
+        write("bad.ts", c.ts);
+        const MeasuredRun run = measuredKvtool({"ts", "in.tcmd", "-o", "bad.ts"}, dir.path(), std::chrono::seconds(10));
+        EXPECT_EQ(run.exitCode, 2) << run.output.toStdString();
+        EXPECT_TRUE(run.output.contains("bad.ts: error: cannot be updated: ")) << run.output.toStdString();
+        EXPECT_TRUE(run.output.contains(c.error)) << run.output.toStdString();
+        EXPECT_EQ(contentOf(path(QStringLiteral("bad.ts"))), c.ts);
+        if (peakMemoryIsMeaningful) {
+            EXPECT_LT(run.peakKiB - good.peakKiB, 64 * 1024) << "KiB more at the peak";
+        }
+    }
 }
 
 // The committed translation of the samples is what kvtool makes of them now:

@@ -90,12 +90,12 @@ TEST_F(KvToolValidateTest, eachViolationIsACompilerLineWithItsRuleAtTheStartOfIt
     const KvToolRun run = validate({"tpl/"});
     EXPECT_EQ(run.exitCode, 1);
     // In name order ignoring case, and nothing of the library's own messages.
+    // At the library's token, but for a property's name, which is placed at itself.
     const QList<QByteArray> lines = run.out.split('\n');
     ASSERT_EQ(lines.size(), 4) << run.out.toStdString();
-    EXPECT_TRUE(lines.at(0).startsWith(firstPlace("tpl/A.tcmd")));
     EXPECT_TRUE(lines.at(1).startsWith(firstPlace("tpl/b.tcmd")));
     EXPECT_TRUE(lines.at(2).startsWith(firstPlace("tpl/d.tcmd")));
-    EXPECT_TRUE(lines.at(0).startsWith("tpl/A.tcmd:3:9: error: unknown template property 'colour' of template 'T': "
+    EXPECT_TRUE(lines.at(0).startsWith("tpl/A.tcmd:3:25: error: unknown template property 'colour' of template 'T': "
                                        "the template properties are "))
         << lines.at(0).toStdString();
     EXPECT_TRUE(lines.at(0).endsWith(" [tcmd-unknown-property]"));
@@ -210,8 +210,8 @@ TEST_F(KvToolValidateTest, jsonHasTheFilesTheViolationsAndTheSummary)
     // The library's own words and place go along, its column from 0 just past the token.
     const TemplateTools::Violation library = firstViolation("tpl/bad.tcmd");
     EXPECT_EQ(violations.at(1).toObject(),
-        (QJsonObject{{"file", "tpl/bad.tcmd"}, {"line", 3}, {"column", 38}, {"severity", "error"},
-            {"rule", "tcmd-wrong-value"},
+        (QJsonObject{{"file", "tpl/bad.tcmd"}, {"line", 3}, {"column", 38}, {"endLine", 3}, {"endColumn", 42},
+            {"severity", "error"}, {"rule", "tcmd-wrong-value"},
             {"message", "property 'auto_repeat' of template 'T' expects on or off, got 'true'"},
             {"library", QJsonObject{{"text", "property value error: true"}, {"line", 3}, {"column", 52}}}}));
     EXPECT_EQ(library.text, "property value error: true");
@@ -243,9 +243,10 @@ TEST_F(KvToolValidateTest, twoThousandFilesAreAllValidatedAndInParallelAsSeriall
         if (warned)
             expected.append(
                 QStringLiteral("many/d%1/").arg(i / 300) + name
-                + ":2:5: warning: parameters 1 and 2 of template 'T' share luid 1, so the host cannot tell them "
+                + ":4:25: warning: parameters 1 and 2 of template 'T' share luid 1, so the host cannot tell them "
                   "apart: give each parameter its own luid (a parameter without one has luid 1) "
-                  "[tcmd-duplicate-luid]");
+                  "[tcmd-duplicate-luid]\n"
+                + QStringLiteral("many/d%1/").arg(i / 300) + name + ":4:13: note: parameter 1 has luid 1 too");
     }
 
     const KvToolRun serial = validate({"--jobs", "1", "many"});
@@ -280,39 +281,40 @@ TEST_F(KvToolValidateTest, aFileWithSeveralMistakesIsFixedFromOneRun)
                       "</templates>\n");
     const KvToolRun run = validate({"--caret=always", "box.tcmd"});
     EXPECT_EQ(run.exitCode, 1);
+    // The caret at the start of the token, "~" under the rest of it: the
+    // attribute, the property's name, the value.
     const QByteArray expected =
-        "box.tcmd:3:5: error: unknown template property 'levl' of template 'box', did you mean 'level'? "
+        "box.tcmd:3:21: error: unknown template property 'levl' of template 'box', did you mean 'level'? "
         "[tcmd-unknown-property]\n"
         "     3 |     <property name=\"levl\">1</property>\n"
-        "       |     ^\n"
+        "       |                     ^~~~\n"
         "box.tcmd:5:7: error: element 'paramter' is not allowed in 'parameters' of template 'box': it takes "
         "'parameter', did you mean 'parameter'? [tcmd-unexpected-element]\n"
         "     5 |       <paramter luid=\"1\"/>\n"
-        "       |       ^\n"
-        "box.tcmd:6:7: error: unknown attribute 'tpye' of parameter 1 ('Radius'): a parameter takes 'luid', 'type', "
+        "       |       ^~~~~~~~~\n"
+        "box.tcmd:6:27: error: unknown attribute 'tpye' of parameter 1 ('Radius'): a parameter takes 'luid', 'type', "
         "'description', 'trigger' and 'checker', did you mean 'type'? [tcmd-unexpected-attribute]\n"
         "     6 |       <parameter luid=\"2\" tpye=\"point\" description=\"Radius\">\n"
-        "       |       ^\n"
-        "box.tcmd:7:9: error: unknown parameter property 'promtp' of parameter 1 ('Radius'), did you mean 'prompt'? "
+        "       |                           ^~~~~~~~~~~~\n"
+        "box.tcmd:7:25: error: unknown parameter property 'promtp' of parameter 1 ('Radius'), did you mean 'prompt'? "
         "[tcmd-unknown-property]\n"
         "     7 |         <property name=\"promtp\">Pick</property>\n"
-        "       |         ^\n"
+        "       |                         ^~~~~~\n"
         "box.tcmd:8:37: error: property 'disable_hi' of parameter 1 ('Radius') expects true or false, got 'ture', "
         "did you mean 'true'? [tcmd-wrong-value]\n"
         "     8 |         <property name=\"disable_hi\">ture</property>\n"
-        "       |                                     ^\n"
-        "box.tcmd:10:7: error: attribute 'type' of parameter 2 expects a parameter type (null, string, number, "
+        "       |                                     ^~~~\n"
+        "box.tcmd:10:27: error: attribute 'type' of parameter 2 expects a parameter type (null, string, number, "
         "distance, angle, point, entity, option, continue, form, window, command, pin, optgroup), got 'pint', did "
         "you mean 'point'? [tcmd-wrong-attribute-value]\n"
         "    10 |       <parameter luid=\"3\" type=\"pint\" trigger=\"True\"/>\n"
-        "       |       ^\n"
-        "box.tcmd:10:7: error: attribute 'trigger' of parameter 2 expects true or false, got 'True', did you mean "
+        "       |                           ^~~~~~~~~~~\n"
+        "box.tcmd:10:39: error: attribute 'trigger' of parameter 2 expects true or false, got 'True', did you mean "
         "'true'? [tcmd-wrong-attribute-value]\n"
         "    10 |       <parameter luid=\"3\" type=\"pint\" trigger=\"True\"/>\n"
-        "       |       ^\n";
+        "       |                                       ^~~~~~~~~~~~~~\n";
     EXPECT_EQ(run.out, expected);
     // The first is the library's.
-    EXPECT_TRUE(run.out.startsWith(firstPlace("box.tcmd")));
     EXPECT_EQ(firstViolation("box.tcmd").text, "Unknown template property: levl");
     EXPECT_EQ(run.err, "1 file checked: 7 errors, 0 warnings\n");
 
@@ -321,7 +323,7 @@ TEST_F(KvToolValidateTest, aFileWithSeveralMistakesIsFixedFromOneRun)
     EXPECT_EQ(plain.out.count('\n'), 7);
     EXPECT_FALSE(plain.out.contains("\x1b["));
     const KvToolRun coloured = validate({"--color=always", "box.tcmd"});
-    EXPECT_TRUE(coloured.out.startsWith("\x1b[1mbox.tcmd:3:5:\x1b[0m \x1b[1;31merror:\x1b[0m"))
+    EXPECT_TRUE(coloured.out.startsWith("\x1b[1mbox.tcmd:3:21:\x1b[0m \x1b[1;31merror:\x1b[0m"))
         << coloured.out.toStdString();
 }
 
@@ -334,7 +336,9 @@ TEST_F(KvToolValidateTest, theCaretLineOfALongLineShowsTheTokenAndWhatIsAroundIt
             text += "\xf0\x9f\x98\x80";
         return text;
     };
+    // The finding's token is the property's name, 16 code units into the element.
     const QByteArray property = "<property name=\"levl\">1</property>";
+    const int nameAt = 16;
     const QByteArray start = "<templates><template name=\"T\">";
     const QByteArray end = "</template></templates>\n";
     const struct
@@ -347,23 +351,26 @@ TEST_F(KvToolValidateTest, theCaretLineOfALongLineShowsTheTokenAndWhatIsAroundIt
         QByteArray caret;
     } cases[] = {
         {"far in", QByteArray(5000, ' '), QByteArray(5000, ' '),
-            "..." + QByteArray(60, ' ') + property + QByteArray(66, ' ') + "...", QByteArray(63, ' ')},
+            "..." + QByteArray(60 - nameAt, ' ') + property + QByteArray(66 + nameAt, ' ') + "...",
+            QByteArray(63, ' ')},
         {"near the end", QByteArray(5000, ' '), "", "..." + QByteArray(103, ' ') + property + end.chopped(1),
-            QByteArray(106, ' ')},
+            QByteArray(106 + nameAt, ' ')},
         {"near the start", "", QByteArray(5000, ' '), start + property + QByteArray(96, ' ') + "...",
-            QByteArray(start.size(), ' ')},
+            QByteArray(start.size() + nameAt, ' ')},
         {"tabs kept", QByteArray(300, '\t'), "", "..." + QByteArray(103, '\t') + property + end.chopped(1),
-            "   " + QByteArray(103, '\t')},
+            "   " + QByteArray(103, '\t') + QByteArray(nameAt, ' ')},
         // The window would start in the second half of a surrogate pair.
         {"characters whole", smiles(50) + "x", QByteArray(5000, ' '),
-            "..." + smiles(30) + "x" + property + QByteArray(66, ' ') + "...", QByteArray(64, ' ')},
+            "..." + smiles(30 - nameAt / 2) + "x" + property + QByteArray(66 + nameAt, ' ') + "...",
+            QByteArray(64, ' ')},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.title);
         write("long.tcmd", start + expected.before + property + expected.after + end);
         const KvToolRun run = validate({"--caret=always", "long.tcmd"});
         // In UTF-16 code units.
-        const QByteArray column = QByteArray::number(start.size() + QString::fromUtf8(expected.before).size() + 1);
+        const QByteArray column = QByteArray::number(
+            start.size() + QString::fromUtf8(expected.before).size() + nameAt + 1);
         EXPECT_EQ(run.out, "long.tcmd:1:" + column
                                + ": error: unknown template property 'levl' of template 'T', "
                                  "did you mean 'level'? [tcmd-unknown-property]\n"
@@ -371,7 +378,7 @@ TEST_F(KvToolValidateTest, theCaretLineOfALongLineShowsTheTokenAndWhatIsAroundIt
                                + expected.shown
                                + "\n"
                                  "       | "
-                               + expected.caret + "^\n");
+                               + expected.caret + "^~~~\n");
     }
 }
 
@@ -398,7 +405,7 @@ TEST_F(KvToolValidateTest, rulesAreSwitchedByNameAndWarningsFailOnlyWhenAsked)
         EXPECT_EQ(run.exitCode, expected.exitCode);
         QList<QByteArray> rules;
         for (const QByteArray& line : run.out.split('\n')) {
-            if (!line.isEmpty())
+            if (!line.isEmpty() && !line.contains(": note: "))
                 rules.append(line.mid(line.lastIndexOf('[') + 1).chopped(1));
         }
         EXPECT_EQ(rules, expected.rules) << run.out.toStdString();
@@ -458,6 +465,8 @@ TEST_F(KvToolValidateTest, sarifHasTheRulesAndTheResultsWithTheirPlaces)
 
     const QJsonArray results = runs.at(0).toObject().value("results").toArray();
     ASSERT_EQ(results.size(), 3);
+    // From the start to just past the end: the token's range, else one
+    // character; a finding about a whole file at its start.
     const struct
     {
         const char* ruleId;
@@ -465,10 +474,12 @@ TEST_F(KvToolValidateTest, sarifHasTheRulesAndTheResultsWithTheirPlaces)
         const char* uri;
         int line;
         int column;
+        int endLine;
+        int endColumn;
     } expected[] = {
-        {"input-not-found", "error", "missing.tcmd", 0, 0},
-        {"tcmd-duplicate-luid", "warning", "tpl/luids.tcmd", 2, 5},
-        {"tcmd-wrong-value", "error", "tpl/my%20box.tcmd", 3, 32},
+        {"input-not-found", "error", "missing.tcmd", 1, 1, 1, 1},
+        {"tcmd-duplicate-luid", "warning", "tpl/luids.tcmd", 3, 25, 3, 26},
+        {"tcmd-wrong-value", "error", "tpl/my%20box.tcmd", 3, 32, 3, 36},
     };
     for (int i = 0; i < results.size(); ++i) {
         SCOPED_TRACE(expected[i].ruleId);
@@ -483,5 +494,141 @@ TEST_F(KvToolValidateTest, sarifHasTheRulesAndTheResultsWithTheirPlaces)
         const QJsonObject region = location.value("region").toObject();
         EXPECT_EQ(region.value("startLine").toInt(), expected[i].line);
         EXPECT_EQ(region.value("startColumn").toInt(), expected[i].column);
+        EXPECT_EQ(region.value("endLine").toInt(), expected[i].endLine);
+        EXPECT_EQ(region.value("endColumn").toInt(), expected[i].endColumn);
     }
+}
+
+TEST_F(KvToolValidateTest, aMisplacedElementIsSaidToStandInTheElementThatHoldsIt)
+{
+    const struct
+    {
+        const char* title;
+        QByteArray body;
+        QByteArray said;
+    } cases[] = {
+        {"in the template, after a parameter",
+            "        <parameters><parameter luid=\"1\"/></parameters>\n        <paramters/>",
+            "element 'paramters' is not allowed in template 'T': it takes 'property' and 'parameters', did you "
+            "mean 'parameters'?"},
+        {"in parameters, after a parameter", "        <parameters><parameter luid=\"1\"/><paramter/></parameters>",
+            "element 'paramter' is not allowed in 'parameters' of template 'T': it takes 'parameter', did you "
+            "mean 'parameter'?"},
+        {"in a parameter", "        <parameters><parameter luid=\"1\"><proprety/></parameter></parameters>",
+            "element 'proprety' is not allowed in 'parameter' of parameter 1: it takes 'property', did you mean "
+            "'property'?"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.title);
+        write("ctx.tcmd", inTemplate(expected.body));
+        const KvToolRun text = validate({"ctx.tcmd"});
+        EXPECT_TRUE(text.out.contains(": error: " + expected.said + " [tcmd-unexpected-element]\n"))
+            << text.out.toStdString();
+        const QJsonArray violations = validate({"--format=json", "ctx.tcmd"}).json().value("violations").toArray();
+        ASSERT_EQ(violations.size(), 1);
+        EXPECT_EQ(violations.at(0).toObject().value("message").toString(), QString::fromUtf8(expected.said));
+    }
+}
+
+TEST_F(KvToolValidateTest, aSharedLuidIsFoundWhateverElseIsWrongInTheFile)
+{
+    // The luid of the second parameter of luid 1 stands at line 5, column 24.
+    const auto luids = [](const QByteArray& attributes) {
+        return inTemplate("        <parameters>\n"
+                          "            <parameter luid=\"1\" description=\"First\"/>\n"
+                          "            <parameter luid=\"1\""
+                          + attributes
+                          + "/>\n"
+                            "        </parameters>");
+    };
+    const struct
+    {
+        const char* title;
+        QByteArray content;
+        QByteArray place;
+    } cases[] = {
+        {"a clean file", luids(""), "5:24"},
+        {"an unknown attribute in the same parameter", luids(" tpye=\"point\""), "5:24"},
+        {"an element that the loader rejects, after it",
+            luids("").replace("</parameters>", "</parameters><paramters/>"), "5:24"},
+        {"a template that the loader rejects, before it",
+            luids("").replace("<templates>\n", "<templates>\n<template name=\"A\"><x/></template>\n"), "6:24"},
+        {"not well-formed XML after it", luids("").replace("</templates>", "</templatess>"), "5:24"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.title);
+        write("tpl/luids.tcmd", expected.content);
+        for (const char* command : {"validate", "check"}) {
+            SCOPED_TRACE(command);
+            const KvToolRun found = run(command, {"tpl"});
+            EXPECT_TRUE(found.out.contains("tpl/luids.tcmd:" + expected.place
+                                           + ": warning: parameters 1 and 2 of template 'T' share luid 1, so the host "
+                                             "cannot tell them apart: "))
+                << found.out.toStdString();
+        }
+    }
+}
+
+TEST_F(KvToolValidateTest, theRangeIsFoundWhereverTheTagStandsAndHoweverLinesEnd)
+{
+    // An attribute on the tag's second line, after a character beyond the BMP.
+    const QByteArray body = "        <parameters><parameter description=\"\xf0\x9f\x98\x80\"\n"
+                            "            tpye=\"point\"/></parameters>";
+    const struct
+    {
+        const char* title;
+        QByteArray content;
+    } cases[] = {
+        {"line feeds", inTemplate(body)},
+        {"carriage returns and line feeds", inTemplate(body).replace("\n", "\r\n")},
+        {"carriage returns alone", inTemplate(body).replace("\n", "\r")},
+        {"a byte order mark", "\xef\xbb\xbf" + inTemplate(body)},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.title);
+        write("range.tcmd", expected.content);
+        const KvToolRun run = validate({"--caret=always", "range.tcmd"});
+        EXPECT_TRUE(run.out.startsWith("range.tcmd:4:13: error: unknown attribute 'tpye' of parameter 1 ("))
+            << run.out.toStdString();
+        EXPECT_TRUE(run.out.endsWith("     4 |             tpye=\"point\"/></parameters>\n"
+                                     "       |             ^~~~~~~~~~~~\n"))
+            << run.out.toStdString();
+        const QJsonObject violation =
+            validate({"--format=json", "range.tcmd"}).json().value("violations")[0].toObject();
+        EXPECT_EQ(violation.value("endLine").toInt(), 4);
+        EXPECT_EQ(violation.value("endColumn").toInt(), 25);
+    }
+}
+
+TEST_F(KvToolValidateTest, relatedPlacesAreNotesAndRelatedLocations)
+{
+    write("luids.tcmd", inTemplate("        <parameters>\n"
+                                   "            <parameter luid=\"3\"/>\n"
+                                   "            <parameter luid=\"3\"/>\n"
+                                   "        </parameters>"));
+    const KvToolRun text = validate({"--caret=always", "luids.tcmd"});
+    EXPECT_EQ(text.out, "luids.tcmd:5:24: warning: parameters 1 and 2 of template 'T' share luid 3, so the host "
+                        "cannot tell them apart: give each parameter its own luid (a parameter without one has luid "
+                        "1) [tcmd-duplicate-luid]\n"
+                        "     5 |             <parameter luid=\"3\"/>\n"
+                        "       |                        ^~~~~~~~\n"
+                        "luids.tcmd:4:13: note: parameter 1 has luid 3 too\n"
+                        "     4 |             <parameter luid=\"3\"/>\n"
+                        "       |             ^\n");
+    const KvToolRun coloured = validate({"--color=always", "luids.tcmd"});
+    EXPECT_TRUE(coloured.out.endsWith("\x1b[1mluids.tcmd:4:13:\x1b[0m \x1b[1;36mnote:\x1b[0m parameter 1 has luid 3 "
+                                      "too\n"))
+        << coloured.out.toStdString();
+
+    const QJsonObject json = validate({"--format=json", "luids.tcmd"}).json().value("violations")[0].toObject();
+    EXPECT_EQ(json.value("related").toArray(), (QJsonArray{QJsonObject{{"file", "luids.tcmd"}, {"line", 4},
+                                                   {"column", 13}, {"message", "parameter 1 has luid 3 too"}}}));
+
+    const QJsonObject result =
+        validate({"--format=sarif", "luids.tcmd"}).json().value("runs")[0].toObject().value("results")[0].toObject();
+    EXPECT_EQ(result.value("relatedLocations").toArray(),
+        (QJsonArray{QJsonObject{{"id", 0}, {"message", QJsonObject{{"text", "parameter 1 has luid 3 too"}}},
+            {"physicalLocation", QJsonObject{{"artifactLocation", QJsonObject{{"uri", "luids.tcmd"}}},
+                                     {"region", QJsonObject{{"startLine", 4}, {"startColumn", 13}, {"endLine", 4},
+                                                    {"endColumn", 14}}}}}}}));
 }

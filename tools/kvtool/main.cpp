@@ -1,3 +1,6 @@
+#include "cli/Completions.h"
+#include "cli/ManPage.h"
+#include "cli/ProgramName.h"
 #include "commands/SubCommands.h"
 #include "input/FileNames.h"
 #include "reporting/Output.h"
@@ -12,6 +15,7 @@
 #include <QGuiApplication>
 
 #include <memory>
+#include <optional>
 
 #ifdef __SANITIZE_ADDRESS__
 // Asked by LeakSanitizer. Qt 5's offscreen platform plugin never deletes its
@@ -49,24 +53,67 @@ const SubCommand SubCommands[] = {
     {"lsp", &runLsp, "run a language server for editors over the standard streams"},
 };
 
+QString description()
+{
+    return QStringLiteral("Checks and inspects the template files (%1), template maps (%2) and action\n"
+                          "definition files (%3) of the TarnKv command library.")
+        .arg(Velmora::Tarn::Kv::TemplateFormat::FileExtension, Velmora::Tarn::Kv::MapFormat::MapFileName,
+            Velmora::Tarn::Kv::ActionFileFormat::FileExtension);
+}
+
+QString commandsHint()
+{
+    return QStringLiteral("Run \"%1 COMMAND --help\" for a command's options.").arg(programName());
+}
+
 QString overview()
 {
-    QString text = QStringLiteral("Usage: kvtool COMMAND [options] ARGUMENTS...\n"
-                                  "\n"
-                                  "Checks and inspects the template files (%1), template maps (%2) and action\n"
-                                  "definition files (%3) of the TarnKv command library.\n"
-                                  "\n"
-                                  "Commands:\n")
-                       .arg(Velmora::Tarn::Kv::TemplateFormat::FileExtension, Velmora::Tarn::Kv::MapFormat::MapFileName,
-                           Velmora::Tarn::Kv::ActionFileFormat::FileExtension);
+    QString text = QStringLiteral("Usage: %1 COMMAND [options] ARGUMENTS...\n\n").arg(programName()) + description()
+                   + QStringLiteral("\n\nCommands:\n");
     for (const SubCommand& command : SubCommands)
         text += QStringLiteral("  %1%2\n")
                     .arg(QString::fromLatin1(command.name).leftJustified(10), QString::fromLatin1(command.summary));
-    return text
-           + QStringLiteral("\n"
-                            "Run \"kvtool COMMAND --help\" for a command's options. Exit status: 0 when nothing\n"
+    return text + QStringLiteral("\n") + commandsHint()
+           + QStringLiteral(" Exit status: 0 when nothing\n"
                             "was found (or only warnings, unless --warnings-as-errors), 1 when something was\n"
                             "found, 2 for a usage error or input that cannot be read.");
+}
+
+// The help of every command, and of each command of map, as --help gives it.
+ToolHelp toolHelp()
+{
+    ToolHelp help;
+    help.overview = description() + QStringLiteral("\n\n") + commandsHint();
+    CommandLine::setHelpTaker([&](const CommandLine::Help& taken) { help.commandHelp.append(taken); });
+    for (const SubCommand& command : SubCommands) {
+        help.commands.append({QString::fromLatin1(command.name), QString::fromLatin1(command.summary)});
+        command.run({QStringLiteral("--help")});
+        if (command.run == &runMap) {
+            for (const QString& part : mapCommandNames())
+                command.run({part, QStringLiteral("--help")});
+        }
+    }
+    CommandLine::setHelpTaker(nullptr);
+    return help;
+}
+
+// The hidden options that write the manual page and the completions at build time.
+std::optional<ExitStatus> writeGenerated(const QString& name, const QStringList& arguments)
+{
+    if (name == QLatin1String("--man")) {
+        printLine(manPage(toolHelp()).chopped(1));
+        return Clean;
+    }
+    if (name != QLatin1String("--completion"))
+        return std::nullopt;
+    const QString shell = arguments.value(0);
+    if (!completionShells().contains(shell)) {
+        printErrorLine(
+            QStringLiteral("kvtool: --completion: use \"%1\"").arg(completionShells().join(QStringLiteral("\", \""))));
+        return Failure;
+    }
+    printLine(completionScript(shell, toolHelp()).chopped(1));
+    return Clean;
 }
 
 const SubCommand* subCommandNamed(const QString& name)
@@ -125,9 +172,11 @@ int main(int argc, char** argv)
         return Clean;
     }
     if (name == QLatin1String("--version")) {
-        printLine(QStringLiteral("kvtool ") + version());
+        printLine(versionLine());
         return Clean;
     }
+    if (const std::optional<ExitStatus> status = writeGenerated(name, arguments))
+        return *status;
     QStringList names;
     for (const SubCommand& known : SubCommands)
         names.append(QLatin1String(known.name));
@@ -135,6 +184,6 @@ int main(int argc, char** argv)
         name.isEmpty()
             ? QStringLiteral("kvtool: missing command")
             : QStringLiteral("kvtool: unknown command \"%1\"%2").arg(name, didYouMean(name, names, QLatin1Char('"'))));
-    printErrorLine(QStringLiteral("Try \"kvtool --help\"."));
+    printErrorLine(QStringLiteral("Try \"%1 --help\".").arg(programName()));
     return Failure;
 }

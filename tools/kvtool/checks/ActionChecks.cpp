@@ -20,14 +20,27 @@ using Kv::ActionFileScan;
 using Kv::ScannedAction;
 using Kv::ScannedElement;
 
-Finding findingAt(const ScannedAction& action, RuleId rule, const QString& message)
+// At the action's start tag, the token: the element, or what token says.
+Finding findingAt(const ScannedAction& action, RuleId rule, const QString& message, const Token& token = {})
 {
-    return {action.file, action.place.line, action.place.column, rule, message, std::nullopt};
+    Finding finding{action.file, action.place.line, action.place.column, rule, message, std::nullopt};
+    finding.token = token.kind == Token::Kind::None ? Token{Token::Kind::Element, QString(), ActionElement, QString()}
+                                                    : token;
+    return finding;
 }
 
-Finding findingAt(const ScannedAction& action, const ScannedElement& element, RuleId rule, const QString& message)
+// At the element's start tag, the element the token; fix, when given, renames it.
+Finding findingAt(const ScannedAction& action, const ScannedElement& element, RuleId rule, const QString& message,
+    const QString& fix = QString())
 {
-    return {action.file, element.place.line, element.place.column, rule, message, std::nullopt};
+    Finding finding{action.file, element.place.line, element.place.column, rule, message, std::nullopt};
+    finding.token = {Token::Kind::Element, QString(), element.name, fix};
+    return finding;
+}
+
+RelatedPlace noteAt(const QString& file, const Kv::XmlPlace& place, const QString& message)
+{
+    return {file, place.line, place.column, message};
 }
 
 QStringList knownTypes()
@@ -68,19 +81,23 @@ void checkType(const ScannedAction& action, Findings& findings)
     if (known.isEmpty())
         return;
     const bool caseOnly = known.compare(action.type, Qt::CaseInsensitive) == 0;
+    // A plain action may bear any type, so the suggestion is no certain fix.
     findings.append(findingAt(action, RuleId::TqrbUnknownType,
         QStringLiteral("type %1 makes a plain action: %2did you mean %3?")
             .arg(quoted(action.type), caseOnly ? QStringLiteral("types are case-sensitive, ") : QString(),
-                quoted(known))));
+                quoted(known)),
+        {Token::Kind::AttributeValue, TypeAttribute, action.type, QString()}));
 }
 
 void checkForm(const ScannedAction& action, Findings& findings)
 {
     for (const QString& attribute : action.unknownAttributes) {
+        const QStringList known{NameAttribute, TypeAttribute};
         findings.append(findingAt(action, RuleId::TqrbUnknownAttribute,
             QStringLiteral("attribute %1 is not part of the format and is ignored: an action takes %2 and %3%4")
                 .arg(quotedName(attribute), quotedName(NameAttribute), quotedName(TypeAttribute),
-                    didYouMean(attribute, {NameAttribute, TypeAttribute}))));
+                    didYouMean(attribute, known)),
+            {Token::Kind::Attribute, attribute, attribute, onlyClosestName(attribute, known)}));
     }
     for (const ScannedElement& element : action.elements) {
         if (!element.isKnown()) {
@@ -92,7 +109,8 @@ void checkForm(const ScannedAction& action, Findings& findings)
                 message += QStringLiteral(": names are case-sensitive, did you mean %1?").arg(quotedName(closest));
             else if (!closest.isEmpty())
                 message += QStringLiteral(": did you mean %1?").arg(quotedName(closest));
-            findings.append(findingAt(action, element, RuleId::TqrbUnknownElement, message));
+            findings.append(
+                findingAt(action, element, RuleId::TqrbUnknownElement, message, onlyClosestName(element.name, known)));
             continue;
         }
         // Text elements merge; a text given twice keeps the later one.
@@ -100,10 +118,13 @@ void checkForm(const ScannedAction& action, Findings& findings)
             continue;
         const ScannedElement* last = action.element(element.format->text);
         if (last != &element) {
-            findings.append(findingAt(action, element, RuleId::TqrbRepeatedElement,
+            Finding finding = findingAt(action, element, RuleId::TqrbRepeatedElement,
                 QStringLiteral("%1 is given again at line %2, which replaces this one")
                     .arg(quotedName(element.name))
-                    .arg(last->place.line)));
+                    .arg(last->place.line));
+            finding.related.append(
+                noteAt(action.file, last->place, QStringLiteral("the %1 that counts").arg(quotedName(element.name))));
+            findings.append(finding);
         }
     }
 }
@@ -199,9 +220,12 @@ Findings checkActions(const QList<ActionFileScan>& scans, const QHash<QString, c
                 checkCommand(action, *knownCommands, findings);
             const ScannedAction* kept = definitions.value(action.name).last();
             if (kept != &action) {
-                findings.append(findingAt(action, RuleId::TqrbRedefined,
+                Finding finding = findingAt(action, RuleId::TqrbRedefined,
                     QStringLiteral("action %1 is defined again at %2:%3, and the definition read last wins")
-                        .arg(quotedName(action.name), kept->file, QString::number(kept->place.line))));
+                        .arg(quotedName(action.name), kept->file, QString::number(kept->place.line)));
+                finding.related.append(noteAt(kept->file, kept->place,
+                    QStringLiteral("the definition of %1 read last").arg(quotedName(action.name))));
+                findings.append(finding);
             } else if (const Kv::Action* read = actions.value(action.name)) {
                 checkIcon(action, *read, findings);
             }

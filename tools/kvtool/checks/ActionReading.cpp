@@ -1,12 +1,13 @@
 #include "checks/ActionReading.h"
 
+#include "input/FileKinds.h"
 #include "input/InputFiles.h"
 #include "input/SourceText.h"
 #include "process/CapturedLibraryOutput.h"
 #include "reporting/Suggestion.h"
 
 #include "action/ActionFileFormat.h"
-#include "action/ActionFileReader.h"
+#include "action/ActionFileWalk.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
@@ -21,17 +22,22 @@ using Kv::ActionFileScan;
 using Kv::ScannedAction;
 using namespace Kv::ActionFileFormat;
 
-// For the pool's "Unexpected element: NAME", the element that may stand there if NAME is close to it.
-QString misplacedElementHint(const QString& error)
+// The words of the pool's error: for its "Unexpected element: NAME", the
+// element that may stand there if NAME is close to it; at the root, what a
+// file of another format is and which command judges it.
+QString readingError(const ActionFileScan& scan)
 {
     const QString prefix = QStringLiteral("Unexpected element: ");
-    if (!error.startsWith(prefix))
-        return QString();
-    const QString name = error.mid(prefix.size());
+    if (!scan.errorString.startsWith(prefix))
+        return scan.errorString;
+    const QString name = scan.errorString.mid(prefix.size());
     QStringList elements{ActionsElement, ActionElement};
     // An Action at the top, an Actions inside: the other one is meant.
     elements.removeAll(name);
-    return didYouMean(name, elements);
+    // The reader tells no column of the root element alone.
+    if (scan.errorPlace.column == 0)
+        return wrongRootElement(ActionsElement, name, didYouMean(name, elements));
+    return scan.errorString + didYouMean(name, elements);
 }
 
 // Where and why the pool stopped reading file: the scan reads as the pool
@@ -43,8 +49,8 @@ Finding stoppedReading(const QString& file, const ActionFileScan& scan, const QS
             file, 0, 0, RuleId::InputUnreadable, QStringLiteral("cannot be read: ") + scan.errorString, std::nullopt};
     }
     if (scan.hasError) {
-        return {file, scan.errorPlace.line, scan.errorPlace.column, RuleId::TqrbMalformed,
-            scan.errorString + misplacedElementHint(scan.errorString), std::nullopt};
+        return {file, scan.errorPlace.line, scan.errorPlace.column, RuleId::TqrbMalformed, readingError(scan),
+            std::nullopt};
     }
     return {file, 0, 0, RuleId::TqrbMalformed, messages.join(QStringLiteral("; ")), std::nullopt};
 }

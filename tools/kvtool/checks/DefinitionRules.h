@@ -170,6 +170,33 @@ inline constexpr Rule DefinitionRules[] = {
 </templates>
 )"),
         literal("Write the name in double quotes as the first double-quoted value of the line.")},
+    {RuleId::TcmdScanStopped, literal("tcmd-scan-stopped"), Severity::Warning, true,
+        literal("a template line without a name stops the map builder's scan, and the templates after it go unmapped"),
+        literal("The map builder reads a file line by line, and a template line (one that begins with \"<template \") "
+                "without a double-quoted name, or with an empty one, ends its reading of the file: the name is in "
+                "single quotes, the start tag goes on on the next line, or a comment or a text begins with "
+                "\"<template \". The templates after that line get no map entry, so no request finds them unless "
+                "a file is named after them; the finding names them."),
+        literal(R"($ kvtool check templates
+<!-- templates/shapes.tcmd -->
+<templates>
+    <template name='circle'>
+    </template>
+    <template name="arc">
+    </template>
+</templates>
+)"),
+        literal(R"($ kvtool check templates
+<!-- templates/shapes.tcmd -->
+<templates>
+    <template name="circle">
+    </template>
+    <template name="arc">
+    </template>
+</templates>
+)"),
+        literal("Write the line's template name in double quotes as its first double-quoted value, and keep the "
+                "start tag on one line; reword a comment or text line that begins with \"<template \".")},
     {RuleId::TcmdFileNameMismatch, literal("tcmd-file-name-mismatch"), Severity::Warning, true,
         literal("a file named after a template that another file defines"),
         literal("A file named after a template that it does not define, while another file of the directory does. A "

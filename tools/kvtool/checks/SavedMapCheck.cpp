@@ -2,17 +2,22 @@
 
 #include "checks/TemplateDirectory.h"
 #include "input/InputFiles.h"
+#include "input/SourceLines.h"
 #include "input/SourceText.h"
 #include "process/CapturedLibraryOutput.h"
 #include "reporting/Output.h"
 
-#include "template/PlacedLoading.h"
+#include "template/LoadingWithPlaces.h"
+#include "template/MapDocument.h"
+#include "template/MapFormat.h"
 
 #include <tarnkv/Template.h>
 #include <tarnkv/TemplateTools.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 
@@ -31,6 +36,16 @@ bool defines(const QString& path, const QString& name)
     });
     qDeleteAll(templates);
     return found;
+}
+
+// A note at the definition of name in the file that a fresh scan maps it to:
+// the one that the file's map entry would point to.
+RelatedPlace scannedDefinition(const TemplateDirectory& directory, const QString& name, const QString& fresh)
+{
+    const TemplateFile* file = directory.file(fresh);
+    const TemplateTag* tag = file ? file->tag(name, int(file->defined.count(name)) - 1) : nullptr;
+    return {directory.shown(fresh), tag ? tag->line : 0, tag ? tag->column : 0,
+        QStringLiteral("a fresh scan finds %1 here").arg(quotedName(name))};
 }
 
 // Why a saved entry that a fresh scan does not make is there.
@@ -78,6 +93,49 @@ Finding staleEntry(const TemplateDirectory& directory, const QString& name, cons
     return finding;
 }
 
+// The rules whose entries a map rebuilt from a fresh scan mends, and those
+// whose entries it loses.
+bool isMendedByRebuild(RuleId rule)
+{
+    return rule == RuleId::MapMissingEntry || rule == RuleId::MapMovedEntry || rule == RuleId::MapStaleEntry
+           || rule == RuleId::MapUnneededEntry;
+}
+
+bool isLostByRebuild(RuleId rule)
+{
+    return rule == RuleId::MapEntryLostOnRebuild || rule == RuleId::MapEntryElsewhere;
+}
+
+// A rebuilt map in place of the saved one mends each of its missing, moved
+// and stale entries for certain when every template file of the directory
+// was scanned and no entry is one that a rebuild loses: that is their fix,
+// the file written as "map build --write" writes it.
+void addRebuild(const TemplateDirectory& directory, const QString& mapFile, Findings& findings)
+{
+    const auto mended = [](const Finding& finding) { return isMendedByRebuild(finding.rule); };
+    const auto lost = [](const Finding& finding) { return isLostByRebuild(finding.rule); };
+    const auto unscanned = [](const TemplateFile& file) { return !file.validation.readable; };
+    if (std::none_of(findings.cbegin(), findings.cend(), mended)
+        || std::any_of(findings.cbegin(), findings.cend(), lost)
+        || std::any_of(directory.files.cbegin(), directory.files.cend(), unscanned))
+        return;
+    QBuffer rebuilt;
+    rebuilt.open(QIODevice::WriteOnly);
+    QXmlStreamWriter writer(&rebuilt);
+    const std::optional<QByteArray> saved = SourceText::bytesOf(mapFile);
+    if (!Kv::writeMapDocument(writer, directory.freshMap).isEmpty() || writer.hasError() || !saved)
+        return;
+    const SourceLines text(*saved);
+    const TextPlace end = text.placeOf(text.text().size());
+    const Fix fix{
+        QStringLiteral("rebuild the map from a fresh scan, as \"kvtool map build --write %1\" does").arg(directory.dir),
+        {{1, 1, end.line, end.column, 0, saved->size(), QString::fromUtf8(rebuilt.data())}}, false};
+    for (Finding& finding : findings) {
+        if (mended(finding))
+            finding.fix = fix;
+    }
+}
+
 } // namespace
 
 Findings checkSavedMap(const TemplateDirectory& directory, const CapturedLibraryOutput& captured)
@@ -106,22 +164,27 @@ Findings checkSavedMap(const TemplateDirectory& directory, const CapturedLibrary
     for (const QString& name : qAsConst(names)) {
         const Kv::XmlPlace place = places.value(name);
         Finding finding{shownMap, place.line, place.column, RuleId::MapMissingEntry, QString(), std::nullopt};
+        finding.token = {Token::Kind::Element, QString(), Kv::MapFormat::MapElement, QString()};
         const QString fresh = directory.freshMap.value(name);
         const QString kept = QDir::cleanPath(saved.value(name));
         if (!saved.contains(name)) {
             finding.message = QStringLiteral("missing map entry %1: a fresh scan maps it to %2")
                                   .arg(quotedName(name), directory.shown(fresh));
+            finding.related.append(scannedDefinition(directory, name, fresh));
         } else if (!directory.freshMap.contains(name)) {
             finding = staleEntry(directory, name, kept, finding);
         } else if (kept != fresh) {
             finding.rule = RuleId::MapMovedEntry;
             finding.message = QStringLiteral("moved map entry %1: it points to %2, but a fresh scan maps it to %3")
                                   .arg(quotedName(name), directory.shown(kept), directory.shown(fresh));
+            finding.related.append(scannedDefinition(directory, name, fresh));
         } else {
             continue;
         }
         findings.append(finding);
     }
+    if (loaded)
+        addRebuild(directory, shownMap, findings);
     return findings;
 }
 

@@ -6,11 +6,10 @@
 #include "process/CapturedLibraryOutput.h"
 #include "process/OrderedParallelMap.h"
 #include "reporting/Output.h"
-#include "template/PlacedLoading.h"
+#include "template/LoadingWithPlaces.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateLineScan.h"
 
-#include <tarnkv/Parameter.h>
 #include <tarnkv/Template.h>
 #include <tarnkv/TemplateTools.h>
 
@@ -23,33 +22,6 @@ namespace Velmora::Tarn::KvTool {
 
 namespace {
 
-// The host tells a template's parameters apart by their luid, so two that
-// share one are a finding at the template's start tag.
-void checkLuids(TemplateFile& file, const Kv::Template& read, const TemplateTag& tag)
-{
-    // The numbers (from 1) of the parameters with each luid, in order of first use.
-    QList<int> luids;
-    QHash<int, QStringList> numbers;
-    const std::vector<Kv::Parameter*>& parameters = read.parameters();
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        const int luid = parameters.at(i)->luid();
-        if (!numbers.contains(luid))
-            luids.append(luid);
-        numbers[luid].append(QString::number(i + 1));
-    }
-    for (const int luid : qAsConst(luids)) {
-        QStringList shared = numbers.value(luid);
-        if (shared.size() < 2)
-            continue;
-        const QString last = shared.takeLast();
-        file.duplicateLuids.append({file.path, tag.line, tag.column, RuleId::TcmdDuplicateLuid,
-            QStringLiteral("parameters %1 and %2 of template %3 share luid %4, so the host cannot tell them apart: "
-                           "give each parameter its own luid (a parameter without one has luid 1)")
-                .arg(shared.join(QStringLiteral(", ")), last, quotedName(tag.name), QString::number(luid)),
-            std::nullopt});
-    }
-}
-
 // The names of the templates that the loader reads, with where their start tags are.
 void readLoaded(TemplateFile& file, const Kv::SourceFile& source)
 {
@@ -60,7 +32,6 @@ void readLoaded(TemplateFile& file, const Kv::SourceFile& source)
         const QString name = QString::fromUtf8(templates.at(i)->name());
         file.defined.append(name);
         file.tags.append({name, places.at(i).line, places.at(i).column});
-        checkLuids(file, *templates.at(i), file.tags.last());
     }
     qDeleteAll(templates);
 }
@@ -75,7 +46,10 @@ TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path)
     const Kv::SourceFile source = SourceText::source(path);
     file.validation = validateTemplateFile(tools, source);
     readLoaded(file, source);
-    file.scanned = Kv::scanTemplateFile(source).names;
+    const Kv::LineScan scan = Kv::scanTemplateFile(source);
+    file.scanned = scan.names;
+    file.scanStopLine = scan.stopLine;
+    file.scanStopReason = QString::fromLatin1(scan.stopReason);
     return file;
 }
 
@@ -111,7 +85,7 @@ QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progre
 
 Findings TemplateFile::findings() const
 {
-    return validation.violations + duplicateLuids;
+    return validation.violations + validation.sharedLuids;
 }
 
 const TemplateTag* TemplateFile::tag(const QString& name, int occurrence) const

@@ -45,8 +45,10 @@ struct TemplateFile
     QList<TemplateTag> tags;
     // The names that the map builder's line scan reads from it, in file order.
     QStringList scanned;
-    // Parameters of one template that share a luid, among what the loader reads.
-    Findings duplicateLuids;
+    // The line where the scan stopped before the file's end, from 1, and the
+    // library's words for why; 0 when it read the file whole.
+    qint64 scanStopLine = 0;
+    QString scanStopReason;
 
     // Its violations in document order, the first the one that
     // validateTemplate() reports, then the luids its templates share.

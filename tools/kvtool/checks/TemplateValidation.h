@@ -3,7 +3,7 @@
 
 #include "reporting/Finding.h"
 
-#include "SourceFile.h"
+#include "file/SourceFile.h"
 
 namespace Velmora::Tarn::Kv {
 class TemplateTools;
@@ -18,9 +18,14 @@ struct Validation
     // Every violation in document order, the first the one that
     // validateTemplate() reports; none for a valid file.
     Findings violations;
+    // The parameters of one template that share a luid, wherever the
+    // document can be read: the host tells a template's parameters apart by
+    // their luid. Each at the first parameter that repeats a luid.
+    Findings sharedLuids;
 };
 
-// Validates file, named as the user names it, with the parse functions of tools.
+// Validates file, named as the user names it, with the parse functions of
+// tools, and finds the luids its templates share.
 Validation validateTemplateFile(Kv::TemplateTools& tools, const Kv::SourceFile& file);
 
 } // namespace Velmora::Tarn::KvTool

@@ -1,6 +1,7 @@
 #include "checks/ViolationFinding.h"
 
 #include "checks/OptionsPatterns.h"
+#include "input/FileKinds.h"
 #include "reporting/Output.h"
 #include "reporting/Suggestion.h"
 
@@ -104,10 +105,15 @@ QStringList keywordsOf(ValueKind kind)
     return {};
 }
 
+// The entry of the property the violation is about; null for a name outside the vocabulary.
+const PropertyFormat* formatOf(const Violation& violation)
+{
+    return violation.parameter > 0 ? parameterProperty(violation.subject) : templateProperty(violation.subject);
+}
+
 QString wrongValue(const Violation& violation)
 {
-    const PropertyFormat* format = violation.parameter > 0 ? parameterProperty(violation.subject)
-                                                           : templateProperty(violation.subject);
+    const PropertyFormat* format = formatOf(violation);
     const ValueKind kind = format ? format->kind : ValueKind::Text;
     QString text = QStringLiteral("property %1%2 expects %3, got %4")
                        .arg(quotedName(violation.subject), of(violation), expectedKind(kind),
@@ -135,10 +141,8 @@ QString unexpectedElement(const Violation& violation)
 {
     const QStringList allowed = childrenOf(violation.element);
     const QString suggestion = didYouMean(violation.subject, allowed);
-    if (violation.element.isEmpty()) {
-        return QStringLiteral("the root element must be %1, not %2%3")
-            .arg(quotedName(TemplatesElement), quotedName(violation.subject), suggestion);
-    }
+    if (violation.element.isEmpty())
+        return wrongRootElement(TemplatesElement, violation.subject, suggestion);
     const bool inElement = violation.element == TemplatesElement || violation.element == TemplateElement
                            || violation.element == ParametersElement || violation.element == ParameterElement;
     if (!inElement) {
@@ -216,6 +220,56 @@ bool takesItems(const Violation& violation)
     return format && format->kind == ValueKind::TextOrItems;
 }
 
+// What the violation is about in the file's text, and the name or keyword
+// that certainly mends it.
+Token tokenOf(const Violation& violation)
+{
+    switch (violation.kind) {
+    case Kind::UnexpectedElement:
+        return {Token::Kind::Element, QString(), violation.subject,
+            onlyClosestName(violation.subject, childrenOf(violation.element))};
+    case Kind::AttributeCount:
+    case Kind::EmptyValue:
+        return {Token::Kind::Element, QString(), violation.element, QString()};
+    case Kind::UnexpectedAttribute: {
+        const QStringList allowed = violation.element == ParameterElement ? parameterAttributes()
+                                                                          : QStringList{NameAttribute};
+        return {
+            Token::Kind::Attribute, violation.subject, violation.subject, onlyClosestName(violation.subject, allowed)};
+    }
+    case Kind::EmptyPropertyName:
+        return {Token::Kind::AttributeValue, NameAttribute, QString(), QString()};
+    case Kind::UnknownProperty: {
+        const QStringList known = namesOf(violation.parameter > 0 ? parameterVocabulary() : templateVocabulary());
+        return {Token::Kind::Value, NameAttribute, violation.subject, onlyClosestName(violation.subject, known)};
+    }
+    case Kind::WrongValue: {
+        const PropertyFormat* format = formatOf(violation);
+        const QStringList keywords = keywordsOf(format ? format->kind : ValueKind::Text);
+        // A keyword settles the value.
+        return {
+            Token::Kind::Text, QString(), violation.value, onlyClosestName(violation.value.trimmed(), keywords), false};
+    }
+    case Kind::WrongAttributeValue: {
+        QStringList known;
+        if (violation.subject == TypeAttribute)
+            known = typeNames();
+        else if (violation.subject != LuidAttribute)
+            known = QStringList{TrueValue, FalseValue};
+        // A parameter's type decides how its options are judged; a keyword settles its value.
+        return {Token::Kind::AttributeValue, violation.subject, violation.value,
+            onlyClosestName(violation.value, known), violation.subject == TypeAttribute};
+    }
+    case Kind::OptionsRejected:
+        return {Token::Kind::Text, QString(), violation.value, QString()};
+    case Kind::None:
+    case Kind::Unreadable:
+    case Kind::Malformed:
+        break;
+    }
+    return {};
+}
+
 struct Words
 {
     RuleId rule;
@@ -266,6 +320,7 @@ Finding violationFinding(const Violation& violation, const QString& file)
 {
     const Words words = wordsOf(violation);
     Finding finding{file, violation.tokenLine, violation.tokenColumn, words.rule, words.message, std::nullopt};
+    finding.token = tokenOf(violation);
     if (violation.kind != Kind::Unreadable)
         finding.library = LibraryMessage{violation.text, violation.line, violation.column};
     return finding;

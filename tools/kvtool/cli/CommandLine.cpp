@@ -1,9 +1,9 @@
 #include "cli/CommandLine.h"
 
+#include "cli/ProgramName.h"
 #include "process/OrderedParallelMap.h"
 #include "reporting/Output.h"
 #include "reporting/Suggestion.h"
-#include "reporting/Version.h"
 
 namespace Velmora::Tarn::KvTool {
 
@@ -20,6 +20,8 @@ QString dashed(const QString& name)
 {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
+
+CommandLine::HelpTaker helpTaker;
 
 // "-h, --help" and "--format FORMAT".
 QString optionNames(const QStringList& names, const QString& valueName)
@@ -62,11 +64,27 @@ void CommandLine::setExitStatusText(const QString& text)
     m_exitStatusText = text;
 }
 
-void CommandLine::addOption(const QStringList& names, const QString& description, const QString& valueName)
+void CommandLine::addOption(
+    const QStringList& names, const QString& description, const QString& valueName, const QStringList& choices)
 {
     m_options.append(QCommandLineOption(names, description, valueName));
     m_parser.addOption(m_options.last());
-    m_help.append({optionNames(names, valueName), description});
+    m_help.append({names, valueName, description, choices});
+}
+
+void CommandLine::setArgumentChoices(const QStringList& choices)
+{
+    m_argumentChoices = choices;
+}
+
+void CommandLine::setHelpTaker(const HelpTaker& taker)
+{
+    helpTaker = taker;
+}
+
+CommandLine::Help CommandLine::help() const
+{
+    return {m_command, m_synopsis, m_description, m_help, m_argumentChoices, m_exitStatusText};
 }
 
 void CommandLine::addFormatOption()
@@ -78,7 +96,7 @@ void CommandLine::addFormatOption()
 void CommandLine::addFormatOption(const QStringList& formats, const QString& help)
 {
     m_formats = formats;
-    addOption({FormatOption}, help, QStringLiteral("FORMAT"));
+    addOption({FormatOption}, help, QStringLiteral("FORMAT"), formats);
     m_hasFormat = true;
 }
 
@@ -121,12 +139,8 @@ std::optional<ExitStatus> CommandLine::parse(const QStringList& arguments, int m
         return usageError(
             QStringLiteral("unknown option \"%1\"%2").arg(name, didYouMean(name, known, QLatin1Char('"'))));
     }
-    if (m_parser.isSet(HelpOption)) {
-        printLine(helpText());
-        return Clean;
-    }
-    if (m_parser.isSet(VersionOption)) {
-        printLine(QStringLiteral("kvtool ") + version());
+    if (m_parser.isSet(HelpOption) || m_parser.isSet(VersionOption)) {
+        printAskedFor();
         return Clean;
     }
     const QStringList formats = m_hasFormat ? values(FormatOption) : QStringList();
@@ -148,6 +162,16 @@ std::optional<ExitStatus> CommandLine::parse(const QStringList& arguments, int m
     if (m_parser.positionalArguments().size() < minArguments)
         return usageError(QStringLiteral("missing ") + firstArgument(m_synopsis));
     return std::nullopt;
+}
+
+void CommandLine::printAskedFor() const
+{
+    if (!m_parser.isSet(HelpOption))
+        printLine(versionLine());
+    else if (helpTaker)
+        helpTaker(help());
+    else
+        printLine(helpText());
 }
 
 bool CommandLine::isSet(const QString& name) const
@@ -180,8 +204,8 @@ ExitStatus CommandLine::usageError(const QString& message) const
 {
     // The message may name what was given, a file name among them.
     printErrorLine(QStringLiteral("kvtool: ") + visible(message));
-    printErrorLine(QStringLiteral("Usage: kvtool %1 %2").arg(m_command, m_synopsis));
-    printErrorLine(QStringLiteral("Try \"kvtool %1 --help\".").arg(m_command));
+    printErrorLine(QStringLiteral("Usage: %1 %2 %3").arg(programName(), m_command, m_synopsis));
+    printErrorLine(QStringLiteral("Try \"%1 %2 --help\".").arg(programName(), m_command));
     return Failure;
 }
 
@@ -194,15 +218,16 @@ ExitStatus CommandLine::nothingToDo(const QString& inputs, const QString& verb) 
 QString CommandLine::helpText() const
 {
     int width = 0;
-    for (const Help& help : m_help)
-        width = qMax(width, help.names.size());
-    QString text = QStringLiteral("Usage: kvtool %1 %2\n\n").arg(m_command, m_synopsis) + m_description
+    for (const OptionHelp& option : m_help)
+        width = qMax(width, optionNames(option.names, option.valueName).size());
+    QString text = QStringLiteral("Usage: %1 %2 %3\n\n").arg(programName(), m_command, m_synopsis) + m_description
                    + QStringLiteral("\n\nOptions:\n");
     const QString indent(width + 4, QLatin1Char(' '));
-    for (const Help& help : m_help) {
-        QString description = help.description;
+    for (const OptionHelp& option : m_help) {
+        QString description = option.description;
         description.replace(QLatin1Char('\n'), QLatin1Char('\n') + indent);
-        text += QStringLiteral("  ") + help.names.leftJustified(width + 2) + description + QLatin1Char('\n');
+        text += QStringLiteral("  ") + optionNames(option.names, option.valueName).leftJustified(width + 2)
+                + description + QLatin1Char('\n');
     }
     text += QStringLiteral("\n") + m_exitStatusText;
     return text;

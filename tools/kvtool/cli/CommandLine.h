@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace Velmora::Tarn::KvTool {
@@ -20,8 +21,12 @@ public:
     // command: its name after "kvtool"; synopsis: its arguments; description: what it does.
     CommandLine(const QString& command, const QString& synopsis, const QString& description);
 
-    // An option; with a valueName it takes a value (repeatable: values() has them all).
-    void addOption(const QStringList& names, const QString& description, const QString& valueName = QString());
+    // An option; with a valueName it takes a value (repeatable: values() has
+    // them all), one of choices where they are given (for the completions).
+    void addOption(const QStringList& names, const QString& description, const QString& valueName = QString(),
+        const QStringList& choices = QStringList());
+    // The words the command's arguments may be, for the completions (rules: the rules' names).
+    void setArgumentChoices(const QStringList& choices);
     // The paragraph on the exit status that ends the help.
     void setExitStatusText(const QString& text);
     // --format=text|json: one JSON document on the standard output.
@@ -55,19 +60,41 @@ public:
 
     QString helpText() const;
 
-private:
+    // What --help tells of an option, and of the command.
+    struct OptionHelp
+    {
+        QStringList names;
+        QString valueName;
+        QString description;
+        QStringList choices;
+    };
     struct Help
     {
-        QString names;
+        QString command;
+        QString synopsis;
         QString description;
+        QList<OptionHelp> options;
+        QStringList argumentChoices;
+        QString exitStatusText;
     };
+    Help help() const;
+
+    // While a taker is set, --help hands the help to it instead of printing
+    // it: the manual page and the completions are made of every command's.
+    using HelpTaker = std::function<void(const Help&)>;
+    static void setHelpTaker(const HelpTaker& taker);
+
+private:
+    // The help (or hands it to the taker), or the version.
+    void printAskedFor() const;
 
     QCommandLineParser m_parser;
     QList<QCommandLineOption> m_options;
     QString m_command;
     QString m_synopsis;
     QString m_description;
-    QList<Help> m_help;
+    QList<OptionHelp> m_help;
+    QStringList m_argumentChoices;
     bool m_hasFormat = false;
     bool m_hasInput = false;
     bool m_hasJobs = false;

@@ -1,8 +1,16 @@
 #include "cli/ReportOptions.h"
 
 #include "cli/CommandLine.h"
+#include "cli/ProgramName.h"
+#include "config/Configuration.h"
+#include "filters/Baseline.h"
+#include "filters/SourceFilters.h"
 #include "process/StandardStreams.h"
+#include "reporting/Output.h"
 #include "reporting/Suggestion.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace Velmora::Tarn::KvTool {
 
@@ -14,6 +22,11 @@ const QString WarningsAsErrorsOption = QStringLiteral("warnings-as-errors");
 const QString QuietOption = QStringLiteral("quiet");
 const QString ColorOption = QStringLiteral("color");
 const QString CaretOption = QStringLiteral("caret");
+const QString ConfigOption = QStringLiteral("config");
+const QString NoConfigOption = QStringLiteral("no-config");
+const QString BaselineOption = QStringLiteral("baseline");
+const QString WriteBaselineOption = QStringLiteral("write-baseline");
+const QStringList WhenValues{QStringLiteral("auto"), QStringLiteral("always"), QStringLiteral("never")};
 
 // "auto", "always" or "never"; the last one given counts.
 std::optional<bool> whenOption(const CommandLine& commandLine, const QString& option, bool automatic)
@@ -31,33 +44,55 @@ std::optional<bool> whenOption(const CommandLine& commandLine, const QString& op
 
 Format formatChosen(const CommandLine& commandLine)
 {
-    if (commandLine.format() == QLatin1String("sarif"))
+    const QString format = commandLine.format();
+    if (format == QLatin1String("sarif"))
         return Format::Sarif;
+    if (format == QLatin1String("github"))
+        return Format::GitHub;
+    if (format == QLatin1String("junit"))
+        return Format::JUnit;
     return commandLine.isJson() ? Format::Json : Format::Text;
+}
+
+QString absoluteClean(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace
 
 void ReportOptions::addTo(CommandLine& commandLine)
 {
-    commandLine.addFormatOption({QStringLiteral("text"), QStringLiteral("json"), QStringLiteral("sarif")},
+    commandLine.addFormatOption({QStringLiteral("text"), QStringLiteral("json"), QStringLiteral("sarif"),
+                                    QStringLiteral("github"), QStringLiteral("junit")},
         QStringLiteral("\"text\" (the default), \"json\": one JSON document on the\n"
-                       "standard output, or \"sarif\": a SARIF 2.1.0 log for\n"
-                       "code-scanning dashboards."));
+                       "standard output, \"sarif\": a SARIF 2.1.0 log for\n"
+                       "code-scanning dashboards, \"github\": workflow commands that\n"
+                       "annotate a pull request's lines, or \"junit\": a JUnit XML\n"
+                       "report with a test case for each file."));
     commandLine.addOption({DisableOption},
-        QStringLiteral("Do not report findings of RULE (see \"kvtool rules\").\nRepeatable."), QStringLiteral("RULE"));
+        QStringLiteral("Do not report findings of RULE (see \"kvtool rules\").\nRepeatable."), QStringLiteral("RULE"),
+        ruleNames());
     commandLine.addOption({EnableOption},
         QStringLiteral("Report findings of RULE, also one that is off by default.\nRepeatable."),
-        QStringLiteral("RULE"));
+        QStringLiteral("RULE"), ruleNames());
     commandLine.addOption({WarningsAsErrorsOption}, QStringLiteral("Exit with 1 also when only warnings are found."));
     commandLine.addOption({QuietOption}, QStringLiteral("Print only the findings: no summary, no progress."));
     commandLine.addOption({ColorOption},
         QStringLiteral("\"auto\" (the default: on a terminal, unless NO_COLOR is\nset), \"always\" or \"never\"."),
-        QStringLiteral("WHEN"));
+        QStringLiteral("WHEN"), WhenValues);
     commandLine.addOption({CaretOption},
         QStringLiteral("Show each finding's source line with a caret under its\nplace: \"auto\" (the default: on a "
                        "terminal), \"always\" or\n\"never\"."),
-        QStringLiteral("WHEN"));
+        QStringLiteral("WHEN"), WhenValues);
+    commandLine.addOption({ConfigOption},
+        QStringLiteral("Read the configuration from FILE, not from the nearest\n.kvtool above each file."),
+        QStringLiteral("FILE"));
+    commandLine.addOption({NoConfigOption}, QStringLiteral("Read no configuration file."));
+    commandLine.addOption({BaselineOption},
+        QStringLiteral("Report only the findings that the baseline FILE does not\nhold."), QStringLiteral("FILE"));
+    commandLine.addOption({WriteBaselineOption},
+        QStringLiteral("Record every finding in the baseline FILE, and report\nnone of them."), QStringLiteral("FILE"));
     commandLine.setExitStatusText(
         QStringLiteral("Exit status: 0 when nothing was found or only warnings, 1 when an error was\n"
                        "found (or a warning, with --warnings-as-errors), 2 for a usage error or input\n"
@@ -68,7 +103,11 @@ std::optional<ExitStatus> ReportOptions::parse(CommandLine& commandLine, const Q
 {
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, minArguments))
         return status;
-    return readFrom(commandLine);
+    if (const std::optional<ExitStatus> status = readFrom(commandLine))
+        return status;
+    for (const QString& path : commandLine.positionalArguments())
+        configurationOf(path);
+    return configurationFailure();
 }
 
 ReportOptions ReportOptions::formatOf(const CommandLine& commandLine)
@@ -80,9 +119,7 @@ ReportOptions ReportOptions::formatOf(const CommandLine& commandLine)
 
 std::optional<ExitStatus> ReportOptions::readFrom(const CommandLine& commandLine)
 {
-    m_enabled.assign(RuleCount, false);
-    for (const Rule* each : allRules())
-        m_enabled[ruleIndex(each->id)] = each->onByDefault;
+    m_commandLine.assign(RuleCount, -1);
     for (const QString& option : {DisableOption, EnableOption}) {
         for (const QString& name : commandLine.values(option)) {
             const Rule* named = ruleNamed(name);
@@ -90,14 +127,17 @@ std::optional<ExitStatus> ReportOptions::readFrom(const CommandLine& commandLine
                 const QString suggestion = didYouMean(name, ruleNames());
                 return commandLine.usageError(
                     QStringLiteral("--%1 %2: unknown rule").arg(option, name)
-                    + (suggestion.isEmpty() ? QStringLiteral("; \"kvtool rules\" lists them") : suggestion));
+                    + (suggestion.isEmpty() ? QStringLiteral("; \"%1 rules\" lists them").arg(programName())
+                                            : suggestion));
             }
-            m_enabled[ruleIndex(named->id)] = option == EnableOption;
+            m_commandLine[ruleIndex(named->id)] = option == EnableOption ? 1 : 0;
         }
     }
     m_warningsAsErrors = commandLine.isSet(WarningsAsErrorsOption);
     m_quiet = commandLine.isSet(QuietOption);
     m_format = formatChosen(commandLine);
+    m_jobs = commandLine.jobs();
+    m_filters = true;
 
     const bool terminal = StandardStreams::outputIsTerminal();
     const std::optional<bool> colour = whenOption(
@@ -108,21 +148,99 @@ std::optional<ExitStatus> ReportOptions::readFrom(const CommandLine& commandLine
     if (!caret)
         return commandLine.usageError(QStringLiteral("--caret: use \"auto\", \"always\" or \"never\""));
     m_style = {*colour, *caret, !m_quiet};
+
+    if (commandLine.isSet(ConfigOption) && commandLine.isSet(NoConfigOption))
+        return commandLine.usageError(QStringLiteral("--config and --no-config: give one of them"));
+    std::optional<QString> given = QString();
+    if (commandLine.isSet(NoConfigOption))
+        given = std::nullopt;
+    else if (commandLine.isSet(ConfigOption))
+        given = commandLine.values(ConfigOption).last();
+    m_configurations = std::make_shared<Configurations>(given);
+    for (const QString& path : commandLine.positionalArguments())
+        m_named.append(absoluteClean(path));
+    return readBaselineOptions(commandLine);
+}
+
+std::optional<ExitStatus> ReportOptions::readBaselineOptions(const CommandLine& commandLine)
+{
+    if (commandLine.isSet(BaselineOption) && commandLine.isSet(WriteBaselineOption))
+        return commandLine.usageError(QStringLiteral("--baseline and --write-baseline: give one of them"));
+    if (commandLine.isSet(WriteBaselineOption)) {
+        m_writeBaseline = commandLine.values(WriteBaselineOption).last();
+        if (!QFileInfo(m_writeBaseline).absoluteDir().exists()) {
+            return commandLine.usageError(
+                QStringLiteral("--write-baseline %1: the directory does not exist").arg(m_writeBaseline));
+        }
+    }
+    if (!commandLine.isSet(BaselineOption))
+        return std::nullopt;
+    const QString file = commandLine.values(BaselineOption).last();
+    QString error;
+    std::optional<Baseline> read = Baseline::read(file, error);
+    if (!read)
+        return commandLine.usageError(QStringLiteral("--baseline %1: %2").arg(file, error));
+    m_baseline = std::make_shared<const Baseline>(std::move(*read));
     return std::nullopt;
+}
+
+const Configuration* ReportOptions::configurationOf(const QString& path) const
+{
+    return m_configurations ? m_configurations->of(path) : nullptr;
+}
+
+std::optional<ExitStatus> ReportOptions::configurationFailure() const
+{
+    if (!m_configurations || m_configurations->error().isEmpty())
+        return std::nullopt;
+    printErrorLine(QStringLiteral("kvtool: ") + visible(m_configurations->error()));
+    return Failure;
+}
+
+int ReportOptions::commandLineSetting(RuleId rule) const
+{
+    const std::size_t index = ruleIndex(rule);
+    return index < m_commandLine.size() ? m_commandLine[index] : -1;
 }
 
 bool ReportOptions::isEnabled(RuleId rule) const
 {
-    const std::size_t index = ruleIndex(rule);
-    return index < m_enabled.size() ? m_enabled[index] : KvTool::rule(rule).onByDefault;
+    if (const int given = commandLineSetting(rule); given >= 0)
+        return given == 1;
+    if (m_configurations) {
+        for (const Configuration* each : m_configurations->met()) {
+            const auto setting = each->rules.find(rule);
+            if (setting != each->rules.end() && setting->second.enabled)
+                return true;
+        }
+    }
+    return KvTool::rule(rule).onByDefault;
+}
+
+bool ReportOptions::isEnabledFor(const QString& file, RuleId rule) const
+{
+    if (const int given = commandLineSetting(rule); given >= 0)
+        return given == 1;
+    if (const Configuration* configuration = configurationOf(file)) {
+        const auto setting = configuration->rules.find(rule);
+        if (setting != configuration->rules.end())
+            return setting->second.enabled;
+    }
+    return KvTool::rule(rule).onByDefault;
 }
 
 Findings ReportOptions::enabledOf(const Findings& findings) const
 {
     Findings enabled;
     for (const Finding& finding : findings) {
-        if (isEnabled(finding.rule))
-            enabled.append(finding);
+        if (!isEnabledFor(finding.file, finding.rule) || isExcluded(finding.file))
+            continue;
+        enabled.append(finding);
+        if (const Configuration* configuration = configurationOf(finding.file)) {
+            const auto setting = configuration->rules.find(finding.rule);
+            if (setting != configuration->rules.end())
+                enabled.last().configuredSeverity = setting->second.severity;
+        }
     }
     return enabled;
 }
@@ -136,10 +254,86 @@ ExitStatus ReportOptions::statusOf(const Findings& findings) const
     return Clean;
 }
 
-ExitStatus ReportOptions::emit(const Report& report) const
+bool ReportOptions::isExcluded(const QString& path) const
 {
+    const Configuration* configuration = configurationOf(path);
+    if (!configuration || configuration->excluded.isEmpty())
+        return false;
+    const QString absolute = absoluteClean(path);
+    return !m_named.contains(absolute) && configuration->excludes(absolute);
+}
+
+QStringList ReportOptions::withoutExcluded(const QStringList& files) const
+{
+    QStringList kept;
+    for (const QString& file : files) {
+        if (!isExcluded(file))
+            kept.append(file);
+    }
+    return kept;
+}
+
+QStringList ReportOptions::configuredLists(QStringList Configuration::*list) const
+{
+    QStringList values;
+    if (m_configurations) {
+        for (const Configuration* each : m_configurations->met())
+            values += each->*list;
+    }
+    return values;
+}
+
+QStringList ReportOptions::configuredTemplateDirectories() const
+{
+    return configuredLists(&Configuration::templateDirectories);
+}
+
+QStringList ReportOptions::configuredCommands() const
+{
+    return configuredLists(&Configuration::commands);
+}
+
+bool ReportOptions::writesBaseline(const Findings& findings) const
+{
+    QString error;
+    if (Baseline::write(m_writeBaseline, findings, error)) {
+        if (m_style.summary) {
+            printErrorLine(
+                QStringLiteral("%1 written to the baseline %2")
+                    .arg(counted(Baseline::keptCount(findings), QStringLiteral("finding"), QStringLiteral("findings")),
+                        visible(m_writeBaseline)));
+        }
+        return true;
+    }
+    printErrorLine(QStringLiteral("kvtool: --write-baseline %1: %2").arg(visible(m_writeBaseline), visible(error)));
+    return false;
+}
+
+ExitStatus ReportOptions::emit(Report report) const
+{
+    if (m_filters) {
+        const RuleRuns runs = [&](const QString& file, RuleId rule) {
+            return (isSuppressionRule(rule) || report.judged.contains(rule)) && isEnabledFor(file, rule);
+        };
+        const bool fingerprints = m_baseline || !m_writeBaseline.isEmpty() || m_format == Format::Sarif;
+        report.findings = enabledOf(findingsOfSources(report, runs, fingerprints, m_jobs));
+        if (const std::optional<ExitStatus> failure = configurationFailure())
+            return *failure;
+        if (!m_writeBaseline.isEmpty()) {
+            if (!writesBaseline(report.findings))
+                return Failure;
+            report.findings = Baseline::unkeptOf(report.findings);
+        } else if (m_baseline) {
+            report.findings = m_baseline->newOf(report.findings);
+        }
+        if (report.byPlace)
+            sortByPlace(report.findings);
+    }
+    if (report.summarize)
+        report.summary = report.summarize(report.findings);
+    report.outcome = {worse(report.readStatus, statusOf(report.findings)), m_warningsAsErrors};
     emitterFor(m_format, m_style)->emit(report);
-    return worse(report.readStatus, statusOf(report.findings));
+    return report.outcome.status;
 }
 
 } // namespace Velmora::Tarn::KvTool

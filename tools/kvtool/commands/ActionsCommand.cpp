@@ -2,10 +2,15 @@
 
 #include "checks/ActionChecks.h"
 #include "checks/ActionReading.h"
+#include "checks/ActionRules.h"
 #include "checks/TemplateDirectory.h"
+#include "checks/TokenPlaces.h"
 #include "cli/CommandLine.h"
 #include "cli/ReportOptions.h"
+#include "fixes/FixOptions.h"
+#include "input/FileKinds.h"
 #include "input/InputFiles.h"
+#include "input/InputRules.h"
 #include "input/SourceText.h"
 #include "input/StandardInput.h"
 #include "process/CapturedLibraryOutput.h"
@@ -16,12 +21,12 @@
 
 #include "action/ActionFileFormat.h"
 #include "action/ActionFileScan.h"
-#include "template/PlacedLoading.h"
+#include "action/ActionFileWalk.h"
+#include "template/LoadingWithPlaces.h"
 #include "template/TemplateFormat.h"
 
 #include <tarnkv/Action.h>
 #include <tarnkv/ActionPool.h>
-#include <tarnkv/TemplateTools.h>
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -167,25 +172,37 @@ Report checkReport(const ActionReading& reading, const QList<KeptAction>& action
     QHash<QString, const Action*> byName;
     for (const KeptAction& kept : actions)
         byName.insert(kept.action->name(), kept.action);
+    // What the command line gives wins over what the configurations give.
     std::optional<QStringList> knownCommands;
-    if (options.isEnabled(RuleId::TqrbUnknownCommand))
-        knownCommands = templateNames(commandLine.values(TemplatesOption)) + commandLine.values(CommandOption);
+    if (options.isEnabled(RuleId::TqrbUnknownCommand)) {
+        knownCommands = templateNames(commandLine.isSet(TemplatesOption) ? commandLine.values(TemplatesOption)
+                                                                         : options.configuredTemplateDirectories())
+                        + (commandLine.isSet(CommandOption) ? commandLine.values(CommandOption)
+                                                            : options.configuredCommands());
+    }
 
     Report report;
     report.command = QStringLiteral("actions");
     report.readStatus = reading.status;
     report.findings = options.enabledOf(reading.errors + checkActions(reading.scans, byName, knownCommands));
+    // Placed at their tokens before they are sorted by place.
+    TokenPlaces().place(report.findings);
     sortByPlace(report.findings);
+    report.byPlace = true;
+    for (const ActionFileScan& scan : reading.scans)
+        report.files.append(scan.file);
+    report.judged = idsOf(InputRules, ActionRules);
     report.document = {{QStringLiteral("files"), reading.files}};
-    QJsonObject counts = severityCounts(report.findings);
-    counts.insert(QStringLiteral("files"), reading.files.size());
-    counts.insert(QStringLiteral("actions"), actions.size());
-    report.summary = {
-        checkedSummary(counted(actions.size(), QStringLiteral("action"), QStringLiteral("actions"))
-                           + QStringLiteral(" in ")
-                           + counted(reading.files.size(), QStringLiteral("file"), QStringLiteral("files")),
-            report.findings),
-        counts};
+    report.summarize = [fileCount = reading.files.size(), actionCount = actions.size()](const Findings& reported) {
+        QJsonObject counts = severityCounts(reported);
+        counts.insert(QStringLiteral("files"), fileCount);
+        counts.insert(QStringLiteral("actions"), actionCount);
+        return Summary{checkedSummary(counted(actionCount, QStringLiteral("action"), QStringLiteral("actions"))
+                                          + QStringLiteral(" in ")
+                                          + counted(fileCount, QStringLiteral("file"), QStringLiteral("files")),
+                           reported),
+            counts};
+    };
     return report;
 }
 
@@ -233,6 +250,7 @@ ExitStatus runActions(const QStringList& arguments)
     StandardInput::addTo(commandLine, QStringLiteral("Read standard input, given as the PATH \"-\", as the text of\n"
                                                      "the file NAME (which need not exist), named so in the\n"
                                                      "findings; without it, \"<stdin>\"."));
+    FixOptions::addTo(commandLine);
     ReportOptions options;
     if (const std::optional<ExitStatus> status = options.parse(commandLine, arguments, 1))
         return *status;
@@ -241,19 +259,31 @@ ExitStatus runActions(const QStringList& arguments)
             return *status;
     }
     QStringList paths = commandLine.positionalArguments();
+    FixOptions fixes;
+    if (const std::optional<ExitStatus> status = fixes.readFrom(commandLine, StandardInput::isGiven(paths)))
+        return *status;
+    const bool checking = commandLine.isSet(CheckOption) || options.format() == Format::Sarif;
+    if (fixes.isFixing() && !checking)
+        return commandLine.usageError(QStringLiteral("--fix mends what --check finds: give both"));
     if (const std::optional<ExitStatus> status = StandardInput::take(commandLine, paths))
         return *status;
 
-    const InputFiles input = inputFiles(paths, {FilePattern}, commandLine.recurse());
+    InputFiles input = inputFiles(paths, {FilePattern}, commandLine.recurse());
+    input.files = options.withoutExcluded(input.files);
+    if (const std::optional<ExitStatus> failure = options.configurationFailure())
+        return *failure;
     if (input.isEmpty())
         return commandLine.nothingToDo(QStringLiteral("action file (%1)").arg(FilePattern), QStringLiteral("read"));
     Action::setIconDirList(commandLine.values(IconsOption));
     Kv::ActionPool::setActionFilter(&readEveryAction);
+    if (checking) {
+        return fixes.run(options, [&] {
+            const ActionReading reading = readActionFiles(input);
+            return checkReport(reading, keptActions(*reading.pool, reading.scans), commandLine, options);
+        });
+    }
     const ActionReading reading = readActionFiles(input);
-    const QList<KeptAction> actions = keptActions(*reading.pool, reading.scans);
-    if (commandLine.isSet(CheckOption) || options.format() == Format::Sarif)
-        return options.emit(checkReport(reading, actions, commandLine, options));
-    return listActions(reading, actions, commandLine);
+    return listActions(reading, keptActions(*reading.pool, reading.scans), commandLine);
 }
 
 } // namespace Velmora::Tarn::KvTool

@@ -1,13 +1,15 @@
 #include "commands/SubCommands.h"
 
-#include "checks/DefinitionChecks.h"
-#include "checks/SavedMapCheck.h"
+#include "checks/DefinitionRules.h"
+#include "checks/DirectoryChecks.h"
+#include "checks/SavedMapRules.h"
 #include "checks/TemplateDirectory.h"
+#include "checks/TemplateFileRules.h"
 #include "commands/TemplateCommand.h"
+#include "input/FileKinds.h"
 #include "input/InputFiles.h"
+#include "input/InputRules.h"
 #include "input/SourceText.h"
-#include "process/CapturedLibraryOutput.h"
-#include "process/OrderedParallelMap.h"
 #include "process/Progress.h"
 #include "reporting/Output.h"
 #include "reporting/Report.h"
@@ -84,9 +86,11 @@ bool CheckedDirectories::isEmpty() const
                [](const auto& directory) { return Kv::TemplateTools::isMapExist(directory.first); });
 }
 
-void addDirectoriesFrom(CheckedDirectories& checked, const QString& given, bool recurse)
+void addDirectoriesFrom(CheckedDirectories& checked, const QString& given, bool recurse, const ReportOptions& options)
 {
     for (const QString& dir : directoriesOf(given, recurse)) {
+        if (options.isExcluded(dir))
+            continue;
         checked.unread += unlistedEntries(dir, {Kv::TemplateFormat::FilePattern}, recurse);
         const QStringList files = filesOf(dir, {Kv::TemplateFormat::FilePattern});
         // Below a directory given, only those that hold something a pool reads.
@@ -96,7 +100,22 @@ void addDirectoriesFrom(CheckedDirectories& checked, const QString& given, bool 
     }
 }
 
-CheckedDirectories directoriesToCheck(const QStringList& paths, bool recurse)
+// A path given that names a file: what it is, and the command that takes it.
+Finding notADirectory(const QString& path)
+{
+    const FileKind kind = kindByName(path);
+    QString message = QStringLiteral("is no directory: check takes template directories");
+    if (kind != FileKind::Other)
+        message += QStringLiteral("; this is ") + kindAndCommand(kind);
+    const QString checkDirectory = QStringLiteral("\"kvtool check %1\"").arg(QFileInfo(path).path());
+    if (kind == FileKind::Template)
+        message += QStringLiteral(", and %1 checks its directory").arg(checkDirectory);
+    else if (kind == FileKind::Map)
+        message += QStringLiteral(": ") + checkDirectory;
+    return {path, 0, 0, RuleId::InputWrongKind, message, std::nullopt};
+}
+
+CheckedDirectories directoriesToCheck(const QStringList& paths, bool recurse, const ReportOptions& options)
 {
     CheckedDirectories checked;
     for (const QString& given : paths) {
@@ -105,31 +124,22 @@ CheckedDirectories directoriesToCheck(const QStringList& paths, bool recurse)
             checked.unread.append(*unreadable);
         } else if (SourceText::isHeld(given) && info.isFile()) {
             // Standard input, as the text of a file of the directory.
-            addDirectoriesFrom(checked, info.path(), false);
+            addDirectoriesFrom(checked, info.path(), false, options);
         } else if (SourceText::isHeld(given)) {
             checked.unread.append({given, 0, 0, RuleId::InputNotFound,
                 QStringLiteral("no such file: check reads standard input as the text of a template file of a "
                                "directory, with the other files there (\"kvtool validate -\" takes any name)"),
                 std::nullopt});
+        } else if (info.isFile()) {
+            checked.unread.append(notADirectory(given));
         } else if (!info.isDir()) {
             checked.unread.append(
                 {given, 0, 0, RuleId::InputNotFound, QStringLiteral("no such directory"), std::nullopt});
         } else {
-            addDirectoriesFrom(checked, given, recurse);
+            addDirectoriesFrom(checked, given, recurse, options);
         }
     }
     return checked;
-}
-
-// Each directory's definitions and saved map judged on a thread of its own, in the directories' order.
-QList<Findings> judgedDirectories(const QList<TemplateDirectory>& read, int jobs)
-{
-    Progress silent(QString(), 0);
-    const CapturedLibraryOutput captured;
-    return orderedParallelMap(
-        read.size(), jobs, silent, [] { return 0; },
-        [&](int&, int index) { return checkDefinitions(read.at(index)) + checkSavedMap(read.at(index), captured); },
-        [](int) { return false; });
 }
 
 // Everything found in the directories, by file and place.
@@ -144,7 +154,10 @@ Report checkReport(const CheckedDirectories& checked, const QList<TemplateDirect
     for (int index = 0; index < read.size(); ++index) {
         const TemplateDirectory& directory = read.at(index);
         int templateCount = 0;
+        if (Kv::TemplateTools::isMapExist(directory.dir))
+            report.files.append(joinPath(directory.dir, Kv::MapFormat::MapFileName));
         for (const TemplateFile& file : directory.files) {
+            report.files.append(file.path);
             templateCount += file.defined.size();
             findings += file.findings();
             if (!file.validation.readable)
@@ -157,16 +170,20 @@ Report checkReport(const CheckedDirectories& checked, const QList<TemplateDirect
     }
     report.findings = options.enabledOf(findings);
     sortByPlace(report.findings);
+    report.byPlace = true;
+    report.judged = idsOf(InputRules, TemplateFileRules, DefinitionRules, SavedMapRules);
     report.document = {{QStringLiteral("directories"), directories}};
-    QJsonObject counts = severityCounts(report.findings);
-    counts.insert(QStringLiteral("directories"), checked.directories.size());
-    counts.insert(QStringLiteral("files"), checked.fileCount());
-    report.summary = {
-        checkedSummary(
-            counted(checked.fileCount(), QStringLiteral("file"), QStringLiteral("files")) + QStringLiteral(" in ")
-                + counted(checked.directories.size(), QStringLiteral("directory"), QStringLiteral("directories")),
-            report.findings),
-        counts};
+    report.summarize = [fileCount = checked.fileCount(), directoryCount = checked.directories.size()](
+                           const Findings& reported) {
+        QJsonObject counts = severityCounts(reported);
+        counts.insert(QStringLiteral("directories"), directoryCount);
+        counts.insert(QStringLiteral("files"), fileCount);
+        return Summary{
+            checkedSummary(counted(fileCount, QStringLiteral("file"), QStringLiteral("files")) + QStringLiteral(" in ")
+                               + counted(directoryCount, QStringLiteral("directory"), QStringLiteral("directories")),
+                reported),
+            counts};
+    };
     return report;
 }
 

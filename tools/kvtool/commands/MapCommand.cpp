@@ -1,12 +1,15 @@
 #include "commands/SubCommands.h"
 
 #include "cli/CommandLine.h"
+#include "cli/ProgramName.h"
 #include "input/InputFiles.h"
+#include "input/SourceText.h"
 #include "process/CapturedLibraryOutput.h"
 #include "reporting/JsonEmitter.h"
 #include "reporting/Output.h"
 #include "reporting/Suggestion.h"
 
+#include "template/LoadingWithPlaces.h"
 #include "template/MapFormat.h"
 #include "template/TemplateFormat.h"
 
@@ -49,8 +52,10 @@ const QString ShowDescription = QStringLiteral(
     "fresh scan.")
                                     .arg(Kv::MapFormat::MapFileName);
 
+// The map on the standard output; with stops, where the scan of a file ended
+// early, on the standard error (in the document with json).
 void printMap(const CommandLine& commandLine, const QString& command, const QString& dir,
-    const QHash<QString, QString>& templateMap)
+    const QHash<QString, QString>& templateMap, const QList<Kv::StoppedScan>& stops = {})
 {
     // Sorted as the map file sorts its entries.
     QStringList names = templateMap.keys();
@@ -60,11 +65,25 @@ void printMap(const CommandLine& commandLine, const QString& command, const QStr
         for (const QString& name : qAsConst(names))
             entries.append(QJsonObject{
                 {QStringLiteral("name"), name}, {QStringLiteral("file"), shownPath(dir, templateMap.value(name))}});
-        printJsonDocument(command, {{QStringLiteral("directory"), dir}, {QStringLiteral("entries"), entries}});
+        QJsonObject document{{QStringLiteral("directory"), dir}, {QStringLiteral("entries"), entries}};
+        QJsonArray stopped;
+        for (const Kv::StoppedScan& stop : stops)
+            stopped.append(QJsonObject{{QStringLiteral("file"), shownPath(dir, stop.file)},
+                {QStringLiteral("line"), stop.line}, {QStringLiteral("reason"), stop.reason}});
+        if (!stops.isEmpty())
+            document.insert(QStringLiteral("scanStops"), stopped);
+        printJsonDocument(command, document);
         return;
     }
     for (const QString& name : qAsConst(names))
         printLine(visible(name) + QLatin1Char('\t') + visible(shownPath(dir, templateMap.value(name))));
+    for (const Kv::StoppedScan& stop : stops) {
+        printErrorLine(
+            visible(QStringLiteral("kvtool: %1:%2: the scan of this file stops at this template line (\"%3\"): the "
+                                   "templates after it are not mapped; \"kvtool check %4\" "
+                                   "names them")
+                        .arg(shownPath(dir, stop.file), QString::number(stop.line), stop.reason, dir)));
+    }
 }
 
 // Parses the arguments of a map command, which names one directory: the
@@ -89,17 +108,18 @@ ExitStatus runMapBuild(const QStringList& arguments)
     const QString dir = commandLine.positionalArguments().first();
 
     QHash<QString, QString> templateMap;
+    QList<Kv::StoppedScan> stops;
     bool built = false;
     {
         const CapturedLibraryOutput captured;
-        built = Kv::TemplateTools().buildMap(dir, templateMap);
+        built = Kv::buildTemplateMap(dir, templateMap, SourceText::heldFiles(), &stops);
     }
     if (!built) {
-        printErrorLine(QStringLiteral("kvtool: %1: a template file cannot be read; \"kvtool check %1\" names it")
-                           .arg(visible(dir)));
+        printErrorLine(QStringLiteral("kvtool: %1: a template file cannot be read; \"%2 check %1\" names it")
+                           .arg(visible(dir), programName()));
         return Failure;
     }
-    printMap(commandLine, QStringLiteral("map build"), dir, templateMap);
+    printMap(commandLine, QStringLiteral("map build"), dir, templateMap, stops);
     if (!commandLine.isSet(WriteOption))
         return Clean;
 
@@ -154,6 +174,11 @@ ExitStatus runMapShow(const QStringList& arguments)
 
 } // namespace
 
+QStringList mapCommandNames()
+{
+    return {QStringLiteral("build"), QStringLiteral("show")};
+}
+
 ExitStatus runMap(const QStringList& arguments)
 {
     const QString command = arguments.value(0);
@@ -164,11 +189,10 @@ ExitStatus runMap(const QStringList& arguments)
     CommandLine commandLine(QStringLiteral("map"), QStringLiteral("build|show [options] DIR"), MapDescription);
     if (const std::optional<ExitStatus> status = commandLine.parse(arguments, 0))
         return *status;
-    return commandLine.usageError(
-        command.isEmpty() ? QStringLiteral("missing command: build or show")
-                          : QStringLiteral("unknown command \"%1\"%2")
-                                .arg(command, didYouMean(command, {QStringLiteral("build"), QStringLiteral("show")},
-                                                  QLatin1Char('"'))));
+    return commandLine.usageError(command.isEmpty()
+                                      ? QStringLiteral("missing command: build or show")
+                                      : QStringLiteral("unknown command \"%1\"%2")
+                                            .arg(command, didYouMean(command, mapCommandNames(), QLatin1Char('"'))));
 }
 
 } // namespace Velmora::Tarn::KvTool

@@ -1,6 +1,7 @@
 #include "commands/SubCommands.h"
 
 #include "cli/CommandLine.h"
+#include "cli/ProgramName.h"
 #include "reporting/Finding.h"
 #include "reporting/JsonEmitter.h"
 #include "reporting/Output.h"
@@ -93,6 +94,7 @@ void printPages(const CommandLine& commandLine, const QList<const Rule*>& rules)
 ExitStatus runRules(const QStringList& arguments)
 {
     CommandLine commandLine(QStringLiteral("rules"), QStringLiteral("[options] [NAME...]"), Description);
+    commandLine.setArgumentChoices(ruleNames());
     commandLine.addFormatOption({QStringLiteral("text"), QStringLiteral("json"), QStringLiteral("markdown")},
         QStringLiteral("\"text\" (the default), \"json\": one JSON document on the\n"
                        "standard output, or \"markdown\"."));
@@ -106,7 +108,7 @@ ExitStatus runRules(const QStringList& arguments)
             const QString suggestion = didYouMean(name, ruleNames(), QLatin1Char('"'));
             return commandLine.usageError(
                 QStringLiteral("unknown rule \"") + name + QLatin1Char('"')
-                + (suggestion.isEmpty() ? QStringLiteral("; \"kvtool rules\" lists them") : suggestion));
+                + (suggestion.isEmpty() ? QStringLiteral("; \"%1 rules\" lists them").arg(programName()) : suggestion));
         }
         named.append(rule);
     }

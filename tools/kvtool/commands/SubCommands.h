@@ -17,6 +17,9 @@ ExitStatus runRules(const QStringList& arguments);
 ExitStatus runTs(const QStringList& arguments);
 ExitStatus runLsp(const QStringList& arguments);
 
+// The commands of "kvtool map": build and show.
+QStringList mapCommandNames();
+
 } // namespace Velmora::Tarn::KvTool
 
 #endif

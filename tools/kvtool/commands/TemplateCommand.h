@@ -3,6 +3,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ReportOptions.h"
+#include "fixes/FixOptions.h"
 #include "process/Progress.h"
 
 #include <QString>
@@ -33,35 +34,38 @@ struct TemplateCommand
 // input read when a path is "-". The status to exit with when the command is
 // not to run, none when it is; then paths holds the paths given, "-" as the
 // name of standard input.
-std::optional<ExitStatus> parseTemplateCommandLine(CommandLine& commandLine, ReportOptions& options,
+std::optional<ExitStatus> parseTemplateCommandLine(CommandLine& commandLine, ReportOptions& options, FixOptions& fixes,
     const QStringList& arguments, const TemplateCommand& command, QStringList& paths);
 
 // "template file (*.tcmd)": what a path must hold for such a command.
 QString templateFiles();
 
-// The run of such a command: its command line; gather(paths, recurse), the
-// inputs that the paths name (with fileCount() and isEmpty(), when they name
-// none at all: a usage error); judge(input, jobs, progress, options), the
+// The run of such a command: its command line; gather(paths, recurse,
+// options), the inputs that the paths name but those the configuration
+// excludes (with fileCount() and isEmpty(), when they name none at all: a
+// usage error); judge(input, jobs, progress, options), the
 // report of what was found in them, while a progress line counts the files;
-// the report written in the format chosen. The exit status.
+// the report written in the format chosen, or with --fix the fixes made and
+// the inputs judged again. The exit status.
 template<typename Gather, typename Judge>
 ExitStatus runTemplateCommand(const TemplateCommand& command, const QStringList& arguments, Gather gather, Judge judge)
 {
     CommandLine commandLine(command.name, command.synopsis, command.description);
     ReportOptions options;
+    FixOptions fixes;
     QStringList paths;
     if (const std::optional<ExitStatus> status = parseTemplateCommandLine(
-            commandLine, options, arguments, command, paths))
+            commandLine, options, fixes, arguments, command, paths))
         return *status;
-    const auto input = gather(paths, commandLine.recurse());
+    const auto input = gather(paths, commandLine.recurse(), options);
+    if (const std::optional<ExitStatus> failure = options.configurationFailure())
+        return *failure;
     if (input.isEmpty())
         return commandLine.nothingToDo(templateFiles(), command.name);
-    Report report;
-    {
+    return fixes.run(options, [&] {
         Progress progress(command.progressVerb, options.isQuiet() ? 0 : input.fileCount());
-        report = judge(input, commandLine.jobs(), progress, options);
-    }
-    return options.emit(report);
+        return judge(input, commandLine.jobs(), progress, options);
+    });
 }
 
 } // namespace Velmora::Tarn::KvTool

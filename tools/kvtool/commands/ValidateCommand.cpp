@@ -1,14 +1,19 @@
 #include "commands/SubCommands.h"
 
 #include "checks/TemplateDirectory.h"
+#include "checks/TemplateFileRules.h"
 #include "commands/TemplateCommand.h"
 #include "input/InputFiles.h"
+#include "input/InputRules.h"
 #include "reporting/Output.h"
 #include "reporting/Report.h"
 
 #include "template/TemplateFormat.h"
 
 #include <QJsonArray>
+#include <QSet>
+
+#include <algorithm>
 
 namespace Velmora::Tarn::KvTool {
 
@@ -49,24 +54,29 @@ Report validationReport(const InputFiles& input, const QList<TemplateFile>& read
     report.findingsName = QStringLiteral("violations");
     report.readStatus = input.isComplete() ? Clean : Failure;
     report.findings = options.enabledOf(input.missing + input.unreadable);
+    report.files = input.files;
+    report.judged = idsOf(InputRules, TemplateFileRules);
     QJsonArray files;
-    int filesWithErrors = 0;
     for (const TemplateFile& file : read) {
-        const Findings found = options.enabledOf(file.findings());
         files.append(QJsonObject{
             {QStringLiteral("file"), file.path}, {QStringLiteral("valid"), file.validation.violations.isEmpty()}});
-        if (errorCount(found) > 0)
-            ++filesWithErrors;
         if (!file.validation.readable)
             report.readStatus = Failure;
-        report.findings += found;
+        report.findings += options.enabledOf(file.findings());
     }
     report.document = {{QStringLiteral("files"), files}};
-    report.summary = {
-        checkedSummary(counted(input.files.size(), QStringLiteral("file"), QStringLiteral("files")), report.findings),
-        {{QStringLiteral("files"), input.files.size()}, {QStringLiteral("filesWithErrors"), filesWithErrors},
-            {QStringLiteral("notFound"), input.missing.size()},
-            {QStringLiteral("violations"), report.findings.size()}}};
+    report.summarize = [files = input.files, notFound = input.missing.size()](const Findings& findings) {
+        QSet<QString> withErrors;
+        for (const Finding& finding : findings) {
+            if (finding.severity() == Severity::Error)
+                withErrors.insert(finding.file);
+        }
+        const int filesWithErrors = static_cast<int>(std::count_if(
+            files.cbegin(), files.cend(), [&](const QString& file) { return withErrors.contains(file); }));
+        return Summary{checkedSummary(counted(files.size(), QStringLiteral("file"), QStringLiteral("files")), findings),
+            {{QStringLiteral("files"), files.size()}, {QStringLiteral("filesWithErrors"), filesWithErrors},
+                {QStringLiteral("notFound"), notFound}, {QStringLiteral("violations"), findings.size()}}};
+    };
     return report;
 }
 
@@ -74,8 +84,10 @@ Report validationReport(const InputFiles& input, const QList<TemplateFile>& read
 
 ExitStatus runValidate(const QStringList& arguments)
 {
-    const auto gather = [](const QStringList& paths, bool recurse) {
-        return inputFiles(paths, {Kv::TemplateFormat::FilePattern}, recurse);
+    const auto gather = [](const QStringList& paths, bool recurse, const ReportOptions& options) {
+        InputFiles input = inputFiles(paths, {Kv::TemplateFormat::FilePattern}, recurse);
+        input.files = options.withoutExcluded(input.files);
+        return input;
     };
     const auto judge = [](const InputFiles& input, int jobs, Progress& progress, const ReportOptions& options) {
         return validationReport(input, readTemplateFiles(input.files, jobs, progress), options);

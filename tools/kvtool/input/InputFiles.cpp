@@ -121,14 +121,12 @@ InputFiles inputFiles(const QStringList& paths, const QStringList& patterns, boo
         const QFileInfo info(path);
         if (const std::optional<Finding> finding = unreadableName(path)) {
             input.unreadable.append(*finding);
-        } else if (SourceText::isHeld(path)) {
-            input.files.append(path);
-        } else if (info.isDir()) {
+        } else if (info.isDir() && !SourceText::isHeld(path)) {
             for (const QString& dir : directoriesOf(path, recurse)) {
                 input.files += filesOf(dir, patterns);
                 input.unreadable += unlistedEntries(dir, patterns, recurse);
             }
-        } else if (info.exists()) {
+        } else if (info.exists() || SourceText::isHeld(path)) {
             input.files.append(path);
         } else {
             input.missing.append(

@@ -41,7 +41,34 @@ $ kvtool validate templates
 )"),
         literal("Let the user who runs kvtool, and the host, read the file and list its directory; name files in the "
                 "locale's encoding (UTF-8).")},
+    {RuleId::InputWrongKind, literal("input-wrong-kind"), Severity::Error, true,
+        literal("a path names a file where the command takes directories"),
+        literal("check judges template directories, each as a whole: its templates, how a pool finds them and its "
+                "saved map. A file given to it is not read, so the exit status is 2, as for input that cannot be "
+                "read; the finding says what the file is and which command judges it."),
+        literal(R"($ kvtool check templates/line.tcmd
+<!-- templates/line.tcmd -->
+<templates>
+    <template name="line">
+    </template>
+</templates>
+)"),
+        literal(R"($ kvtool check templates
+<!-- templates/line.tcmd -->
+<templates>
+    <template name="line">
+    </template>
+</templates>
+)"),
+        literal("Give check the directory that holds the file, or the file to the command that judges it: validate "
+                "for a template file, actions --check for an action file.")},
 };
+
+// Whether a finding of rule says that an input was not read at all.
+constexpr bool isUnreadInput(RuleId rule)
+{
+    return rule == RuleId::InputNotFound || rule == RuleId::InputUnreadable;
+}
 
 } // namespace Velmora::Tarn::KvTool
 

@@ -1,6 +1,6 @@
 #include "input/SourceText.h"
 
-#include "ReadableFile.h"
+#include "file/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +77,7 @@ std::optional<QByteArray> bytesOf(const QString& path)
     if (std::optional<QByteArray> content = heldContent(path))
         return content;
     QFile file(path);
-    if (!Kv::openReadableFile(file).isEmpty())
+    if (!Kv::openRegularFile(file).isEmpty())
         return std::nullopt;
     return file.readAll();
 }

@@ -1,7 +1,7 @@
 #ifndef KVTOOL_SOURCETEXT_H
 #define KVTOOL_SOURCETEXT_H
 
-#include "SourceFile.h"
+#include "file/SourceFile.h"
 
 #include <QByteArray>
 #include <QString>

@@ -25,7 +25,7 @@ QJsonArray codeActions(const Document& document, const Findings& findings, const
     for (const Finding& finding : findings) {
         if (!meet(findingRange(finding, document.text, outline), range))
             continue;
-        const std::optional<FindingFix> fix = findingFix(finding, document.text, outline);
+        const std::optional<FindingFix> fix = findingFix(finding);
         if (!fix)
             continue;
         QJsonArray edits;

@@ -20,9 +20,8 @@ constexpr int WarningSeverity = 2;
 QJsonArray relatedInformation(const Finding& finding)
 {
     QJsonArray related;
-    for (const RelatedPlace& place : relatedPlaces(finding)) {
-        const Position at{static_cast<int>(std::max<qint64>(place.line - 1, 0)),
-            static_cast<int>(std::max<qint64>(place.column - 1, 0))};
+    for (const RelatedPlace& place : finding.related) {
+        const Position at = positionOf(place.line, place.column);
         related.append(QJsonObject{{QStringLiteral("location"), QJsonObject{{QStringLiteral("uri"), uriOf(place.file)},
                                                                     {QStringLiteral("range"), toJson(Range{at, at})}}},
             {QStringLiteral("message"), place.message}});

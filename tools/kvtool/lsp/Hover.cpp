@@ -11,7 +11,7 @@
 
 #include "action/ActionFileFormat.h"
 #include "template/MapFormat.h"
-#include "template/PlacedLoading.h"
+#include "template/LoadingWithPlaces.h"
 #include "template/TemplateFormat.h"
 
 #include <tarnkv/Parameter.h>

@@ -1,15 +1,15 @@
 #include "lsp/Judgement.h"
 
 #include "checks/ActionChecks.h"
-#include "checks/DefinitionChecks.h"
-#include "checks/SavedMapCheck.h"
+#include "checks/DirectoryChecks.h"
+#include "checks/TokenPlaces.h"
 #include "input/InputFiles.h"
 #include "input/SourceText.h"
 #include "process/CapturedLibraryOutput.h"
 #include "process/OrderedParallelMap.h"
 #include "process/Progress.h"
 
-#include "template/PlacedLoading.h"
+#include "template/LoadingWithPlaces.h"
 #include "template/TemplateLookup.h"
 
 #include <tarnkv/Action.h>
@@ -52,8 +52,9 @@ void judgeActions(Judgement& judgement, const QStringList& files, const Settings
     std::optional<QStringList> knownCommands;
     if (settings.isEnabled(RuleId::TqrbUnknownCommand))
         knownCommands = judgement.templateNames() + settings.commands;
-    addFindings(judgement, judgement.actions.errors, settings);
-    addFindings(judgement, checkActions(judgement.actions.scans, byName, knownCommands), settings);
+    Findings found = judgement.actions.errors + checkActions(judgement.actions.scans, byName, knownCommands);
+    TokenPlaces().place(found);
+    addFindings(judgement, found, settings);
 }
 
 } // namespace
@@ -221,19 +222,7 @@ Judgement Judge::judge(const JudgedFiles& files, const Settings& settings)
 
     for (const TemplateFile& file : qAsConst(judgement.looseFiles))
         addFindings(judgement, file.findings(), settings);
-    QList<Findings> judged;
-    {
-        // Each directory's definitions and saved map on a thread of its own, in the directories' order.
-        Progress silent(QString(), 0);
-        const CapturedLibraryOutput captured;
-        judged = orderedParallelMap(
-            judgement.directories.size(), defaultJobs(), silent, [] { return 0; },
-            [&](int&, int index) {
-                const TemplateDirectory& directory = judgement.directories.at(index);
-                return checkDefinitions(directory) + checkSavedMap(directory, captured);
-            },
-            [](int) { return false; });
-    }
+    const QList<Findings> judged = judgedDirectories(judgement.directories, defaultJobs());
     for (int index = 0; index < judgement.directories.size(); ++index) {
         for (const TemplateFile& file : judgement.directories.at(index).files)
             addFindings(judgement, file.findings(), settings);

@@ -6,7 +6,7 @@
 #include "lsp/Settings.h"
 #include "reporting/Finding.h"
 
-#include "SourceFile.h"
+#include "file/SourceFile.h"
 
 #include <QHash>
 #include <QList>

@@ -11,7 +11,9 @@ namespace Velmora::Tarn::KvTool {
 enum class Format {
     Text,
     Json,
-    Sarif
+    Sarif,
+    GitHub,
+    JUnit
 };
 
 // How text output looks: colour, each finding's source line with a caret

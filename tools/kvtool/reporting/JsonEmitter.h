@@ -9,7 +9,11 @@
 namespace Velmora::Tarn::KvTool {
 
 // {"file", "line", "column", "severity", "rule", "message"}, and "library"
-// for a violation; no line and column without a place.
+// for a violation; no line and column without a place. "endLine" and
+// "endColumn" (just past it) where its token's range is known, "related"
+// ({"file", "line", "column", "message"}) where places explain it, "fix"
+// ({"description", "replacements"}, each replacement the range it replaces,
+// also in bytes, and its "text") where it has a certain fix.
 QJsonObject toJson(const Finding& finding);
 QJsonArray toJson(const Findings& findings);
 

@@ -57,6 +57,28 @@ QString escaped(const QString& text, bool quoting)
     return result;
 }
 
+QJsonValue soundJson(const QJsonValue& value)
+{
+    if (value.isString())
+        return withoutLoneSurrogates(value.toString());
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const auto& each : value.toArray())
+            array.append(soundJson(each));
+        return array;
+    }
+    if (value.isObject()) {
+        const QJsonObject given = value.toObject();
+        QJsonObject object;
+        for (auto each = given.begin(); each != given.end(); ++each)
+            object.insert(withoutLoneSurrogates(each.key()), soundJson(each.value()));
+        return object;
+    }
+    return value;
+}
+
+} // namespace
+
 QString withoutLoneSurrogates(const QString& text)
 {
     if (text.isValidUtf16())
@@ -71,31 +93,14 @@ QString withoutLoneSurrogates(const QString& text)
     return sound;
 }
 
-QJsonValue withoutLoneSurrogates(const QJsonValue& value)
-{
-    if (value.isString())
-        return withoutLoneSurrogates(value.toString());
-    if (value.isArray()) {
-        QJsonArray array;
-        for (const auto& each : value.toArray())
-            array.append(withoutLoneSurrogates(each));
-        return array;
-    }
-    if (value.isObject()) {
-        const QJsonObject given = value.toObject();
-        QJsonObject object;
-        for (auto each = given.begin(); each != given.end(); ++each)
-            object.insert(withoutLoneSurrogates(each.key()), withoutLoneSurrogates(each.value()));
-        return object;
-    }
-    return value;
-}
-
-} // namespace
-
 void printLine(const QString& line)
 {
     write(stdout, line);
+}
+
+void printBytes(const QByteArray& bytes)
+{
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
 }
 
 void printErrorLine(const QString& line)
@@ -111,7 +116,7 @@ void printJson(const QJsonObject& document)
     // Qt writes a lone surrogate (as text from a UTF-16 file may hold) as an
     // escape such as \ud800, which strict readers reject: U+FFFD stands for it.
     if (bytes.contains("\\ud")) {
-        const QJsonObject sound = withoutLoneSurrogates(document).toObject();
+        const QJsonObject sound = soundJson(document).toObject();
         bytes = QJsonDocument(sound).toJson(QJsonDocument::Indented);
     }
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);

@@ -12,6 +12,8 @@ namespace Velmora::Tarn::KvTool {
 // summaries, progress and usage errors to the standard error, so that a
 // program reading the standard output gets nothing else.
 void printLine(const QString& line);
+// bytes on the standard output as they are, such as a diff of a file's bytes.
+void printBytes(const QByteArray& bytes);
 void printErrorLine(const QString& line);
 void printJson(const QJsonObject& document);
 
@@ -28,6 +30,10 @@ QString quoted(const QString& text);
 // a name read from a file or a directory can neither split a line of text
 // output nor reach the terminal as a control sequence.
 QString visible(const QString& text);
+
+// text with U+FFFD for each lone surrogate (text from a UTF-16 file may
+// hold one), which strict readers of JSON and XML reject.
+QString withoutLoneSurrogates(const QString& text);
 
 // The names in quote, joined as prose: "'a'", "'a' and 'b'", "'a', 'b' and 'c'";
 // empty for none.

@@ -5,7 +5,11 @@
 #include "reporting/Finding.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace Velmora::Tarn::KvTool {
 
@@ -41,6 +45,27 @@ struct Report
     // cannot be read, Found when a reader stopped in one. The exit status is
     // the worse of it and the findings' status.
     ExitStatus readStatus = Clean;
+
+    // The files judged, in the order judged: their comments may suppress
+    // findings, and a JUnit report has a test case for each.
+    QStringList files;
+    // The rules the command judges, beside those of the suppressions: a
+    // suppression of another rule is not judged unused.
+    QList<RuleId> judged;
+    // Whether the findings are in order of file and place (sortByPlace), as
+    // those that the filters add must be too; else those come after their file's.
+    bool byPlace = false;
+    // Makes the summary of the findings reported, once suppressions and the
+    // baseline have taken theirs; without it, the summary stands as given.
+    std::function<Summary(const Findings&)> summarize;
+
+    // How the run ends, for the formats that say it: set when it is emitted.
+    struct Outcome
+    {
+        ExitStatus status = Clean;
+        bool warningsAsErrors = false;
+    };
+    Outcome outcome;
 };
 
 } // namespace Velmora::Tarn::KvTool

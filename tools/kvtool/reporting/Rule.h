@@ -1,7 +1,7 @@
 #ifndef KVTOOL_RULE_H
 #define KVTOOL_RULE_H
 
-#include "FormatLiteral.h"
+#include "xml/FormatLiteral.h"
 
 #include <QLatin1String>
 
@@ -23,6 +23,7 @@ enum class Severity {
 enum class RuleId {
     InputNotFound,
     InputUnreadable,
+    InputWrongKind,
     TcmdMalformed,
     TcmdUnexpectedElement,
     TcmdAttributeCount,
@@ -40,6 +41,7 @@ enum class RuleId {
     TcmdRedefinedInFile,
     TcmdRedefinedElsewhere,
     TcmdMisreadName,
+    TcmdScanStopped,
     TcmdFileNameMismatch,
     TcmdFileNameCase,
     MapUnreadable,
@@ -66,10 +68,12 @@ enum class RuleId {
     TsNotAnInput,
     TsReadingStopped,
     TsUntranslatableContext,
-    TsUnwritable
+    TsUnwritable,
+    SuppressionUnknown,
+    SuppressionUnused
 };
 
-inline constexpr std::size_t RuleCount = static_cast<std::size_t>(RuleId::TsUnwritable) + 1;
+inline constexpr std::size_t RuleCount = static_cast<std::size_t>(RuleId::SuppressionUnused) + 1;
 
 // Where the rule stands in that order, from 0.
 constexpr std::size_t ruleIndex(RuleId id)

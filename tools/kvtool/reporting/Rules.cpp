@@ -4,6 +4,7 @@
 #include "checks/DefinitionRules.h"
 #include "checks/SavedMapRules.h"
 #include "checks/TemplateFileRules.h"
+#include "filters/SuppressionRules.h"
 #include "input/InputRules.h"
 #include "reporting/RuleExample.h"
 #include "ts/TsRules.h"
@@ -29,7 +30,7 @@ constexpr RuleGroup group(const Rule (&rules)[Size])
 }
 
 constexpr RuleGroup Groups[] = {group(InputRules), group(TemplateFileRules), group(DefinitionRules),
-    group(SavedMapRules), group(ActionRules), group(TsRules)};
+    group(SavedMapRules), group(ActionRules), group(TsRules), group(SuppressionRules)};
 
 constexpr RuleCatalog catalog()
 {

@@ -27,45 +27,56 @@ int editDistance(const QString& a, const QString& b)
     return previous[width - 1];
 }
 
-QString closestName(const QString& word, const QStringList& known)
+namespace {
+
+// The known names that word most likely means, best first: those that differ
+// only in letter case, else those at the fewest edits within a few (fewer
+// for short words); none when none is close or word is itself known.
+QStringList closestNames(const QString& word, const QStringList& known)
 {
     if (word.isEmpty() || known.contains(word))
-        return QString();
+        return {};
+    QStringList inCase;
     for (const QString& name : known) {
         if (name.compare(word, Qt::CaseInsensitive) == 0)
-            return name;
+            inCase.append(name);
     }
+    if (!inCase.isEmpty())
+        return inCase;
     // One edit in a word of up to four letters, two in a longer one: "tpye"
     // and "paramter" find theirs, while "abc" does not become "arc".
     const int allowed = word.size() <= 4 ? 1 : 2;
-    QString best;
+    QStringList best;
     int bestDistance = allowed + 1;
     for (const QString& name : known) {
         const int distance = editDistance(word.toLower(), name.toLower());
         if (distance < bestDistance) {
-            best = name;
+            best.clear();
             bestDistance = distance;
         }
+        if (distance == bestDistance && distance <= allowed)
+            best.append(name);
     }
     return best;
+}
+
+} // namespace
+
+QString closestName(const QString& word, const QStringList& known)
+{
+    return closestNames(word, known).value(0);
+}
+
+QString onlyClosestName(const QString& word, const QStringList& known)
+{
+    const QStringList names = closestNames(word, known);
+    return names.size() == 1 ? names.first() : QString();
 }
 
 QString didYouMean(const QString& word, const QStringList& known, QChar quote)
 {
     const QString name = closestName(word, known);
     return name.isEmpty() ? QString() : QStringLiteral(", did you mean %1%2%1?").arg(QString(quote), name);
-}
-
-QString suggestedName(const QString& text)
-{
-    const QString asked = QStringLiteral("did you mean ");
-    const int at = text.lastIndexOf(asked);
-    if (at < 0 || !text.endsWith(QLatin1Char('?')))
-        return QString();
-    const QString quotedName = text.mid(at + asked.size()).chopped(1);
-    const bool quoted = quotedName.size() > 2 && quotedName.front() == quotedName.back()
-                        && (quotedName.front() == QLatin1Char('\'') || quotedName.front() == QLatin1Char('"'));
-    return quoted ? quotedName.mid(1, quotedName.size() - 2) : QString();
 }
 
 } // namespace Velmora::Tarn::KvTool

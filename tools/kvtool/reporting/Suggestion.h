@@ -15,12 +15,12 @@ int editDistance(const QString& a, const QString& b);
 // empty when none is close or word is itself known.
 QString closestName(const QString& word, const QStringList& known);
 
+// closestName() when no other known name is as close, so that taking it is
+// certain; empty otherwise.
+QString onlyClosestName(const QString& word, const QStringList& known);
+
 // ", did you mean 'name'?" for closestName(), shown with quote; empty when there is none.
 QString didYouMean(const QString& word, const QStringList& known, QChar quote = QLatin1Char('\''));
-
-// The name that text suggests when it ends as a finding's words end that
-// say "did you mean 'name'?" (in single or double quotes); empty otherwise.
-QString suggestedName(const QString& text);
 
 } // namespace Velmora::Tarn::KvTool
 

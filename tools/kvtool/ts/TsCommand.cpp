@@ -10,8 +10,8 @@
 #include "ts/TsFile.h"
 
 #include "action/ActionFileFormat.h"
-#include "action/ActionFileReader.h"
 #include "action/ActionFileScan.h"
+#include "action/ActionFileWalk.h"
 #include "template/TemplateFormat.h"
 #include "template/TemplateTextScan.h"
 

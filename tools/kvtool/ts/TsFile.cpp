@@ -2,10 +2,9 @@
 
 #include "ts/TsSimilarity.h"
 
-#include "AtomicFile.h"
-#include "ReadableFile.h"
+#include "file/AtomicFile.h"
+#include "xml/BoundedXmlInput.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
@@ -371,27 +370,34 @@ void keepAsItWas(const TsContext& context, bool keepGone, TsContext& kept, TsUpd
 
 bool readTsFile(const QString& path, TsDocument& document, QString& error)
 {
-    QFile file(path);
-    error = Kv::openReadableFile(file);
+    // Read as the library reads its own files, bounded.
+    Kv::BoundedXmlInput input(path);
+    error = input.openError();
     if (!error.isEmpty())
         return false;
-    QXmlStreamReader reader(&file);
-    if (!reader.readNextStartElement() || !isNamed(reader, "TS")) {
+    bool isTs = false;
+    input.read([&](QXmlStreamReader& reader) {
+        isTs = reader.readNextStartElement() && isNamed(reader, "TS");
+        if (!isTs)
+            return;
+        document = TsDocument();
+        const QString version = attribute(reader, "version");
+        if (!version.isEmpty())
+            document.version = version;
+        document.language = attribute(reader, "language");
+        document.sourceLanguage = attribute(reader, "sourcelanguage");
+        LocationReading locations;
+        while (reader.readNextStartElement()) {
+            if (isNamed(reader, "context"))
+                document.contexts.append(readContext(reader, locations));
+            else
+                reader.skipCurrentElement();
+        }
+    });
+    const QXmlStreamReader& reader = input.reader();
+    if (!isTs) {
         error = reader.hasError() ? reader.errorString() : QStringLiteral("not a Qt Linguist file: no TS element");
         return false;
-    }
-    document = TsDocument();
-    const QString version = attribute(reader, "version");
-    if (!version.isEmpty())
-        document.version = version;
-    document.language = attribute(reader, "language");
-    document.sourceLanguage = attribute(reader, "sourcelanguage");
-    LocationReading locations;
-    while (reader.readNextStartElement()) {
-        if (isNamed(reader, "context"))
-            document.contexts.append(readContext(reader, locations));
-        else
-            reader.skipCurrentElement();
     }
     if (reader.hasError()) {
         error = QStringLiteral("line %1, column %2: %3")

@@ -1,9 +1,0 @@
-#include <tarnkv/Factory.h>
-
-namespace Velmora::Tarn::Kv {
-
-Factory::Factory() = default;
-
-Factory::~Factory() = default;
-
-} // namespace Velmora::Tarn::Kv
