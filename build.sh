@@ -15,11 +15,12 @@ PACKAGES=(cmake make g++ pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools 
 # the fuzzers (clang and its runtime with libFuzzer), tests/memcheck.sh, the
 # API reference (doxygen, and the qhelpgenerator of each Qt for its Qt help
 # file), the schema tests (xmllint) and the checks of the code's layout and of
-# its functions (clang-format, clang-tidy), and the shells whose completions
-# kvtool writes (zsh, fish).
+# its functions (clang-format, clang-tidy), the shells whose completions
+# kvtool writes (zsh, fish), and the editor whose language server client the
+# test of kvtool lsp drives (neovim).
 TEST_PACKAGES=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
                clang libclang-rt-14-dev valgrind doxygen qhelpgenerator-qt5 qt6-documentation-tools
-               libxml2-utils clang-format clang-tidy zsh fish)
+               libxml2-utils clang-format clang-tidy zsh fish neovim)
 
 # install_missing PACKAGE...
 install_missing() {
@@ -100,11 +101,12 @@ run_memcheck() {
     JOBS=$JOBS tests/memcheck.sh build
 }
 
-# The fuzzers of the file readers, built with clang, each for 60 seconds. They
-# run for a fixed time, so all six run at once, whatever the processors.
+# The fuzzers of the file readers, of the check before every reading and of
+# the language server, built with clang, each for 60 seconds. They run for a
+# fixed time, so all seven run at once, whatever the processors.
 run_fuzz_tests() {
     configure_and_build fuzz -DTARNKV_FUZZ_SECONDS=60
-    (cd build-fuzz/fuzz && ctest --output-on-failure -j 6 -L fuzz)
+    (cd build-fuzz/fuzz && ctest --output-on-failure -j 7 -L fuzz)
 }
 
 # A scripted session of the demo host (examples/demo-host/session.txt): a

@@ -103,6 +103,13 @@ const Figure figures[] = {
         {"kvtoolValidateConfigured"}, {"kvtoolValidateOneThread"}, 1.1},
     {"kvtool validate --fix --diff, a fix a file", "kvtool validate, same files", {"kvtoolFixDiffFixCorpus"},
         {"kvtoolValidateFixCorpus"}, 2},
+    {"kvtool lsp, diagnostics after a 1-character change, 1,000 lines", "kvtool validate of that file",
+        {"lspDiagnosticsAfterChange"}, {"kvtoolValidateThousandLines"}, 1},
+    {"kvtool lsp, diagnostics after a 1-character change, 1,000 lines", "a budget of 20 ms",
+        {"lspDiagnosticsAfterChange"}, budget(20e6), 1},
+    {"kvtool lsp, completion, 1,000 lines", "a budget of 20 ms", {"lspCompletionThousandLines"}, budget(20e6), 1},
+    {"kvtool lsp, first diagnostics, workspace of 1,000 files", "kvtool check of them, all cores",
+        {"lspWorkspaceFirstDiagnostics"}, {"kvtoolCheckAllCores"}, 1.5},
 };
 
 // A figure without a target: it passes by construction, or it only describes.

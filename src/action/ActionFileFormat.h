@@ -4,6 +4,7 @@
 #include "xml/FormatLiteral.h"
 
 #include <QLatin1String>
+#include <QStringList>
 #include <QStringView>
 
 #include <iterator>
@@ -136,6 +137,22 @@ inline const TextElementFormat* textElement(QStringView name, bool insideText)
             return &element;
     }
     return nullptr;
+}
+
+// The elements that the reader takes in parent, ActionElement or TextElement:
+// Text and the text elements that stand in Action, or those that stand in
+// Text, in the order of TextElements.
+inline QStringList childElements(QLatin1String parent)
+{
+    const bool insideText = parent == TextElement;
+    QStringList names;
+    if (!insideText)
+        names.append(TextElement);
+    for (const TextElementFormat& element : TextElements) {
+        if (element.insideText == insideText)
+            names.append(element.name);
+    }
+    return names;
 }
 
 } // namespace Velmora::Tarn::Kv::ActionFileFormat

@@ -44,6 +44,28 @@ inline constexpr QLatin1String DescriptionAttribute = literal("description");
 inline constexpr QLatin1String TriggerAttribute = literal("trigger");
 inline constexpr QLatin1String CheckerAttribute = literal("checker");
 
+// Where each element may stand: in parent, or as the root where parent is
+// empty. Beyond these, a parameter property whose value takes items
+// (ValueKind::TextOrItems) holds StringElement items.
+struct ElementPlacement
+{
+    QLatin1String element;
+    QLatin1String parent;
+};
+inline constexpr ElementPlacement ElementPlacements[] = {
+    {TemplatesElement, {}},
+    {TemplateElement, TemplatesElement},
+    {PropertyElement, TemplateElement},
+    {ParametersElement, TemplateElement},
+    {ParameterElement, ParametersElement},
+    {PropertyElement, ParameterElement},
+};
+
+// The attributes of parameter, each optional, in any order. A template and a
+// property take exactly one attribute, NameAttribute.
+inline constexpr QLatin1String ParameterAttributes[] = {
+    LuidAttribute, TypeAttribute, DescriptionAttribute, TriggerAttribute, CheckerAttribute};
+
 // The luid of a parameter without the attribute.
 inline constexpr int DefaultLuid = 1;
 

@@ -50,6 +50,7 @@ const SubCommand SubCommands[] = {
     {"actions", &runActions, "list action definition files, or --check what the pool skips"},
     {"rules", &runRules, "list the rules of the checks; with a NAME, print that rule's page"},
     {"ts", &runTs, "write the texts the library translates to a Qt Linguist file"},
+    {"lsp", &runLsp, "run a language server for editors over the standard streams"},
 };
 
 QString description()
@@ -156,7 +157,8 @@ int main(int argc, char** argv)
     keepArguments(argc, argv);
     const QString name = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const SubCommand* command = subCommandNamed(name);
-    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv, command && command->run == &runActions);
+    const bool readsActions = command && (command->run == &runActions || command->run == &runLsp);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv, readsActions);
     QCoreApplication::setApplicationName(QStringLiteral("kvtool"));
     QCoreApplication::setApplicationVersion(version());
     const QStringList arguments = QCoreApplication::arguments().mid(2);

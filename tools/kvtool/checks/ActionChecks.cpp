@@ -51,20 +51,6 @@ QStringList knownTypes()
     return types;
 }
 
-// The elements of the format that stand in parent.
-QStringList elementsIn(QLatin1String parent)
-{
-    const bool insideText = parent == TextElement;
-    QStringList names;
-    if (!insideText)
-        names.append(TextElement);
-    for (const TextElementFormat& element : TextElements) {
-        if (element.insideText == insideText)
-            names.append(element.name);
-    }
-    return names;
-}
-
 QString typeText(const QString& type)
 {
     return type.isEmpty() ? QStringLiteral("a plain action (no type)") : QStringLiteral("type ") + quoted(type);
@@ -115,7 +101,7 @@ void checkForm(const ScannedAction& action, Findings& findings)
     }
     for (const ScannedElement& element : action.elements) {
         if (!element.isKnown()) {
-            const QStringList known = elementsIn(element.parent);
+            const QStringList known = childElements(element.parent);
             const QString closest = closestName(element.name, known);
             QString message =
                 QStringLiteral("element %1 is not part of the format and is ignored").arg(quotedName(element.name));
@@ -178,13 +164,12 @@ void checkTypeElements(const ScannedAction& action, Findings& findings)
     }
 }
 
-// The command a script issues is its first word; toggles get "On" or "Off" after it.
 void checkCommand(const ScannedAction& action, const QStringList& known, Findings& findings)
 {
     const QString script = action.text(ActionText::Script).trimmed();
     if (action.type == WidgetType || script.isEmpty())
         return;
-    const QString command = script.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    const QString command = issuedCommand(script);
     if (known.contains(command))
         return;
     const ScannedElement* element = action.element(ActionText::Script);
@@ -208,6 +193,11 @@ void checkIcon(const ScannedAction& action, const Kv::Action& read, Findings& fi
 }
 
 } // namespace
+
+QString issuedCommand(const QString& script)
+{
+    return script.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+}
 
 Findings checkActions(const QList<ActionFileScan>& scans, const QHash<QString, const Kv::Action*>& actions,
     const std::optional<QStringList>& knownCommands)

@@ -17,6 +17,10 @@ struct ActionFileScan;
 
 namespace Velmora::Tarn::KvTool {
 
+// The command that an action's script issues: its first word (a toggle's
+// gets "On" or "Off" after it); empty for a blank script.
+QString issuedCommand(const QString& script);
+
 // What the action pool silently skips or loses in action definition files:
 // names defined twice, elements and attributes outside the format, elements
 // that the action's type ignores, types in the wrong case, "widget" actions

@@ -53,15 +53,14 @@ TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path)
     return file;
 }
 
-namespace {
-
-// What one thread of readTemplateFiles() and templateDirectories() uses.
 std::unique_ptr<Kv::TemplateTools> toolsWithParseFunctions()
 {
     auto tools = std::make_unique<Kv::TemplateTools>();
     OptionsPatterns::install(*tools);
     return tools;
 }
+
+namespace {
 
 QHash<QString, QString> freshMap(const QString& dir)
 {
@@ -157,6 +156,14 @@ QList<TemplateDirectory> templateDirectories(
         directories.append(directory);
     }
     return directories;
+}
+
+QStringList findableNames(const QHash<QString, QString>& freshMap, const QStringList& files)
+{
+    QStringList names = freshMap.keys();
+    for (const QString& file : files)
+        names.append(QFileInfo(file).completeBaseName());
+    return names;
 }
 
 Kv::TemplateSource poolSource(const QString& dir, const QHash<QString, QString>& templateMap, const QString& name)

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace Velmora::Tarn::Kv {
 class TemplateTools;
 }
@@ -81,6 +83,9 @@ struct TemplateDirectory
 // CapturedLibraryOutput keeps the library's output for all of them.
 TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path);
 
+// What a thread that reads template files uses: tools with the parse functions of --options.
+std::unique_ptr<Kv::TemplateTools> toolsWithParseFunctions();
+
 // Each of paths read on one of jobs threads, each with its own tools and
 // the parse functions of --options, in the order of paths; the library's output captured.
 QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progress& progress);
@@ -90,6 +95,10 @@ QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progre
 // texts; the files and the maps on jobs threads, in the order of dirs.
 QList<TemplateDirectory> templateDirectories(
     const QList<QPair<QString, QStringList>>& dirs, int jobs, Progress& progress);
+
+// The names that a pool over a directory finds: those of its map built
+// afresh, and those that its template files are named after.
+QStringList findableNames(const QHash<QString, QString>& freshMap, const QStringList& files);
 
 // Where a template pool over dir alone, with templateMap, reads name from;
 // the file's path clean.

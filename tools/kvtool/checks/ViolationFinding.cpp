@@ -33,22 +33,24 @@ QStringList typeNames()
     return names;
 }
 
-const QStringList ParameterAttributes{
-    LuidAttribute, TypeAttribute, DescriptionAttribute, TriggerAttribute, CheckerAttribute};
+QStringList parameterAttributes()
+{
+    QStringList names;
+    for (const QLatin1String& name : ParameterAttributes)
+        names.append(name);
+    return names;
+}
 
 // The elements that may stand in parent; parent is empty for the root.
 QStringList childrenOf(const QString& parent)
 {
-    if (parent.isEmpty())
-        return {TemplatesElement};
-    if (parent == TemplatesElement)
-        return {TemplateElement};
-    if (parent == TemplateElement)
-        return {PropertyElement, ParametersElement};
-    if (parent == ParametersElement)
-        return {ParameterElement};
-    if (parent == ParameterElement)
-        return {PropertyElement};
+    QStringList children;
+    for (const ElementPlacement& placement : ElementPlacements) {
+        if (placement.parent == parent)
+            children.append(placement.element);
+    }
+    if (!children.isEmpty() || parent.isEmpty())
+        return children;
     // A property, by its name: only dim takes items.
     const PropertyFormat* format = parameterProperty(parent);
     if (format && format->kind == ValueKind::TextOrItems)
@@ -164,8 +166,8 @@ QString unexpectedAttribute(const Violation& violation)
 {
     if (violation.element == ParameterElement) {
         return QStringLiteral("unknown attribute %1%2: a parameter takes %3%4")
-            .arg(quotedName(violation.subject), of(violation), listed(ParameterAttributes),
-                didYouMean(violation.subject, ParameterAttributes));
+            .arg(quotedName(violation.subject), of(violation), listed(parameterAttributes()),
+                didYouMean(violation.subject, parameterAttributes()));
     }
     const QString owner = violation.element == PropertyElement && violation.parameter == 0
                                   && violation.templateName.isEmpty()
@@ -230,7 +232,7 @@ Token tokenOf(const Violation& violation)
     case Kind::EmptyValue:
         return {Token::Kind::Element, QString(), violation.element, QString()};
     case Kind::UnexpectedAttribute: {
-        const QStringList allowed = violation.element == ParameterElement ? ParameterAttributes
+        const QStringList allowed = violation.element == ParameterElement ? parameterAttributes()
                                                                           : QStringList{NameAttribute};
         return {
             Token::Kind::Attribute, violation.subject, violation.subject, onlyClosestName(violation.subject, allowed)};

@@ -1,7 +1,9 @@
 #include "commands/SubCommands.h"
 
 #include "checks/ActionChecks.h"
+#include "checks/ActionReading.h"
 #include "checks/ActionRules.h"
+#include "checks/TemplateDirectory.h"
 #include "checks/TokenPlaces.h"
 #include "cli/CommandLine.h"
 #include "cli/ReportOptions.h"
@@ -15,7 +17,6 @@
 #include "reporting/JsonEmitter.h"
 #include "reporting/Output.h"
 #include "reporting/Report.h"
-#include "reporting/Suggestion.h"
 #include "reporting/TextEmitter.h"
 
 #include "action/ActionFileFormat.h"
@@ -30,8 +31,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
-
-#include <memory>
 
 namespace Velmora::Tarn::KvTool {
 
@@ -88,55 +87,9 @@ QStringList templateNames(const QStringList& dirs)
     for (const QString& dir : dirs) {
         QHash<QString, QString> map;
         Kv::buildTemplateMap(dir, map, SourceText::heldFiles(), nullptr);
-        names += map.keys();
-        for (const QString& file : filesOf(dir, {Kv::TemplateFormat::FilePattern}))
-            names.append(QFileInfo(file).completeBaseName());
+        names += findableNames(map, filesOf(dir, {Kv::TemplateFormat::FilePattern}));
     }
     return names;
-}
-
-// The words of the pool's error: for its "Unexpected element: NAME", the
-// element that may stand there if NAME is close to it; at the root, what a
-// file of another format is and which command judges it.
-QString readingError(const ActionFileScan& scan)
-{
-    const QString prefix = QStringLiteral("Unexpected element: ");
-    if (!scan.errorString.startsWith(prefix))
-        return scan.errorString;
-    const QString name = scan.errorString.mid(prefix.size());
-    QStringList elements{ActionsElement, ActionElement};
-    // An Action at the top, an Actions inside: the other one is meant.
-    elements.removeAll(name);
-    // The reader tells no column of the root element alone.
-    if (scan.errorPlace.column == 0)
-        return wrongRootElement(ActionsElement, name, didYouMean(name, elements));
-    return scan.errorString + didYouMean(name, elements);
-}
-
-// The pool reads an action when its filter says false.
-bool readEveryAction(const QString&)
-{
-    return false;
-}
-
-// What the pool kept under each name, and which definition that is.
-struct KeptAction
-{
-    const Action* action;
-    const ScannedAction* definition;
-};
-
-QList<KeptAction> keptActions(const Kv::ActionPool& pool, const QList<ActionFileScan>& scans)
-{
-    QHash<QString, const ScannedAction*> last;
-    for (const ActionFileScan& scan : scans) {
-        for (const ScannedAction& action : scan.actions)
-            last.insert(action.name, &action);
-    }
-    QList<KeptAction> read;
-    for (const Action* action : pool.actions())
-        read.append({action, last.value(action->name())});
-    return read;
 }
 
 QString iconState(const KeptAction& read)
@@ -210,58 +163,6 @@ QJsonArray actionsJson(const QList<KeptAction>& actions)
         array.append(object);
     }
     return array;
-}
-
-// Each of the files read into one pool, in the order given, and scanned as the pool reads it.
-struct ActionReading
-{
-    std::unique_ptr<Kv::ActionPool> pool = std::make_unique<Kv::ActionPool>();
-    QList<ActionFileScan> scans;
-    // {"file", "loaded"} for each.
-    QJsonArray files;
-    // The paths that name no file, and where the pool stopped reading one.
-    Findings errors;
-    ExitStatus status = Clean;
-};
-
-// Where and why the pool stopped reading file: the scan reads as the pool
-// does, so it knows; else the pool's messages.
-Finding stoppedReading(const QString& file, const ActionFileScan& scan, const QStringList& messages)
-{
-    if (!scan.readable) {
-        return {
-            file, 0, 0, RuleId::InputUnreadable, QStringLiteral("cannot be read: ") + scan.errorString, std::nullopt};
-    }
-    if (scan.hasError) {
-        return {file, scan.errorPlace.line, scan.errorPlace.column, RuleId::TqrbMalformed, readingError(scan),
-            std::nullopt};
-    }
-    return {file, 0, 0, RuleId::TqrbMalformed, messages.join(QStringLiteral("; ")), std::nullopt};
-}
-
-ActionReading readActionFiles(const InputFiles& input)
-{
-    ActionReading reading;
-    reading.status = input.isComplete() ? Clean : Failure;
-    reading.errors = input.missing + input.unreadable;
-    for (const QString& file : input.files) {
-        const Kv::SourceFile source = SourceText::source(file);
-        bool loaded = false;
-        QStringList messages;
-        {
-            const CapturedLibraryOutput captured;
-            loaded = Kv::loadActionFile(*reading.pool, source);
-            messages = captured.messages();
-        }
-        reading.scans.append(Kv::scanActionFile(source));
-        reading.files.append(QJsonObject{{QStringLiteral("file"), file}, {QStringLiteral("loaded"), loaded}});
-        if (loaded)
-            continue;
-        const ActionFileScan& scan = reading.scans.last();
-        reading.errors.append(stoppedReading(file, scan, messages));
-        reading.status = worse(reading.status, scan.readable ? Found : Failure);
-    }
-    return reading;
 }
 
 // What the pool silently skips or loses, by file and place.

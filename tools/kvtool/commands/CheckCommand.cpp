@@ -1,19 +1,15 @@
 #include "commands/SubCommands.h"
 
-#include "checks/DefinitionChecks.h"
 #include "checks/DefinitionRules.h"
-#include "checks/SavedMapCheck.h"
+#include "checks/DirectoryChecks.h"
 #include "checks/SavedMapRules.h"
 #include "checks/TemplateDirectory.h"
 #include "checks/TemplateFileRules.h"
-#include "checks/TokenPlaces.h"
 #include "commands/TemplateCommand.h"
 #include "input/FileKinds.h"
 #include "input/InputFiles.h"
 #include "input/InputRules.h"
 #include "input/SourceText.h"
-#include "process/CapturedLibraryOutput.h"
-#include "process/OrderedParallelMap.h"
 #include "process/Progress.h"
 #include "reporting/Output.h"
 #include "reporting/Report.h"
@@ -144,21 +140,6 @@ CheckedDirectories directoriesToCheck(const QStringList& paths, bool recurse, co
         }
     }
     return checked;
-}
-
-// Each directory's definitions and saved map judged on a thread of its own, in the directories' order.
-QList<Findings> judgedDirectories(const QList<TemplateDirectory>& read, int jobs)
-{
-    Progress silent(QString(), 0);
-    const CapturedLibraryOutput captured;
-    return orderedParallelMap(
-        read.size(), jobs, silent, [] { return 0; },
-        [&](int&, int index) {
-            Findings found = checkDefinitions(read.at(index)) + checkSavedMap(read.at(index), captured);
-            TokenPlaces().place(found);
-            return found;
-        },
-        [](int) { return false; });
 }
 
 // Everything found in the directories, by file and place.

@@ -15,6 +15,7 @@ ExitStatus runShow(const QStringList& arguments);
 ExitStatus runActions(const QStringList& arguments);
 ExitStatus runRules(const QStringList& arguments);
 ExitStatus runTs(const QStringList& arguments);
+ExitStatus runLsp(const QStringList& arguments);
 
 // The commands of "kvtool map": build and show.
 QStringList mapCommandNames();

@@ -47,17 +47,21 @@ QStringList filesOf(const QString& dir, const QStringList& patterns)
     return files;
 }
 
-QStringList directoriesOf(const QString& dir, bool recurse)
+QStringList directoriesOf(const QString& dir, bool recurse, int* budget)
 {
     QStringList directories{dir};
+    if (budget)
+        --*budget;
     if (!recurse)
         return directories;
     const QStringList names = QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : names) {
+        if (budget && *budget <= 0)
+            break;
         // A link back up would never end.
         const QFileInfo info(joinPath(dir, name));
         if (!info.isSymLink())
-            directories += directoriesOf(joinPath(dir, name), recurse);
+            directories += directoriesOf(joinPath(dir, name), recurse, budget);
     }
     return directories;
 }

@@ -25,8 +25,9 @@ QStringList filesOf(const QString& dir, const QStringList& patterns);
 
 // dir and, when recursing, each directory below it (hidden ones aside), dir
 // first and each one's sub-directories after its files, in name order
-// ignoring case; each joined to dir.
-QStringList directoriesOf(const QString& dir, bool recurse);
+// ignoring case; each joined to dir. With budget, as many as it counts, each
+// one counted off it.
+QStringList directoriesOf(const QString& dir, bool recurse, int* budget = nullptr);
 
 // For a path as the user gave it whose bytes are not valid in the locale's
 // encoding, so that no file of that name can be opened: the finding, naming
