@@ -83,7 +83,8 @@ inline constexpr Rule TemplateFileRules[] = {
         literal("an attribute that the element does not take"),
         literal("An attribute that its element does not take: a template or property element with another attribute "
                 "than name, or a parameter attribute other than luid, type, description, trigger and checker, such "
-                "as a misspelt one. The library never reads it, so what it says is lost."),
+                "as a misspelt one. The library's reader stops there: nothing inside the element is read, and "
+                "the loader fails the file, so a pool takes none of its templates."),
         literal(R"($ kvtool validate templates
 <!-- templates/line.tcmd -->
 <templates>
