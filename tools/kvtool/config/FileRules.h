@@ -3,6 +3,7 @@
 
 #include "reporting/Finding.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
