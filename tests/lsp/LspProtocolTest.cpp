@@ -3,6 +3,7 @@
 
 #include "support/FileFixture.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,25 @@ QStringList codesOf(const QJsonArray& diagnostics)
     return codes;
 }
 
+// "rule:severity" of each diagnostic.
+QStringList codesAndSeverities(const QJsonArray& diagnostics)
+{
+    QStringList found;
+    for (const QJsonValue& diagnostic : diagnostics)
+        found.append(diagnostic["code"].toString() + ':' + QString::number(diagnostic["severity"].toInt()));
+    return found;
+}
+
+QStringList warningsIn(const QList<QJsonObject>& messages)
+{
+    QStringList warnings;
+    for (const QJsonObject& message : messages) {
+        if (message.value("method") == "window/showMessage" && message.value("params")["type"] == 2)
+            warnings.append(message.value("params")["message"].toString());
+    }
+    return warnings;
+}
+
 class LspProtocolTest : public ::testing::Test
 {
 protected:
@@ -47,6 +67,7 @@ protected:
     }
 
     QString templatePath() const { return dir.filePath("templates/Circle.tcmd"); }
+    QString configurationPath() const { return dir.filePath(".kvtool"); }
     QString actionsPath() const { return dir.filePath("actions/draw.tqrb"); }
 
     QTemporaryDir dir;
@@ -226,6 +247,66 @@ TEST_F(LspProtocolTest, takesSettingsAndSaysWhatItDoesNotKnow)
     EXPECT_TRUE(client.diagnosticsOf(templatePath()).isEmpty());
 }
 
+// The nearest .kvtool and the suppressions in the buffer's text judge as on
+// the command line; the client's settings win over the file.
+TEST_F(LspProtocolTest, followsTheConfigurationAndTheSuppressions)
+{
+    QByteArray suppressed = MistypedTemplate;
+    suppressed.replace("        <property name=\"levl\">", "        <!-- kvtool: disable=tcmd-unknown-property -->\n"
+                                                           "        <!-- kvtool: disable-file=tcmd-file-name-case -->\n"
+                                                           "        <property name=\"levl\">");
+    const QString unknownKey = QStringLiteral("kvtool: %1: unknown key 'rules/tcmd-unknown-propety', did you mean "
+                                              "'rules/tcmd-unknown-property'?")
+                                   .arg(configurationPath());
+    const struct
+    {
+        const char* title;
+        QByteArray configuration;
+        QJsonObject settings;
+        QByteArray buffer;
+        QStringList diagnostics;
+        QStringList warnings;
+    } cases[] = {
+        {"a rule switched off", "[rules]\ntcmd-unknown-property = off\n", {}, MistypedTemplate, {}, {}},
+        {"a severity changed", "[rules]\ntcmd-unknown-property = warning\n", {}, MistypedTemplate,
+            {"tcmd-unknown-property:2"}, {}},
+        {"an excluded path", "[paths]\nexclude = templates\n", {}, MistypedTemplate, {}, {}},
+        {"the settings over the file", "[rules]\ntcmd-unknown-property = off\n",
+            {{"enable", QJsonArray{"tcmd-unknown-property"}}}, MistypedTemplate, {"tcmd-unknown-property:1"}, {}},
+        {"suppressions in a buffer not saved", "", {}, suppressed, {"suppression-unused:2"}, {}},
+        {"a configuration that cannot be read", "[rules]\ntcmd-unknown-propety = off\n", {}, MistypedTemplate,
+            {"tcmd-unknown-property:1"}, {unknownKey}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.title);
+        QFile::remove(configurationPath());
+        if (!expected.configuration.isEmpty())
+            writeFile(configurationPath(), expected.configuration);
+        LspClient client;
+        client.initialize(dir.path(), expected.settings);
+        client.open(templatePath(), expected.buffer);
+        EXPECT_EQ(codesAndSeverities(client.diagnosticsOf(templatePath())), expected.diagnostics);
+        // Read again after a save, and judged before the answer: said once all the same.
+        client.notify(
+            "textDocument/didSave", QJsonObject{{"textDocument", QJsonObject{{"uri", fileUri(templatePath())}}}});
+        client.request("textDocument/hover", at(templatePath(), 0, 0));
+        EXPECT_EQ(warningsIn(client.seen()), expected.warnings);
+    }
+}
+
+TEST_F(LspProtocolTest, readsAChangedConfigurationAgain)
+{
+    writeFile(configurationPath(), "[rules]\ntcmd-unknown-property = off\n");
+    LspClient client;
+    client.initialize(dir.path());
+    client.open(templatePath(), MistypedTemplate);
+    EXPECT_TRUE(client.diagnosticsOf(templatePath()).isEmpty());
+    writeFile(configurationPath(), "[rules]\ntcmd-unknown-property = warning\n");
+    client.notify("workspace/didChangeWatchedFiles",
+        QJsonObject{{"changes", QJsonArray{QJsonObject{{"uri", fileUri(configurationPath())}, {"type", 2}}}}});
+    EXPECT_EQ(codesAndSeverities(client.diagnosticsOf(templatePath())), QStringList{"tcmd-unknown-property:2"});
+}
+
 // A client that watches files for the server is asked to, and a document
 // closed has its diagnostics taken back.
 TEST_F(LspProtocolTest, asksForWatchedFilesAndClearsAClosedDocument)
@@ -239,7 +320,10 @@ TEST_F(LspProtocolTest, asksForWatchedFilesAndClearsAClosedDocument)
     const QJsonObject registration = client.waitFor(
         [](const QJsonObject& got) { return got.value("method") == "client/registerCapability"; });
     EXPECT_EQ(registration.value("params")["registrations"][0]["method"], "workspace/didChangeWatchedFiles");
-    EXPECT_EQ(registration.value("params")["registrations"][0]["registerOptions"]["watchers"].toArray().size(), 3);
+    const QJsonArray watchers =
+        registration.value("params")["registrations"][0]["registerOptions"]["watchers"].toArray();
+    EXPECT_EQ(watchers.size(), 4);
+    EXPECT_TRUE(watchers.contains(QJsonObject{{"globPattern", "**/.kvtool"}}));
 
     client.open(templatePath(), MistypedTemplate);
     EXPECT_EQ(client.diagnosticsOf(templatePath()).size(), 1);

@@ -1,6 +1,9 @@
 #include "checks/ActionChecks.h"
 
+#include "checks/ActionRules.h"
+#include "input/InputRules.h"
 #include "reporting/Output.h"
+#include "reporting/Rules.h"
 #include "reporting/Suggestion.h"
 
 #include "action/ActionFileFormat.h"
@@ -232,6 +235,11 @@ Findings checkActions(const QList<ActionFileScan>& scans, const QHash<QString, c
         }
     }
     return findings;
+}
+
+QList<RuleId> actionCheckRules()
+{
+    return idsOf(InputRules, ActionRules);
 }
 
 } // namespace Velmora::Tarn::KvTool

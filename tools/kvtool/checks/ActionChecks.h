@@ -31,6 +31,9 @@ QString issuedCommand(const QString& script);
 Findings checkActions(const QList<Kv::ActionFileScan>& scans, const QHash<QString, const Kv::Action*>& actions,
     const std::optional<QStringList>& knownCommands);
 
+// The rules that actions --check judges: of the inputs and the action files.
+QList<RuleId> actionCheckRules();
+
 } // namespace Velmora::Tarn::KvTool
 
 #endif

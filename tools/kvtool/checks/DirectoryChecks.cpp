@@ -1,12 +1,17 @@
 #include "checks/DirectoryChecks.h"
 
 #include "checks/DefinitionChecks.h"
+#include "checks/DefinitionRules.h"
 #include "checks/SavedMapCheck.h"
+#include "checks/SavedMapRules.h"
 #include "checks/TemplateDirectory.h"
+#include "checks/TemplateFileRules.h"
 #include "checks/TokenPlaces.h"
+#include "input/InputRules.h"
 #include "process/CapturedLibraryOutput.h"
 #include "process/OrderedParallelMap.h"
 #include "process/Progress.h"
+#include "reporting/Rules.h"
 
 namespace Velmora::Tarn::KvTool {
 
@@ -22,6 +27,11 @@ QList<Findings> judgedDirectories(const QList<TemplateDirectory>& directories, i
             return found;
         },
         [](int) { return false; });
+}
+
+QList<RuleId> directoryCheckRules()
+{
+    return idsOf(InputRules, TemplateFileRules, DefinitionRules, SavedMapRules);
 }
 
 } // namespace Velmora::Tarn::KvTool

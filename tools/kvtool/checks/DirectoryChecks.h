@@ -14,6 +14,10 @@ struct TemplateDirectory;
 // most), in the directories' order, each finding placed at its token.
 QList<Findings> judgedDirectories(const QList<TemplateDirectory>& directories, int jobs);
 
+// The rules that check judges: of the inputs, the template files, the
+// definitions and the saved map.
+QList<RuleId> directoryCheckRules();
+
 } // namespace Velmora::Tarn::KvTool
 
 #endif

@@ -2,7 +2,6 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ProgramName.h"
-#include "config/Configuration.h"
 #include "filters/Baseline.h"
 #include "filters/SourceFilters.h"
 #include "process/StandardStreams.h"
@@ -54,11 +53,6 @@ Format formatChosen(const CommandLine& commandLine)
     return commandLine.isJson() ? Format::Json : Format::Text;
 }
 
-QString absoluteClean(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
 } // namespace
 
 void ReportOptions::addTo(CommandLine& commandLine)
@@ -105,8 +99,6 @@ std::optional<ExitStatus> ReportOptions::parse(CommandLine& commandLine, const Q
         return status;
     if (const std::optional<ExitStatus> status = readFrom(commandLine))
         return status;
-    for (const QString& path : commandLine.positionalArguments())
-        configurationOf(path);
     return configurationFailure();
 }
 
@@ -119,7 +111,7 @@ ReportOptions ReportOptions::formatOf(const CommandLine& commandLine)
 
 std::optional<ExitStatus> ReportOptions::readFrom(const CommandLine& commandLine)
 {
-    m_commandLine.assign(RuleCount, -1);
+    std::map<RuleId, bool> rules;
     for (const QString& option : {DisableOption, EnableOption}) {
         for (const QString& name : commandLine.values(option)) {
             const Rule* named = ruleNamed(name);
@@ -130,7 +122,7 @@ std::optional<ExitStatus> ReportOptions::readFrom(const CommandLine& commandLine
                     + (suggestion.isEmpty() ? QStringLiteral("; \"%1 rules\" lists them").arg(programName())
                                             : suggestion));
             }
-            m_commandLine[ruleIndex(named->id)] = option == EnableOption ? 1 : 0;
+            rules[named->id] = option == EnableOption;
         }
     }
     m_warningsAsErrors = commandLine.isSet(WarningsAsErrorsOption);
@@ -156,9 +148,7 @@ std::optional<ExitStatus> ReportOptions::readFrom(const CommandLine& commandLine
         given = std::nullopt;
     else if (commandLine.isSet(ConfigOption))
         given = commandLine.values(ConfigOption).last();
-    m_configurations = std::make_shared<Configurations>(given);
-    for (const QString& path : commandLine.positionalArguments())
-        m_named.append(absoluteClean(path));
+    m_rules = FileRules(given, std::move(rules), commandLine.positionalArguments());
     return readBaselineOptions(commandLine);
 }
 
@@ -184,65 +174,12 @@ std::optional<ExitStatus> ReportOptions::readBaselineOptions(const CommandLine& 
     return std::nullopt;
 }
 
-const Configuration* ReportOptions::configurationOf(const QString& path) const
-{
-    return m_configurations ? m_configurations->of(path) : nullptr;
-}
-
 std::optional<ExitStatus> ReportOptions::configurationFailure() const
 {
-    if (!m_configurations || m_configurations->error().isEmpty())
+    if (m_rules.error().isEmpty())
         return std::nullopt;
-    printErrorLine(QStringLiteral("kvtool: ") + visible(m_configurations->error()));
+    printErrorLine(QStringLiteral("kvtool: ") + visible(m_rules.error()));
     return Failure;
-}
-
-int ReportOptions::commandLineSetting(RuleId rule) const
-{
-    const std::size_t index = ruleIndex(rule);
-    return index < m_commandLine.size() ? m_commandLine[index] : -1;
-}
-
-bool ReportOptions::isEnabled(RuleId rule) const
-{
-    if (const int given = commandLineSetting(rule); given >= 0)
-        return given == 1;
-    if (m_configurations) {
-        for (const Configuration* each : m_configurations->met()) {
-            const auto setting = each->rules.find(rule);
-            if (setting != each->rules.end() && setting->second.enabled)
-                return true;
-        }
-    }
-    return KvTool::rule(rule).onByDefault;
-}
-
-bool ReportOptions::isEnabledFor(const QString& file, RuleId rule) const
-{
-    if (const int given = commandLineSetting(rule); given >= 0)
-        return given == 1;
-    if (const Configuration* configuration = configurationOf(file)) {
-        const auto setting = configuration->rules.find(rule);
-        if (setting != configuration->rules.end())
-            return setting->second.enabled;
-    }
-    return KvTool::rule(rule).onByDefault;
-}
-
-Findings ReportOptions::enabledOf(const Findings& findings) const
-{
-    Findings enabled;
-    for (const Finding& finding : findings) {
-        if (!isEnabledFor(finding.file, finding.rule) || isExcluded(finding.file))
-            continue;
-        enabled.append(finding);
-        if (const Configuration* configuration = configurationOf(finding.file)) {
-            const auto setting = configuration->rules.find(finding.rule);
-            if (setting != configuration->rules.end())
-                enabled.last().configuredSeverity = setting->second.severity;
-        }
-    }
-    return enabled;
 }
 
 ExitStatus ReportOptions::statusOf(const Findings& findings) const
@@ -252,45 +189,6 @@ ExitStatus ReportOptions::statusOf(const Findings& findings) const
             return Found;
     }
     return Clean;
-}
-
-bool ReportOptions::isExcluded(const QString& path) const
-{
-    const Configuration* configuration = configurationOf(path);
-    if (!configuration || configuration->excluded.isEmpty())
-        return false;
-    const QString absolute = absoluteClean(path);
-    return !m_named.contains(absolute) && configuration->excludes(absolute);
-}
-
-QStringList ReportOptions::withoutExcluded(const QStringList& files) const
-{
-    QStringList kept;
-    for (const QString& file : files) {
-        if (!isExcluded(file))
-            kept.append(file);
-    }
-    return kept;
-}
-
-QStringList ReportOptions::configuredLists(QStringList Configuration::*list) const
-{
-    QStringList values;
-    if (m_configurations) {
-        for (const Configuration* each : m_configurations->met())
-            values += each->*list;
-    }
-    return values;
-}
-
-QStringList ReportOptions::configuredTemplateDirectories() const
-{
-    return configuredLists(&Configuration::templateDirectories);
-}
-
-QStringList ReportOptions::configuredCommands() const
-{
-    return configuredLists(&Configuration::commands);
 }
 
 bool ReportOptions::writesBaseline(const Findings& findings) const
@@ -313,10 +211,10 @@ ExitStatus ReportOptions::emit(Report report) const
 {
     if (m_filters) {
         const RuleRuns runs = [&](const QString& file, RuleId rule) {
-            return (isSuppressionRule(rule) || report.judged.contains(rule)) && isEnabledFor(file, rule);
+            return m_rules.runsOn(file, rule, report.judged);
         };
         const bool fingerprints = m_baseline || !m_writeBaseline.isEmpty() || m_format == Format::Sarif;
-        report.findings = enabledOf(findingsOfSources(report, runs, fingerprints, m_jobs));
+        report.findings = m_rules.enabledOf(findingsOfSources(report, runs, fingerprints, m_jobs));
         if (const std::optional<ExitStatus> failure = configurationFailure())
             return *failure;
         if (!m_writeBaseline.isEmpty()) {

@@ -1,6 +1,7 @@
 #ifndef KVTOOL_REPORTOPTIONS_H
 #define KVTOOL_REPORTOPTIONS_H
 
+#include "config/FileRules.h"
 #include "reporting/Emitter.h"
 #include "reporting/ExitStatus.h"
 #include "reporting/Finding.h"
@@ -9,14 +10,11 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace Velmora::Tarn::KvTool {
 
 class Baseline;
 class CommandLine;
-class Configurations;
-struct Configuration;
 
 // The options of every command that reports findings: which rules run
 // (--disable, --enable, and the configuration files: --config, --no-config),
@@ -38,24 +36,11 @@ public:
     // --format chooses, every rule as by default, text without colour or caret.
     static ReportOptions formatOf(const CommandLine& commandLine);
 
-    // Whether the rule runs on any file met so far.
-    bool isEnabled(RuleId rule) const;
-    // Whether the rule runs on file.
-    bool isEnabledFor(const QString& file, RuleId rule) const;
-    // The findings of the rules that run on their files, in their order, each
-    // with the severity its configuration gives; none of the excluded files.
-    Findings enabledOf(const Findings& findings) const;
+    // Which rules run on each file, at what severity, and which files are left out.
+    const FileRules& rules() const { return m_rules; }
     // Found for an error, or for a warning with --warnings-as-errors; Clean otherwise.
     ExitStatus statusOf(const Findings& findings) const;
 
-    // Whether the configuration of path excludes it: never a path given on the command line.
-    bool isExcluded(const QString& path) const;
-    // files without the excluded ones.
-    QStringList withoutExcluded(const QStringList& files) const;
-    // What the configurations met so far give, for tqrb-unknown-command:
-    // the template directories (absolute) and the commands.
-    QStringList configuredTemplateDirectories() const;
-    QStringList configuredCommands() const;
     // The status to exit with when a configuration met so far cannot be read, reported; none when each one can.
     std::optional<ExitStatus> configurationFailure() const;
 
@@ -72,24 +57,15 @@ public:
 private:
     std::optional<ExitStatus> readFrom(const CommandLine& commandLine);
     std::optional<ExitStatus> readBaselineOptions(const CommandLine& commandLine);
-    const Configuration* configurationOf(const QString& path) const;
-    // The lists of every configuration met so far, one after the other.
-    QStringList configuredLists(QStringList Configuration::*list) const;
-    // What a finding's rule is set to on the command line: -1 for nothing, else whether it runs.
-    int commandLineSetting(RuleId rule) const;
     bool writesBaseline(const Findings& findings) const;
 
-    // By RuleId: -1 where the command line says nothing, else whether the rule runs.
-    std::vector<int> m_commandLine;
     bool m_warningsAsErrors = false;
     bool m_quiet = false;
     bool m_filters = false;
     int m_jobs = 1;
     Format m_format = Format::Text;
     TextStyle m_style;
-    // The paths given, absolute and clean.
-    QStringList m_named;
-    std::shared_ptr<Configurations> m_configurations;
+    FileRules m_rules;
     std::shared_ptr<const Baseline> m_baseline;
     QString m_writeBaseline;
 };

@@ -2,7 +2,6 @@
 
 #include "checks/ActionChecks.h"
 #include "checks/ActionReading.h"
-#include "checks/ActionRules.h"
 #include "checks/TemplateDirectory.h"
 #include "checks/TokenPlaces.h"
 #include "cli/CommandLine.h"
@@ -10,7 +9,6 @@
 #include "fixes/FixOptions.h"
 #include "input/FileKinds.h"
 #include "input/InputFiles.h"
-#include "input/InputRules.h"
 #include "input/SourceText.h"
 #include "input/StandardInput.h"
 #include "process/CapturedLibraryOutput.h"
@@ -174,24 +172,25 @@ Report checkReport(const ActionReading& reading, const QList<KeptAction>& action
         byName.insert(kept.action->name(), kept.action);
     // What the command line gives wins over what the configurations give.
     std::optional<QStringList> knownCommands;
-    if (options.isEnabled(RuleId::TqrbUnknownCommand)) {
-        knownCommands = templateNames(commandLine.isSet(TemplatesOption) ? commandLine.values(TemplatesOption)
-                                                                         : options.configuredTemplateDirectories())
+    if (options.rules().isEnabled(RuleId::TqrbUnknownCommand)) {
+        knownCommands = templateNames(commandLine.isSet(TemplatesOption)
+                                          ? commandLine.values(TemplatesOption)
+                                          : options.rules().configuredTemplateDirectories())
                         + (commandLine.isSet(CommandOption) ? commandLine.values(CommandOption)
-                                                            : options.configuredCommands());
+                                                            : options.rules().configuredCommands());
     }
 
     Report report;
     report.command = QStringLiteral("actions");
     report.readStatus = reading.status;
-    report.findings = options.enabledOf(reading.errors + checkActions(reading.scans, byName, knownCommands));
+    report.findings = options.rules().enabledOf(reading.errors + checkActions(reading.scans, byName, knownCommands));
     // Placed at their tokens before they are sorted by place.
     TokenPlaces().place(report.findings);
     sortByPlace(report.findings);
     report.byPlace = true;
     for (const ActionFileScan& scan : reading.scans)
         report.files.append(scan.file);
-    report.judged = idsOf(InputRules, ActionRules);
+    report.judged = actionCheckRules();
     report.document = {{QStringLiteral("files"), reading.files}};
     report.summarize = [fileCount = reading.files.size(), actionCount = actions.size()](const Findings& reported) {
         QJsonObject counts = severityCounts(reported);
@@ -269,7 +268,7 @@ ExitStatus runActions(const QStringList& arguments)
         return *status;
 
     InputFiles input = inputFiles(paths, {FilePattern}, commandLine.recurse());
-    input.files = options.withoutExcluded(input.files);
+    input.files = options.rules().withoutExcluded(input.files);
     if (const std::optional<ExitStatus> failure = options.configurationFailure())
         return *failure;
     if (input.isEmpty())

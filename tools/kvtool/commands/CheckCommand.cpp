@@ -1,14 +1,10 @@
 #include "commands/SubCommands.h"
 
-#include "checks/DefinitionRules.h"
 #include "checks/DirectoryChecks.h"
-#include "checks/SavedMapRules.h"
 #include "checks/TemplateDirectory.h"
-#include "checks/TemplateFileRules.h"
 #include "commands/TemplateCommand.h"
 #include "input/FileKinds.h"
 #include "input/InputFiles.h"
-#include "input/InputRules.h"
 #include "input/SourceText.h"
 #include "process/Progress.h"
 #include "reporting/Output.h"
@@ -89,7 +85,7 @@ bool CheckedDirectories::isEmpty() const
 void addDirectoriesFrom(CheckedDirectories& checked, const QString& given, bool recurse, const ReportOptions& options)
 {
     for (const QString& dir : directoriesOf(given, recurse)) {
-        if (options.isExcluded(dir))
+        if (options.rules().isExcluded(dir))
             continue;
         checked.unread += unlistedEntries(dir, {Kv::TemplateFormat::FilePattern}, recurse);
         const QStringList files = filesOf(dir, {Kv::TemplateFormat::FilePattern});
@@ -168,10 +164,10 @@ Report checkReport(const CheckedDirectories& checked, const QList<TemplateDirect
             {QStringLiteral("files"), directory.files.size()}, {QStringLiteral("templates"), templateCount},
             {QStringLiteral("savedMap"), Kv::TemplateTools::isMapExist(directory.dir)}});
     }
-    report.findings = options.enabledOf(findings);
+    report.findings = options.rules().enabledOf(findings);
     sortByPlace(report.findings);
     report.byPlace = true;
-    report.judged = idsOf(InputRules, TemplateFileRules, DefinitionRules, SavedMapRules);
+    report.judged = directoryCheckRules();
     report.document = {{QStringLiteral("directories"), directories}};
     report.summarize = [fileCount = checked.fileCount(), directoryCount = checked.directories.size()](
                            const Findings& reported) {

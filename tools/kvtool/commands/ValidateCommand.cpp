@@ -53,7 +53,7 @@ Report validationReport(const InputFiles& input, const QList<TemplateFile>& read
     report.command = QStringLiteral("validate");
     report.findingsName = QStringLiteral("violations");
     report.readStatus = input.isComplete() ? Clean : Failure;
-    report.findings = options.enabledOf(input.missing + input.unreadable);
+    report.findings = options.rules().enabledOf(input.missing + input.unreadable);
     report.files = input.files;
     report.judged = idsOf(InputRules, TemplateFileRules);
     QJsonArray files;
@@ -62,7 +62,7 @@ Report validationReport(const InputFiles& input, const QList<TemplateFile>& read
             {QStringLiteral("file"), file.path}, {QStringLiteral("valid"), file.validation.violations.isEmpty()}});
         if (!file.validation.readable)
             report.readStatus = Failure;
-        report.findings += options.enabledOf(file.findings());
+        report.findings += options.rules().enabledOf(file.findings());
     }
     report.document = {{QStringLiteral("files"), files}};
     report.summarize = [files = input.files, notFound = input.missing.size()](const Findings& findings) {
@@ -86,7 +86,7 @@ ExitStatus runValidate(const QStringList& arguments)
 {
     const auto gather = [](const QStringList& paths, bool recurse, const ReportOptions& options) {
         InputFiles input = inputFiles(paths, {Kv::TemplateFormat::FilePattern}, recurse);
-        input.files = options.withoutExcluded(input.files);
+        input.files = options.rules().withoutExcluded(input.files);
         return input;
     };
     const auto judge = [](const InputFiles& input, int jobs, Progress& progress, const ReportOptions& options) {

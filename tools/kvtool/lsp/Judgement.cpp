@@ -31,30 +31,28 @@ QString cleanAbsolute(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-void addFindings(Judgement& judgement, const Findings& found, const Settings& settings)
+void addFindings(Judgement& judgement, const Findings& found)
 {
-    for (const Finding& finding : found) {
-        if (settings.isEnabled(finding.rule))
-            judgement.findings[cleanAbsolute(finding.file)].append(finding);
-    }
+    for (const Finding& finding : found)
+        judgement.findings[cleanAbsolute(finding.file)].append(finding);
 }
 
-void judgeActions(Judgement& judgement, const QStringList& files, const Settings& settings)
+void judgeActions(Judgement& judgement, const JudgedFiles& files, const Settings& settings)
 {
     Kv::Action::setIconDirList(settings.iconDirectories);
     Kv::ActionPool::setActionFilter(&readEveryAction);
     InputFiles input;
-    input.files = files;
+    input.files = files.actionFiles;
     judgement.actions = readActionFiles(input);
     QHash<QString, const Kv::Action*> byName;
     for (const KeptAction& kept : keptActions(*judgement.actions.pool, judgement.actions.scans))
         byName.insert(kept.action->name(), kept.action);
     std::optional<QStringList> knownCommands;
-    if (settings.isEnabled(RuleId::TqrbUnknownCommand))
-        knownCommands = judgement.templateNames() + settings.commands;
+    if (files.commands)
+        knownCommands = judgement.templateNames() + *files.commands;
     Findings found = judgement.actions.errors + checkActions(judgement.actions.scans, byName, knownCommands);
     TokenPlaces().place(found);
-    addFindings(judgement, found, settings);
+    addFindings(judgement, found);
 }
 
 } // namespace
@@ -221,14 +219,14 @@ Judgement Judge::judge(const JudgedFiles& files, const Settings& settings)
         judgement.looseFiles.append(m_files.value(path).file);
 
     for (const TemplateFile& file : qAsConst(judgement.looseFiles))
-        addFindings(judgement, file.findings(), settings);
+        addFindings(judgement, file.findings());
     const QList<Findings> judged = judgedDirectories(judgement.directories, defaultJobs());
     for (int index = 0; index < judgement.directories.size(); ++index) {
         for (const TemplateFile& file : judgement.directories.at(index).files)
-            addFindings(judgement, file.findings(), settings);
-        addFindings(judgement, judged.at(index), settings);
+            addFindings(judgement, file.findings());
+        addFindings(judgement, judged.at(index));
     }
-    judgeActions(judgement, files.actionFiles, settings);
+    judgeActions(judgement, files, settings);
     return judgement;
 }
 

@@ -31,7 +31,8 @@ struct TemplatePlace
 // of every file, and what completion, hover and navigation ask of it.
 struct Judgement
 {
-    // The findings of the rules that run, by the file's clean absolute path.
+    // The findings of every rule, by the file's clean absolute path; once
+    // judged, the server keeps those it reports.
     QHash<QString, Findings> findings;
     // The template directories, each as "kvtool check" reads one, in the
     // order of the pool that the workspace stands for.
@@ -56,19 +57,22 @@ struct Judgement
 };
 
 // What the server judges: the template directories with their files, the
-// template files outside them, and the action files, by clean absolute paths.
+// template files outside them, and the action files, by clean absolute paths;
+// and the commands the host registers, which scripts may name beside the
+// templates, none when tqrb-unknown-command runs on no file.
 struct JudgedFiles
 {
     QList<QPair<QString, QStringList>> templateDirectories;
     QStringList looseTemplateFiles;
     QStringList actionFiles;
+    std::optional<QStringList> commands;
 };
 
 // Judges the files, their texts SourceText's where it holds them, as
 // "kvtool check" and "kvtool actions --check" judge them, with settings'
-// rules, commands and icon directories. A template file read before whose
-// text and time stamp are the same is not read again, nor the map of a
-// directory whose files are all the same.
+// icon directories. A template file read before whose text and time stamp
+// are the same is not read again, nor the map of a directory whose files are
+// all the same.
 class Judge
 {
 public:

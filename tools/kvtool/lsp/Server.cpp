@@ -1,11 +1,14 @@
 #include "lsp/Server.h"
 
+#include "config/ConfigurationKeys.h"
 #include "lsp/CodeActions.h"
 #include "lsp/Completion.h"
 #include "lsp/Diagnostics.h"
 #include "lsp/Hover.h"
 #include "lsp/Navigation.h"
+#include "lsp/ReportedFindings.h"
 #include "lsp/Symbols.h"
+#include "reporting/Output.h"
 #include "reporting/Version.h"
 
 #include "action/ActionFileFormat.h"
@@ -58,7 +61,7 @@ QJsonObject fileWatchers()
     QJsonArray watchers;
     for (const QString& pattern : {QStringLiteral("**/") + Kv::TemplateFormat::FilePattern,
              QStringLiteral("**/") + Kv::ActionFileFormat::FilePattern,
-             QStringLiteral("**/") + Kv::MapFormat::MapFileName})
+             QStringLiteral("**/") + Kv::MapFormat::MapFileName, QStringLiteral("**/") + ConfigurationFileName})
         watchers.append(QJsonObject{{QStringLiteral("globPattern"), pattern}});
     return {{QStringLiteral("registrations"),
         QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("kvtool-files")},
@@ -240,8 +243,7 @@ void Server::useSettings(const QJsonObject& json)
     m_settings = Settings().updatedBy(json, problems);
     for (const QString& problem : qAsConst(problems))
         showWarning(problem);
-    m_workspace.reset();
-    changed();
+    filesChanged();
 }
 
 void Server::changed()
@@ -308,6 +310,7 @@ void Server::didChangeWorkspaceFolders(const QJsonValue& params)
 void Server::filesChanged()
 {
     m_workspace.reset();
+    m_rules.reset();
     changed();
 }
 
@@ -388,7 +391,7 @@ Server::Answer Server::codeAction(const QJsonValue& params)
     return {codeActions(*asked.document, findings, *range), std::nullopt, QString()};
 }
 
-JudgedFiles Server::judgedFiles()
+JudgedFiles Server::judgedFiles(const FileRules& rules)
 {
     if (!m_workspace) {
         m_workspace = workspaceFiles(m_folders, m_directoryBudget);
@@ -401,11 +404,17 @@ JudgedFiles Server::judgedFiles()
     }
     JudgedFiles files;
     files.templateDirectories = m_workspace->templateDirectories;
-    files.actionFiles = m_workspace->actionFiles;
-    for (const QString& dir : qAsConst(m_settings.templateDirectories))
+    // As actions reads them: without the excluded files, and the settings' lists over the configurations'.
+    files.actionFiles = rules.withoutExcluded(m_workspace->actionFiles);
+    const QStringList templateDirectories = m_settings.templateDirectories.isEmpty()
+                                                ? rules.configuredTemplateDirectories()
+                                                : m_settings.templateDirectories;
+    for (const QString& dir : templateDirectories)
         addTemplateDirectory(files, dir);
+    if (rules.isEnabled(RuleId::TqrbUnknownCommand))
+        files.commands = m_settings.commands.isEmpty() ? rules.configuredCommands() : m_settings.commands;
     for (const Document* document : m_documents.all())
-        addOpenDocument(files, *document);
+        addOpenDocument(files, *document, rules);
     return files;
 }
 
@@ -417,11 +426,12 @@ void Server::addTemplateDirectory(JudgedFiles& files, const QString& dir)
         files.templateDirectories.append({dir, templateFilesOf(dir)});
 }
 
-void Server::addOpenDocument(JudgedFiles& files, const Document& document)
+void Server::addOpenDocument(JudgedFiles& files, const Document& document, const FileRules& rules)
 {
     if (document.path.isEmpty())
         return;
-    if (document.kind == DocumentKind::Actions && !files.actionFiles.contains(document.path))
+    if (document.kind == DocumentKind::Actions && !files.actionFiles.contains(document.path)
+        && !rules.isExcluded(document.path))
         files.actionFiles.append(document.path);
     if (document.kind != DocumentKind::Template && document.kind != DocumentKind::Map)
         return;
@@ -438,8 +448,21 @@ void Server::judgePending()
     m_pending = false;
     if (m_state != State::Running)
         return;
-    m_judgement = m_judge.judge(judgedFiles(), m_settings);
+    if (!m_rules)
+        m_rules = FileRules(QString(), m_settings.rules, m_folders);
+    m_judgement = m_judge.judge(judgedFiles(*m_rules), m_settings);
+    m_judgement.findings = reportedFindings(m_judgement.findings, m_documents.all(), *m_rules);
+    warnOfConfiguration(*m_rules);
     publish();
+}
+
+void Server::warnOfConfiguration(const FileRules& rules)
+{
+    if (rules.error() == m_configurationError)
+        return;
+    m_configurationError = rules.error();
+    if (!m_configurationError.isEmpty())
+        showWarning(visible(m_configurationError));
 }
 
 void Server::publish()

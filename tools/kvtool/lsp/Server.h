@@ -1,6 +1,7 @@
 #ifndef KVTOOL_LSP_SERVER_H
 #define KVTOOL_LSP_SERVER_H
 
+#include "config/FileRules.h"
 #include "lsp/Documents.h"
 #include "lsp/Framing.h"
 #include "lsp/JsonRpc.h"
@@ -72,6 +73,7 @@ private:
     void didClose(const QJsonValue& params);
     void didChangeConfiguration(const QJsonValue& params);
     void didChangeWorkspaceFolders(const QJsonValue& params);
+    // The workspace and the configurations are read again at the next judging.
     void filesChanged();
     Answer completion(const QJsonValue& params);
     Answer hover(const QJsonValue& params);
@@ -101,10 +103,13 @@ private:
         const QJsonValue& params, Asking asking, const std::function<QJsonValue(const Document&, int)>& answer);
     void changed();
     void useSettings(const QJsonObject& json);
-    JudgedFiles judgedFiles();
+    JudgedFiles judgedFiles(const FileRules& rules);
+    // Says once what makes a configuration unreadable, each time it is another reason.
+    void warnOfConfiguration(const FileRules& rules);
     static void addTemplateDirectory(JudgedFiles& files, const QString& dir);
-    // The files that an open document adds: itself, and a template or map file's directory.
-    static void addOpenDocument(JudgedFiles& files, const Document& document);
+    // The files that an open document adds: itself (an action file unless
+    // excluded), and a template or map file's directory.
+    static void addOpenDocument(JudgedFiles& files, const Document& document, const FileRules& rules);
     void publish();
 
     std::function<void(const QByteArray&)> m_send;
@@ -120,6 +125,10 @@ private:
     QStringList m_folders;
     Settings m_settings;
     std::optional<WorkspaceFiles> m_workspace;
+    // The settings' rules over the configurations of the files, read once for each judging after a change.
+    std::optional<FileRules> m_rules;
+    // Why a configuration could not be read when the client was last told; empty when each could.
+    QString m_configurationError;
     Judge m_judge;
     Judgement m_judgement;
     bool m_pending = false;

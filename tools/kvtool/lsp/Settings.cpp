@@ -64,12 +64,6 @@ void switchRules(std::map<RuleId, bool>& rules, const QStringList& names, bool o
 
 } // namespace
 
-bool Settings::isEnabled(RuleId rule) const
-{
-    const auto found = rules.find(rule);
-    return found != rules.end() ? found->second : KvTool::rule(rule).onByDefault;
-}
-
 Settings Settings::updatedBy(const QJsonObject& given, QStringList& problems) const
 {
     const QJsonObject json = given.value(Section).isObject() ? given.value(Section).toObject() : given;

@@ -12,7 +12,8 @@
 namespace Velmora::Tarn::KvTool::Lsp {
 
 // What the client sets, in initializationOptions and in
-// workspace/didChangeConfiguration, as an object or under "kvtool":
+// workspace/didChangeConfiguration, as an object or under "kvtool"; like the
+// command line's options, they win over the .kvtool files:
 //   "enable", "disable": rule names, as --enable and --disable;
 //   "templates": template directories beyond the workspace's, as --templates;
 //   "commands": the commands the host registers in code, as --command;
@@ -25,8 +26,6 @@ struct Settings
     QStringList commands;
     QStringList iconDirectories;
     int debounceMilliseconds = 50;
-
-    bool isEnabled(RuleId rule) const;
 
     // The settings that json gives, over these; problems lists what it says
     // that the server does not know, each in a sentence.
