@@ -188,7 +188,8 @@ TEST(LspTextTest, aFindingsRangeAndFixBecomeTheProtocolsPositions)
 
     Finding finding{"f.tqrb", 2, 3, RuleId::TqrbUnknownElement, "m", std::nullopt};
     EXPECT_FALSE(findingFix(finding));
-    finding.fix = Fix{"replace 'Scirpt' with 'Script'", {{2, 4, 2, 10, 0, 0, "Script"}, {2, 17, 2, 23, 0, 0, "Script"}}};
+    finding.fix = Fix{
+        "replace 'Scirpt' with 'Script'", {{2, 4, 2, 10, 0, 0, "Script"}, {2, 17, 2, 23, 0, 0, "Script"}}};
     const std::optional<FindingFix> fix = findingFix(finding);
     ASSERT_TRUE(fix);
     EXPECT_EQ(fix->title, "replace 'Scirpt' with 'Script'");

@@ -50,9 +50,9 @@ std::optional<FindingFix> findingFix(const Finding& finding)
         return std::nullopt;
     FindingFix fix{finding.fix->description, {}};
     for (const Replacement& replacement : finding.fix->replacements) {
-        fix.edits.append({{positionOf(replacement.line, replacement.column),
-                              positionOf(replacement.endLine, replacement.endColumn)},
-            replacement.text});
+        fix.edits.append(
+            {{positionOf(replacement.line, replacement.column), positionOf(replacement.endLine, replacement.endColumn)},
+                replacement.text});
     }
     return fix;
 }

@@ -10,8 +10,8 @@
 #include "process/CapturedLibraryOutput.h"
 
 #include "action/ActionFileFormat.h"
-#include "template/MapFormat.h"
 #include "template/LoadingWithPlaces.h"
+#include "template/MapFormat.h"
 #include "template/TemplateFormat.h"
 
 #include <tarnkv/Parameter.h>
