@@ -245,6 +245,17 @@ TEST_F(LspProtocolTest, takesSettingsAndSaysWhatItDoesNotKnow)
         QJsonObject{
             {"settings", QJsonObject{{"kvtool", QJsonObject{{"disable", QJsonArray{"tcmd-unknown-property"}}}}}}});
     EXPECT_TRUE(client.diagnosticsOf(templatePath()).isEmpty());
+    client.notify("workspace/didChangeConfiguration", QJsonObject{{"settings", QJsonObject()}});
+    EXPECT_EQ(client.diagnosticsOf(templatePath()).size(), 1);
+
+    // An empty configuration, as Eglot and Qt Creator send one at the start,
+    // keeps what the initialization options set.
+    LspClient started;
+    started.initialize(dir.path(), QJsonObject{{"disable", QJsonArray{"tcmd-unknown-property"}}});
+    for (const QJsonValue& empty : {QJsonValue(QJsonObject()), QJsonValue(QString())})
+        started.notify("workspace/didChangeConfiguration", QJsonObject{{"settings", empty}});
+    started.open(templatePath(), MistypedTemplate);
+    EXPECT_TRUE(started.diagnosticsOf(templatePath()).isEmpty());
 }
 
 // The nearest .kvtool and the suppressions in the buffer's text judge as on

@@ -222,7 +222,11 @@ Server::Answer Server::initialize(const QJsonValue& params)
                            [QStringLiteral("didChangeWatchedFiles")][QStringLiteral("dynamicRegistration")]
                                .toBool();
     m_state = State::Running;
-    useSettings(params[QStringLiteral("initializationOptions")].toObject());
+    QStringList problems;
+    m_initialSettings = Settings().updatedBy(params[QStringLiteral("initializationOptions")].toObject(), problems);
+    for (const QString& problem : qAsConst(problems))
+        showWarning(problem);
+    useSettings(QJsonObject());
     return {QJsonObject{{QStringLiteral("capabilities"), capabilities()},
                 {QStringLiteral("serverInfo"), QJsonObject{{QStringLiteral("name"), QStringLiteral("kvtool")},
                                                    {QStringLiteral("version"), version()}}}},
@@ -240,7 +244,7 @@ void Server::initialized()
 void Server::useSettings(const QJsonObject& json)
 {
     QStringList problems;
-    m_settings = Settings().updatedBy(json, problems);
+    m_settings = m_initialSettings.updatedBy(json, problems);
     for (const QString& problem : qAsConst(problems))
         showWarning(problem);
     filesChanged();

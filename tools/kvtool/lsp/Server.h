@@ -102,6 +102,7 @@ private:
     Answer answered(
         const QJsonValue& params, Asking asking, const std::function<QJsonValue(const Document&, int)>& answer);
     void changed();
+    // The settings of the initialization options with the configuration json over them.
     void useSettings(const QJsonObject& json);
     JudgedFiles judgedFiles(const FileRules& rules);
     // Says once what makes a configuration unreadable, each time it is another reason.
@@ -123,6 +124,10 @@ private:
 
     Documents m_documents;
     QStringList m_folders;
+    // What the initialization options set. Each configuration of the client
+    // is taken over them, whole: clients (Eglot, Qt Creator) send an empty
+    // one at the start, which must not undo the options.
+    Settings m_initialSettings;
     Settings m_settings;
     std::optional<WorkspaceFiles> m_workspace;
     // The settings' rules over the configurations of the files, read once for each judging after a change.
