@@ -245,7 +245,7 @@ BENCHMARK(lspCompletionThousandLines)->UseManualTime()->Unit(benchmark::kMillise
 void lspWorkspaceFirstDiagnostics(benchmark::State& state)
 {
     const Corpus& corpus = Corpus::instance();
-    const QString first = corpus.templateFiles.first();
+    const QString first = corpus.templates.files.first();
     QFile file(first);
     file.open(QIODevice::ReadOnly);
     const QByteArray text = file.readAll();
@@ -253,7 +253,7 @@ void lspWorkspaceFirstDiagnostics(benchmark::State& state)
         QElapsedTimer took;
         took.start();
         Session session;
-        if (!session.initialize(corpus.templateDirectories)) {
+        if (!session.initialize(corpus.templates.directories)) {
             state.SkipWithError("kvtool lsp did not answer initialize");
             break;
         }
@@ -264,7 +264,7 @@ void lspWorkspaceFirstDiagnostics(benchmark::State& state)
         }
         state.SetIterationTime(took.nsecsElapsed() / 1e9);
     }
-    state.counters["files"] = corpus.templateFiles.size();
+    state.counters["files"] = corpus.templates.files.size();
 }
 BENCHMARK(lspWorkspaceFirstDiagnostics)->UseManualTime()->Unit(benchmark::kMillisecond);
 
