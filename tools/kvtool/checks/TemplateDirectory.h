@@ -50,9 +50,6 @@ struct TemplateFile
     qint64 scanStopLine = 0;
     QString scanStopReason;
 
-    // Its violations in document order, the first the one that
-    // validateTemplate() reports, then the luids its templates share.
-    Findings findings() const;
     // Where the occurrence-th definition (from 0) of name begins; none if not found.
     const TemplateTag* tag(const QString& name, int occurrence) const;
     // The name that the pool's file name rule finds in it ("line" for
@@ -89,6 +86,20 @@ std::unique_ptr<Kv::TemplateTools> toolsWithParseFunctions();
 // Each of paths read on one of jobs threads, each with its own tools and
 // the parse functions of --options, in the order of paths; the library's output captured.
 QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progress& progress);
+
+// A template file validated alone, its bytes read once.
+struct ValidatedFile
+{
+    Validation validation;
+    // Whether its bytes may hold kvtool comments; true when they could not be read.
+    bool mayHoldKvToolComments = true;
+};
+
+// Each of paths validated alone, with validateTemplateFile() on its bytes,
+// on one of jobs threads, each with its own tools and the parse functions of
+// --options; in the order of paths. What validate reports, with one reading
+// of each file.
+QList<ValidatedFile> validateTemplateFiles(const QStringList& paths, int jobs, Progress& progress);
 
 // Each directory with its template files (as filesOf() lists them), read
 // with readTemplateFiles(), and its template map built afresh from the same

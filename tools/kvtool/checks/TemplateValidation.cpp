@@ -65,6 +65,11 @@ Findings sharedLuids(const QString& file, const QList<Kv::PlacedParameter>& para
 
 } // namespace
 
+Findings Validation::findings() const
+{
+    return violations + sharedLuids;
+}
+
 Validation validateTemplateFile(Kv::TemplateTools& tools, const Kv::SourceFile& file)
 {
     Validation validation;

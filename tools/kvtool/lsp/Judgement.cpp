@@ -221,11 +221,11 @@ Judgement Judge::judge(const JudgedFiles& files, const Settings& settings)
         judgement.looseFiles.append(m_files.value(path).file);
 
     for (const TemplateFile& file : qAsConst(judgement.looseFiles))
-        addFindings(judgement, file.findings(), settings);
+        addFindings(judgement, file.validation.findings(), settings);
     const QList<Findings> judged = judgedDirectories(judgement.directories, defaultJobs());
     for (int index = 0; index < judgement.directories.size(); ++index) {
         for (const TemplateFile& file : judgement.directories.at(index).files)
-            addFindings(judgement, file.findings(), settings);
+            addFindings(judgement, file.validation.findings(), settings);
         addFindings(judgement, judged.at(index), settings);
     }
     judgeActions(judgement, files.actionFiles, settings);
