@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -122,21 +123,28 @@ const CorpusCopy& fixCorpus()
     return corpus;
 }
 
-// One run of kvtool over template directories, as CI runs it: quiet, the
-// findings to the void. True when it ends with exitCode: 0 where it reports
-// none, as in the corpus.
-bool runKvTool(const char* command, int jobs, const QStringList& directories, const QStringList& options, int exitCode)
+// One run of a program, its output to the void; true when it ends with exitCode.
+bool runProgram(const QString& program, const QStringList& arguments, int exitCode)
 {
     QProcess process;
-    process.setProgram(QStringLiteral(KVTOOL_PATH));
-    process.setArguments(QStringList{QString::fromLatin1(command), QStringLiteral("--quiet"), QStringLiteral("--jobs"),
-                             QString::number(jobs)}
-                         + options + directories);
+    process.setProgram(program);
+    process.setArguments(arguments);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start();
     return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit
            && process.exitCode() == exitCode;
+}
+
+// One run of kvtool over template directories, as CI runs it: quiet. True
+// when it ends with exitCode: 0 where it reports none, as in the corpus.
+bool runKvTool(const char* command, int jobs, const QStringList& directories, const QStringList& options, int exitCode)
+{
+    return runProgram(QStringLiteral(KVTOOL_PATH),
+        QStringList{
+            QString::fromLatin1(command), QStringLiteral("--quiet"), QStringLiteral("--jobs"), QString::number(jobs)}
+            + options + directories,
+        exitCode);
 }
 
 void kvtool(benchmark::State& state, const char* command, int jobs,
@@ -158,6 +166,30 @@ void kvtoolValidateOneThread(benchmark::State& state)
     kvtool(state, "validate", 1);
 }
 BENCHMARK(kvtoolValidateOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// xmllint checking the same files against the schema of template files that
+// the library installs, as an author without kvtool checks them: the time
+// that kvtool validate on one thread is held to. xmllint reads one file after
+// another, on one thread.
+void xmllintValidateCorpus(benchmark::State& state)
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty()) {
+        state.SkipWithError("xmllint is not installed");
+        return;
+    }
+    const QStringList arguments = QStringList{QStringLiteral("--noout"), QStringLiteral("--schema"),
+                                      QStringLiteral(TCMD_SCHEMA_PATH)}
+                                  + Corpus::instance().templates.files;
+    for (auto _ : state) {
+        if (!runProgram(xmllint, arguments, 0)) {
+            state.SkipWithError("xmllint failed, or found the corpus invalid");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * Corpus::instance().templates.fileBytes);
+}
+BENCHMARK(xmllintValidateCorpus)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void kvtoolValidateAllCores(benchmark::State& state)
 {
