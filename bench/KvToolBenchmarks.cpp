@@ -1,12 +1,12 @@
 #include "CoresUsed.h"
 #include "Corpus.h"
+#include "ProgramRun.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -85,11 +85,11 @@ private:
         m_copy.writeFile(QStringLiteral(".kvtool"),
             "[rules]\ntcmd-duplicate-luid = error\ntcmd-file-name-case = off\n[paths]\nexclude = vendor, **/*.bak.tcmd\n");
         const QString baseline = m_copy.filePath(QStringLiteral("baseline.json"));
-        QProcess process;
-        process.start(QStringLiteral(KVTOOL_PATH), QStringList{QStringLiteral("validate"), QStringLiteral("--quiet"),
-                                                       QStringLiteral("--write-baseline"), baseline}
-                                                       + templateDirectories());
-        if (!process.waitForFinished(600000) || process.exitCode() != 0)
+        if (!runProgram(QStringLiteral(KVTOOL_PATH),
+                QStringList{
+                    QStringLiteral("validate"), QStringLiteral("--quiet"), QStringLiteral("--write-baseline"), baseline}
+                    + templateDirectories(),
+                0))
             qFatal("kvtool could not write the corpus's baseline");
         options = QStringList{QStringLiteral("--baseline"), baseline};
     }
@@ -121,19 +121,6 @@ const CorpusCopy& fixCorpus()
         return content.replace(value + 1, 4, "ture");
     });
     return corpus;
-}
-
-// One run of a program, its output to the void; true when it ends with exitCode.
-bool runProgram(const QString& program, const QStringList& arguments, int exitCode)
-{
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start();
-    return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit
-           && process.exitCode() == exitCode;
 }
 
 // One run of kvtool over template directories, as CI runs it: quiet. True

@@ -1,6 +1,7 @@
 // kvtool lsp as an editor meets it: the program run as a child, its
 // messages framed and read back over its standard streams.
 #include "Corpus.h"
+#include "ProgramRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -202,12 +203,8 @@ void kvtoolValidateThousandLines(benchmark::State& state)
 {
     const ThousandLines& file = thousandLineFile();
     for (auto _ : state) {
-        QProcess process;
-        process.setProgram(QStringLiteral(KVTOOL_PATH));
-        process.setArguments({QStringLiteral("validate"), QStringLiteral("--quiet"), file.path});
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start();
-        if (!process.waitForFinished(Deadline) || process.exitCode() != 0) {
+        if (!runProgram(
+                QStringLiteral(KVTOOL_PATH), {QStringLiteral("validate"), QStringLiteral("--quiet"), file.path}, 0)) {
             state.SkipWithError("kvtool validate failed or found something");
             break;
         }
