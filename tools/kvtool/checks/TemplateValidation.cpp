@@ -83,6 +83,8 @@ Validation validateTemplateFile(Kv::TemplateTools& tools, const Kv::SourceFile& 
     }
     validation.sharedLuids = sharedLuids(file.name, parameters);
     TokenPlaces places;
+    if (file.content && !(validation.violations.isEmpty() && validation.sharedLuids.isEmpty()))
+        places.know(file.name, *file.content);
     places.place(validation.violations);
     places.place(validation.sharedLuids);
     return validation;
