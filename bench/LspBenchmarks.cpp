@@ -1,5 +1,6 @@
 // kvtool lsp as an editor meets it: the program run as a child, its
 // messages framed and read back over its standard streams.
+#include "CoresUsed.h"
 #include "Corpus.h"
 #include "ProgramRun.h"
 
@@ -264,6 +265,29 @@ void lspWorkspaceFirstDiagnostics(benchmark::State& state)
     state.counters["files"] = corpus.templates.files.size();
 }
 BENCHMARK(lspWorkspaceFirstDiagnostics)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// kvtool check of the same files on all cores, started as the server is:
+// with QProcess, whose fork() copies the page tables of this process.
+void kvtoolCheckAllCoresStartedAsServer(benchmark::State& state)
+{
+    const Corpus& corpus = Corpus::instance();
+    for (auto _ : state) {
+        QProcess process;
+        process.setProgram(QStringLiteral(KVTOOL_PATH));
+        process.setArguments(QStringList{QStringLiteral("check"), QStringLiteral("--quiet"), QStringLiteral("--jobs"),
+                                 QString::number(coresUsed())}
+                             + corpus.templates.directories);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start();
+        if (!process.waitForFinished(Deadline) || process.exitStatus() != QProcess::NormalExit
+            || process.exitCode() != 0) {
+            state.SkipWithError("kvtool check failed or found something");
+            break;
+        }
+    }
+}
+BENCHMARK(kvtoolCheckAllCoresStartedAsServer)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

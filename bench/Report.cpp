@@ -113,8 +113,8 @@ const Figure figures[] = {
     {"kvtool lsp, diagnostics after a 1-character change, 1,000 lines", "a budget of 20 ms",
         {"lspDiagnosticsAfterChange"}, budget(20e6), 1},
     {"kvtool lsp, completion, 1,000 lines", "a budget of 20 ms", {"lspCompletionThousandLines"}, budget(20e6), 1},
-    {"kvtool lsp, first diagnostics, workspace of 1,000 files", "kvtool check of them, all cores",
-        {"lspWorkspaceFirstDiagnostics"}, {"kvtoolCheckAllCores"}, 1.5},
+    {"kvtool lsp, first diagnostics, workspace of 1,000 files", "kvtool check of them, all cores, started alike",
+        {"lspWorkspaceFirstDiagnostics"}, {"kvtoolCheckAllCoresStartedAsServer"}, 1.5},
 };
 
 // A figure without a target: it passes by construction, or it only describes.
