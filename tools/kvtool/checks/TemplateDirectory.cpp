@@ -75,15 +75,6 @@ QHash<QString, QString> freshMap(const QString& dir)
 
 } // namespace
 
-QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progress& progress)
-{
-    const CapturedLibraryOutput captured;
-    return orderedParallelMap(
-        paths.size(), jobs, progress, &toolsWithParseFunctions,
-        [&](std::unique_ptr<Kv::TemplateTools>& tools, int index) { return readTemplateFile(*tools, paths.at(index)); },
-        [](int) { return true; });
-}
-
 namespace {
 
 ValidatedFile validatedFile(Kv::TemplateTools& tools, const QString& path)

@@ -83,10 +83,6 @@ TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path);
 // What a thread that reads template files uses: tools with the parse functions of --options.
 std::unique_ptr<Kv::TemplateTools> toolsWithParseFunctions();
 
-// Each of paths read on one of jobs threads, each with its own tools and
-// the parse functions of --options, in the order of paths; the library's output captured.
-QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progress& progress);
-
 // A template file validated alone, its bytes read once.
 struct ValidatedFile
 {
@@ -101,9 +97,11 @@ struct ValidatedFile
 // of each file.
 QList<ValidatedFile> validateTemplateFiles(const QStringList& paths, int jobs, Progress& progress);
 
-// Each directory with its template files (as filesOf() lists them), read
-// with readTemplateFiles(), and its template map built afresh from the same
-// texts; the files and the maps on jobs threads, in the order of dirs.
+// Each directory with its template files (as filesOf() lists them), each
+// read with readTemplateFile() and its own tools with the parse functions of
+// --options, and its template map built afresh from the same texts; the
+// files and the maps on jobs threads, in the order of dirs, the library's
+// output captured.
 QList<TemplateDirectory> templateDirectories(
     const QList<QPair<QString, QStringList>>& dirs, int jobs, Progress& progress);
 
