@@ -1,12 +1,13 @@
 #include "CoresUsed.h"
 #include "Corpus.h"
+#include "ProgramRun.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -84,11 +85,11 @@ private:
         m_copy.writeFile(QStringLiteral(".kvtool"),
             "[rules]\ntcmd-duplicate-luid = error\ntcmd-file-name-case = off\n[paths]\nexclude = vendor, **/*.bak.tcmd\n");
         const QString baseline = m_copy.filePath(QStringLiteral("baseline.json"));
-        QProcess process;
-        process.start(QStringLiteral(KVTOOL_PATH), QStringList{QStringLiteral("validate"), QStringLiteral("--quiet"),
-                                                       QStringLiteral("--write-baseline"), baseline}
-                                                       + templateDirectories());
-        if (!process.waitForFinished(600000) || process.exitCode() != 0)
+        if (!runProgram(QStringLiteral(KVTOOL_PATH),
+                QStringList{
+                    QStringLiteral("validate"), QStringLiteral("--quiet"), QStringLiteral("--write-baseline"), baseline}
+                    + templateDirectories(),
+                0))
             qFatal("kvtool could not write the corpus's baseline");
         options = QStringList{QStringLiteral("--baseline"), baseline};
     }
@@ -122,21 +123,15 @@ const CorpusCopy& fixCorpus()
     return corpus;
 }
 
-// One run of kvtool over template directories, as CI runs it: quiet, the
-// findings to the void. True when it ends with exitCode: 0 where it reports
-// none, as in the corpus.
+// One run of kvtool over template directories, as CI runs it: quiet. True
+// when it ends with exitCode: 0 where it reports none, as in the corpus.
 bool runKvTool(const char* command, int jobs, const QStringList& directories, const QStringList& options, int exitCode)
 {
-    QProcess process;
-    process.setProgram(QStringLiteral(KVTOOL_PATH));
-    process.setArguments(QStringList{QString::fromLatin1(command), QStringLiteral("--quiet"), QStringLiteral("--jobs"),
-                             QString::number(jobs)}
-                         + options + directories);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start();
-    return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit
-           && process.exitCode() == exitCode;
+    return runProgram(QStringLiteral(KVTOOL_PATH),
+        QStringList{
+            QString::fromLatin1(command), QStringLiteral("--quiet"), QStringLiteral("--jobs"), QString::number(jobs)}
+            + options + directories,
+        exitCode);
 }
 
 void kvtool(benchmark::State& state, const char* command, int jobs,
@@ -158,6 +153,30 @@ void kvtoolValidateOneThread(benchmark::State& state)
     kvtool(state, "validate", 1);
 }
 BENCHMARK(kvtoolValidateOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// xmllint checking the same files against the schema of template files that
+// the library installs, as an author without kvtool checks them: the time
+// that kvtool validate on one thread is held to. xmllint reads one file after
+// another, on one thread.
+void xmllintValidateCorpus(benchmark::State& state)
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty()) {
+        state.SkipWithError("xmllint is not installed");
+        return;
+    }
+    const QStringList arguments = QStringList{QStringLiteral("--noout"), QStringLiteral("--schema"),
+                                      QStringLiteral(TCMD_SCHEMA_PATH)}
+                                  + Corpus::instance().templates.files;
+    for (auto _ : state) {
+        if (!runProgram(xmllint, arguments, 0)) {
+            state.SkipWithError("xmllint failed, or found the corpus invalid");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * Corpus::instance().templates.fileBytes);
+}
+BENCHMARK(xmllintValidateCorpus)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void kvtoolValidateAllCores(benchmark::State& state)
 {

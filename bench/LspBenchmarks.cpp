@@ -1,6 +1,8 @@
 // kvtool lsp as an editor meets it: the program run as a child, its
 // messages framed and read back over its standard streams.
+#include "CoresUsed.h"
 #include "Corpus.h"
+#include "ProgramRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -202,12 +204,8 @@ void kvtoolValidateThousandLines(benchmark::State& state)
 {
     const ThousandLines& file = thousandLineFile();
     for (auto _ : state) {
-        QProcess process;
-        process.setProgram(QStringLiteral(KVTOOL_PATH));
-        process.setArguments({QStringLiteral("validate"), QStringLiteral("--quiet"), file.path});
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start();
-        if (!process.waitForFinished(Deadline) || process.exitCode() != 0) {
+        if (!runProgram(
+                QStringLiteral(KVTOOL_PATH), {QStringLiteral("validate"), QStringLiteral("--quiet"), file.path}, 0)) {
             state.SkipWithError("kvtool validate failed or found something");
             break;
         }
@@ -245,7 +243,7 @@ BENCHMARK(lspCompletionThousandLines)->UseManualTime()->Unit(benchmark::kMillise
 void lspWorkspaceFirstDiagnostics(benchmark::State& state)
 {
     const Corpus& corpus = Corpus::instance();
-    const QString first = corpus.templateFiles.first();
+    const QString first = corpus.templates.files.first();
     QFile file(first);
     file.open(QIODevice::ReadOnly);
     const QByteArray text = file.readAll();
@@ -253,7 +251,7 @@ void lspWorkspaceFirstDiagnostics(benchmark::State& state)
         QElapsedTimer took;
         took.start();
         Session session;
-        if (!session.initialize(corpus.templateDirectories)) {
+        if (!session.initialize(corpus.templates.directories)) {
             state.SkipWithError("kvtool lsp did not answer initialize");
             break;
         }
@@ -264,9 +262,32 @@ void lspWorkspaceFirstDiagnostics(benchmark::State& state)
         }
         state.SetIterationTime(took.nsecsElapsed() / 1e9);
     }
-    state.counters["files"] = corpus.templateFiles.size();
+    state.counters["files"] = corpus.templates.files.size();
 }
 BENCHMARK(lspWorkspaceFirstDiagnostics)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// kvtool check of the same files on all cores, started as the server is:
+// with QProcess, whose fork() copies the page tables of this process.
+void kvtoolCheckAllCoresStartedAsServer(benchmark::State& state)
+{
+    const Corpus& corpus = Corpus::instance();
+    for (auto _ : state) {
+        QProcess process;
+        process.setProgram(QStringLiteral(KVTOOL_PATH));
+        process.setArguments(QStringList{QStringLiteral("check"), QStringLiteral("--quiet"), QStringLiteral("--jobs"),
+                                 QString::number(coresUsed())}
+                             + corpus.templates.directories);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start();
+        if (!process.waitForFinished(Deadline) || process.exitStatus() != QProcess::NormalExit
+            || process.exitCode() != 0) {
+            state.SkipWithError("kvtool check failed or found something");
+            break;
+        }
+    }
+}
+BENCHMARK(kvtoolCheckAllCoresStartedAsServer)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -62,6 +62,9 @@ struct Figure
     // with n the cores it used (its counter "threads", at most 8), it must be
     // at least coreShare times n faster, so the target is 1/(coreShare n).
     double coreShare = 0;
+    // A floor made by a program that may not be installed: the figure is
+    // shown as skipped, with the floor's word why, where it did not run.
+    bool floorMayBeMissing = false;
 };
 
 // kvtool's checks of the corpus on all cores.
@@ -95,6 +98,8 @@ const Figure figures[] = {
         {"floorBlockingQueuedCall"}, 1.2, Statistic::Median},
     {"runOnWorkThread, trivial unit", "pool task, events processed until it ends", {"runOnWorkThreadTrivial"},
         {"floorPolledRun"}, 1.3, Statistic::Median},
+    {"kvtool validate, corpus, 1 thread", "xmllint --schema tcmd.xsd, same files", {"kvtoolValidateOneThread"},
+        {"xmllintValidateCorpus"}, 1, Statistic::Fastest, 0, true},
     {"kvtool validate, corpus, all cores", "the same on 1 thread", {"kvtoolValidateAllCores"},
         {"kvtoolValidateOneThread"}, 0, Statistic::Fastest, KvToolCoreShare},
     {"kvtool check, corpus, all cores", "the same on 1 thread", {"kvtoolCheckAllCores"}, {"kvtoolCheckOneThread"}, 0,
@@ -108,8 +113,8 @@ const Figure figures[] = {
     {"kvtool lsp, diagnostics after a 1-character change, 1,000 lines", "a budget of 20 ms",
         {"lspDiagnosticsAfterChange"}, budget(20e6), 1},
     {"kvtool lsp, completion, 1,000 lines", "a budget of 20 ms", {"lspCompletionThousandLines"}, budget(20e6), 1},
-    {"kvtool lsp, first diagnostics, workspace of 1,000 files", "kvtool check of them, all cores",
-        {"lspWorkspaceFirstDiagnostics"}, {"kvtoolCheckAllCores"}, 1.5},
+    {"kvtool lsp, first diagnostics, workspace of 1,000 files", "kvtool check of them, all cores, started alike",
+        {"lspWorkspaceFirstDiagnostics"}, {"kvtoolCheckAllCoresStartedAsServer"}, 1.5},
 };
 
 // A figure without a target: it passes by construction, or it only describes.
@@ -375,11 +380,18 @@ void printFigures(const Results& results, Tally& tally)
         QString error;
         double ours = 0;
         double floor = 0;
-        if (!results.value(figure.ours, figure.statistic, ours, error)
-            || !results.value(figure.floor, figure.statistic, floor, error) || floor <= 0) {
+        if (!results.value(figure.ours, figure.statistic, ours, error)) {
             tally.complete = false;
             rows.append({QLatin1String(figure.label), QLatin1String(figure.floorLabel), QStringLiteral("-"),
                 QStringLiteral("-"), QStringLiteral("-"), targetText(target), QStringLiteral("error: ") + error});
+            continue;
+        }
+        if (!results.value(figure.floor, figure.statistic, floor, error) || floor <= 0) {
+            const bool skipped = figure.floorMayBeMissing;
+            tally.complete = tally.complete && skipped;
+            rows.append({QLatin1String(figure.label), QLatin1String(figure.floorLabel), formatted(ours, Quantity::Time),
+                QStringLiteral("-"), QStringLiteral("-"), targetText(target),
+                (skipped ? QStringLiteral("skipped: ") : QStringLiteral("error: ")) + error});
             continue;
         }
         const double ratio = ours / floor;

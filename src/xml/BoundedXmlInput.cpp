@@ -9,6 +9,15 @@
 
 namespace Velmora::Tarn::Kv {
 
+namespace {
+
+// A file up to this size is read whole at once, and the check and the reader
+// take its bytes from memory, where each would read the file. A larger one
+// is read in pieces, so that it costs no more memory than a piece.
+constexpr qint64 WholeReadBytes = qint64(1) << 20;
+
+} // namespace
+
 BoundedXmlInput::BoundedXmlInput(const SourceFile& file)
     : m_source(file)
 {
@@ -21,12 +30,22 @@ const QString& BoundedXmlInput::openError() const
     return m_source.openError();
 }
 
+QIODevice& BoundedXmlInput::readDevice()
+{
+    QIODevice& device = m_source.device();
+    if (!qobject_cast<QFile*>(&device) || device.size() > WholeReadBytes)
+        return device;
+    m_wholeFile.setData(device.readAll());
+    m_wholeFile.open(QIODevice::ReadOnly);
+    return m_wholeFile;
+}
+
 bool BoundedXmlInput::read(const std::function<void(QXmlStreamReader&)>& read)
 {
     if (!openError().isEmpty())
         return false;
     try {
-        QIODevice& device = m_source.device();
+        QIODevice& device = readDevice();
         const DocumentCheck check = checkDocument(device);
         m_lines = std::make_unique<LineAlignedDevice>(device, check.readableBytes);
         m_reader.setDevice(m_lines.get());

@@ -5,6 +5,7 @@
 #include "common/AutotestExport.h"
 #include "file/SourceFile.h"
 
+#include <QBuffer>
 #include <QString>
 #include <QXmlStreamReader>
 
@@ -39,7 +40,11 @@ public:
     const QXmlStreamReader& reader() const;
 
 private:
+    // The source's device, or its bytes in memory when it is a small file.
+    QIODevice& readDevice();
+
     SourceDevice m_source;
+    QBuffer m_wholeFile;
     std::unique_ptr<LineAlignedDevice> m_lines;
     QXmlStreamReader m_reader;
 };

@@ -1,6 +1,7 @@
 #include "checks/TemplateDirectory.h"
 
 #include "checks/OptionsPatterns.h"
+#include "filters/SourceOutline.h"
 #include "input/InputFiles.h"
 #include "input/SourceText.h"
 #include "process/CapturedLibraryOutput.h"
@@ -74,18 +75,25 @@ QHash<QString, QString> freshMap(const QString& dir)
 
 } // namespace
 
-QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progress& progress)
+namespace {
+
+ValidatedFile validatedFile(Kv::TemplateTools& tools, const QString& path)
 {
-    const CapturedLibraryOutput captured;
-    return orderedParallelMap(
-        paths.size(), jobs, progress, &toolsWithParseFunctions,
-        [&](std::unique_ptr<Kv::TemplateTools>& tools, int index) { return readTemplateFile(*tools, paths.at(index)); },
-        [](int) { return true; });
+    // A file that cannot be read is given to the validator by its name, which tells why.
+    const std::optional<QByteArray> bytes = SourceText::bytesOf(path);
+    if (!bytes)
+        return {validateTemplateFile(tools, Kv::SourceFile(path)), true};
+    return {validateTemplateFile(tools, Kv::SourceFile(path, *bytes)), mayHoldKvToolComments(*bytes)};
 }
 
-Findings TemplateFile::findings() const
+} // namespace
+
+QList<ValidatedFile> validateTemplateFiles(const QStringList& paths, int jobs, Progress& progress)
 {
-    return validation.violations + validation.sharedLuids;
+    return orderedParallelMap(
+        paths.size(), jobs, progress, &toolsWithParseFunctions,
+        [&](std::unique_ptr<Kv::TemplateTools>& tools, int index) { return validatedFile(*tools, paths.at(index)); },
+        [](int) { return true; });
 }
 
 const TemplateTag* TemplateFile::tag(const QString& name, int occurrence) const

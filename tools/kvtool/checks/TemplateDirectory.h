@@ -50,9 +50,6 @@ struct TemplateFile
     qint64 scanStopLine = 0;
     QString scanStopReason;
 
-    // Its violations in document order, the first the one that
-    // validateTemplate() reports, then the luids its templates share.
-    Findings findings() const;
     // Where the occurrence-th definition (from 0) of name begins; none if not found.
     const TemplateTag* tag(const QString& name, int occurrence) const;
     // The name that the pool's file name rule finds in it ("line" for
@@ -86,13 +83,25 @@ TemplateFile readTemplateFile(Kv::TemplateTools& tools, const QString& path);
 // What a thread that reads template files uses: tools with the parse functions of --options.
 std::unique_ptr<Kv::TemplateTools> toolsWithParseFunctions();
 
-// Each of paths read on one of jobs threads, each with its own tools and
-// the parse functions of --options, in the order of paths; the library's output captured.
-QList<TemplateFile> readTemplateFiles(const QStringList& paths, int jobs, Progress& progress);
+// A template file validated alone, its bytes read once.
+struct ValidatedFile
+{
+    Validation validation;
+    // Whether its bytes may hold kvtool comments; true when they could not be read.
+    bool mayHoldKvToolComments = true;
+};
 
-// Each directory with its template files (as filesOf() lists them), read
-// with readTemplateFiles(), and its template map built afresh from the same
-// texts; the files and the maps on jobs threads, in the order of dirs.
+// Each of paths validated alone, with validateTemplateFile() on its bytes,
+// on one of jobs threads, each with its own tools and the parse functions of
+// --options; in the order of paths. What validate reports, with one reading
+// of each file.
+QList<ValidatedFile> validateTemplateFiles(const QStringList& paths, int jobs, Progress& progress);
+
+// Each directory with its template files (as filesOf() lists them), each
+// read with readTemplateFile() and its own tools with the parse functions of
+// --options, and its template map built afresh from the same texts; the
+// files and the maps on jobs threads, in the order of dirs, the library's
+// output captured.
 QList<TemplateDirectory> templateDirectories(
     const QList<QPair<QString, QStringList>>& dirs, int jobs, Progress& progress);
 

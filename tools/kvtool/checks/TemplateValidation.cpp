@@ -65,6 +65,11 @@ Findings sharedLuids(const QString& file, const QList<Kv::PlacedParameter>& para
 
 } // namespace
 
+Findings Validation::findings() const
+{
+    return violations + sharedLuids;
+}
+
 Validation validateTemplateFile(Kv::TemplateTools& tools, const Kv::SourceFile& file)
 {
     Validation validation;
@@ -78,6 +83,8 @@ Validation validateTemplateFile(Kv::TemplateTools& tools, const Kv::SourceFile& 
     }
     validation.sharedLuids = sharedLuids(file.name, parameters);
     TokenPlaces places;
+    if (file.content && !(validation.violations.isEmpty() && validation.sharedLuids.isEmpty()))
+        places.know(file.name, *file.content);
     places.place(validation.violations);
     places.place(validation.sharedLuids);
     return validation;

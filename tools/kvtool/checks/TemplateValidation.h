@@ -22,6 +22,10 @@ struct Validation
     // document can be read: the host tells a template's parameters apart by
     // their luid. Each at the first parameter that repeats a luid.
     Findings sharedLuids;
+
+    // Its violations in document order, the first the one that
+    // validateTemplate() reports, then the luids its templates share.
+    Findings findings() const;
 };
 
 // Validates file, named as the user names it, with the parse functions of

@@ -141,6 +141,11 @@ bool Placer::canFix(const Range& range) const
 
 } // namespace
 
+void TokenPlaces::know(const QString& file, const QByteArray& bytes)
+{
+    m_sources.insert(file, std::make_shared<const SourceLines>(bytes));
+}
+
 void TokenPlaces::place(Findings& findings)
 {
     for (Finding& finding : findings) {

@@ -108,7 +108,8 @@ void CommandLine::addInputOptions(bool parallel)
         return;
     m_hasJobs = true;
     addOption({JobsOption},
-        QStringLiteral("Judge files on N threads (default: one per core). The\noutput is the same for every N."),
+        QStringLiteral(
+            "Judge files on N threads (default: one per core that\nkvtool may use). The output is the same for every N."),
         QStringLiteral("N"));
 }
 

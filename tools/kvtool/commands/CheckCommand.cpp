@@ -155,7 +155,7 @@ Report checkReport(const CheckedDirectories& checked, const QList<TemplateDirect
         for (const TemplateFile& file : directory.files) {
             report.files.append(file.path);
             templateCount += file.defined.size();
-            findings += file.findings();
+            findings += file.validation.findings();
             if (!file.validation.readable)
                 report.readStatus = Failure;
         }

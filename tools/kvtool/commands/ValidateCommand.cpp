@@ -47,7 +47,7 @@ const QString OptionsHelp = QStringLiteral("Options and switch values of paramet
 // Every violation of the files read, and of the paths that name none, in the
 // order of the paths; each file's violations in document order, so that the
 // first is validateTemplate()'s.
-Report validationReport(const InputFiles& input, const QList<TemplateFile>& read, const ReportOptions& options)
+Report validationReport(const InputFiles& input, const QList<ValidatedFile>& validated, const ReportOptions& options)
 {
     Report report;
     report.command = QStringLiteral("validate");
@@ -57,12 +57,15 @@ Report validationReport(const InputFiles& input, const QList<TemplateFile>& read
     report.files = input.files;
     report.judged = idsOf(InputRules, TemplateFileRules);
     QJsonArray files;
-    for (const TemplateFile& file : read) {
+    for (int i = 0; i < validated.size(); ++i) {
+        const Validation& validation = validated.at(i).validation;
         files.append(QJsonObject{
-            {QStringLiteral("file"), file.path}, {QStringLiteral("valid"), file.validation.violations.isEmpty()}});
-        if (!file.validation.readable)
+            {QStringLiteral("file"), input.files.at(i)}, {QStringLiteral("valid"), validation.violations.isEmpty()}});
+        if (!validation.readable)
             report.readStatus = Failure;
-        report.findings += options.rules().enabledOf(file.findings());
+        if (!validated.at(i).mayHoldKvToolComments)
+            report.withoutKvToolComments.insert(input.files.at(i));
+        report.findings += options.rules().enabledOf(validation.findings());
     }
     report.document = {{QStringLiteral("files"), files}};
     report.summarize = [files = input.files, notFound = input.missing.size()](const Findings& findings) {
@@ -90,7 +93,7 @@ ExitStatus runValidate(const QStringList& arguments)
         return input;
     };
     const auto judge = [](const InputFiles& input, int jobs, Progress& progress, const ReportOptions& options) {
-        return validationReport(input, readTemplateFiles(input.files, jobs, progress), options);
+        return validationReport(input, validateTemplateFiles(input.files, jobs, progress), options);
     };
     return runTemplateCommand({QStringLiteral("validate"), QStringLiteral("[options] PATH..."), Description,
                                   OptionsHelp, QStringLiteral("validating"), StandardInputHelp},

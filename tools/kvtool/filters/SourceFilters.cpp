@@ -29,8 +29,11 @@ QStringList filesOf(const Report& report)
 }
 
 // The outline of file, if it is to have one, with the contexts of places.
-std::optional<SourceOutline> outlineIfNeeded(const QString& file, const QList<SourcePlace>& places)
+std::optional<SourceOutline> outlineIfNeeded(
+    const Report& report, const QString& file, const QList<SourcePlace>& places)
 {
+    if (places.isEmpty() && report.withoutKvToolComments.contains(file))
+        return std::nullopt;
     // The text judged: the one held for the file when it is held.
     const std::optional<QByteArray> bytes = SourceText::bytesOf(file);
     if (!bytes || (places.isEmpty() && !mayHoldKvToolComments(*bytes)))
@@ -52,7 +55,7 @@ Findings findingsOfSources(const Report& report, const RuleRuns& runs, bool fing
     Progress silent(QString(), 0);
     const QList<std::optional<SourceOutline>> outlines = orderedParallelMap(
         files.size(), jobs, silent, [] { return 0; },
-        [&](int&, int index) { return outlineIfNeeded(files.at(index), placed.value(files.at(index))); },
+        [&](int&, int index) { return outlineIfNeeded(report, files.at(index), placed.value(files.at(index))); },
         [](int) { return false; });
 
     QHash<QString, const SourceOutline*> outlineOfFile;

@@ -219,11 +219,11 @@ Judgement Judge::judge(const JudgedFiles& files, const Settings& settings)
         judgement.looseFiles.append(m_files.value(path).file);
 
     for (const TemplateFile& file : qAsConst(judgement.looseFiles))
-        addFindings(judgement, file.findings());
+        addFindings(judgement, file.validation.findings());
     const QList<Findings> judged = judgedDirectories(judgement.directories, defaultJobs());
     for (int index = 0; index < judgement.directories.size(); ++index) {
         for (const TemplateFile& file : judgement.directories.at(index).files)
-            addFindings(judgement, file.findings());
+            addFindings(judgement, file.validation.findings());
         addFindings(judgement, judged.at(index));
     }
     judgeActions(judgement, files, settings);

@@ -1,12 +1,12 @@
 #include "process/OrderedParallelMap.h"
 
-#include <QThread>
+#include "common/AvailableCores.h"
 
 namespace Velmora::Tarn::KvTool {
 
 int defaultJobs()
 {
-    return std::max(1, QThread::idealThreadCount());
+    return Kv::availableCores();
 }
 
 } // namespace Velmora::Tarn::KvTool

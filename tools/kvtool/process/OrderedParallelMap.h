@@ -17,7 +17,8 @@
 
 namespace Velmora::Tarn::KvTool {
 
-// The threads to map on when --jobs does not say: one per core, at least one.
+// The threads to map on when --jobs does not say: one per core that the
+// process may use (its CPU affinity and its control groups' quota), at least one.
 int defaultJobs();
 
 // Maps items 0 to count - 1 on jobs threads and gives the results in the
@@ -33,6 +34,20 @@ auto orderedParallelMap(
 {
     using State = decltype(makeState());
     using Result = decltype(map(std::declval<State&>(), 0));
+    const int threads = std::max(1, std::min(jobs, count));
+    QList<Result> ordered;
+    ordered.reserve(count);
+    if (threads == 1) {
+        // On the calling thread, with no hand-off for each item.
+        State state = makeState();
+        for (int index = 0; index < count; ++index) {
+            ordered.append(map(state, index));
+            if (countsAsStep(index))
+                progress.step();
+        }
+        return ordered;
+    }
+
     std::vector<std::optional<Result>> results(static_cast<std::size_t>(count));
     std::atomic<int> next{0};
     std::mutex mutex;
@@ -50,11 +65,12 @@ auto orderedParallelMap(
             mapped.notify_one();
         }
     };
-    const int threads = std::max(1, std::min(jobs, count));
     std::vector<std::thread> workers;
     for (int i = 0; i < threads; ++i)
         workers.emplace_back(work);
-    {
+    // A progress not shown needs no steps: the calling thread sleeps until
+    // the workers end, woken by none of their items.
+    if (progress.isShown()) {
         std::unique_lock<std::mutex> lock(mutex);
         for (std::size_t seen = 0; seen < static_cast<std::size_t>(count);) {
             mapped.wait(lock, [&] { return done.size() > seen; });
@@ -67,8 +83,6 @@ auto orderedParallelMap(
     for (std::thread& worker : workers)
         worker.join();
 
-    QList<Result> ordered;
-    ordered.reserve(count);
     for (std::optional<Result>& result : results)
         ordered.append(std::move(*result));
     return ordered;

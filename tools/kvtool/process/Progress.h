@@ -18,6 +18,8 @@ public:
 
     // One more item is done.
     void step();
+    // Whether it is shown at all: when not, no one need wait for the steps.
+    bool isShown() const { return m_shown; }
 
 private:
     void show() const;

@@ -6,6 +6,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +50,9 @@ struct Report
     // The files judged, in the order judged: their comments may suppress
     // findings, and a JUnit report has a test case for each.
     QStringList files;
+    // Those of files that the reading which judged them found without a
+    // kvtool comment: the filters read them again only for a finding's place.
+    QSet<QString> withoutKvToolComments;
     // The rules the command judges, beside those of the suppressions: a
     // suppression of another rule is not judged unused.
     QList<RuleId> judged;
