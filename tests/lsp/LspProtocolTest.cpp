@@ -385,6 +385,15 @@ TEST_F(LspProtocolTest, answersEachRequest)
     const QStringList commands = labelsOf(
         client.request("textDocument/completion", at(actionsPath(), 2, 16)).value("result").toArray());
     EXPECT_EQ(commands, QStringList{"Circle"});
+    // A script may also name the commands that a configuration lists.
+    writeFile(configurationPath(), "[actions]\ncommands = Measure\n");
+    client.notify("workspace/didChangeWatchedFiles",
+        QJsonObject{{"changes", QJsonArray{QJsonObject{{"uri", fileUri(configurationPath())}, {"type", 1}}}}});
+    // A hover judges what is pending first; completion does not wait.
+    client.request("textDocument/hover", at(actionsPath(), 2, 16));
+    EXPECT_EQ(labelsOf(client.request("textDocument/completion", at(actionsPath(), 2, 16)).value("result").toArray()),
+        (QStringList{"Circle", "Measure"}));
+    QFile::remove(configurationPath());
 
     const QString propertyHover =
         client.request("textDocument/hover", at(templatePath(), 5, 40)).value("result")["contents"]["value"].toString();

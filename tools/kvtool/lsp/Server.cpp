@@ -353,7 +353,11 @@ Server::Answer Server::answered(
 Server::Answer Server::completion(const QJsonValue& params)
 {
     return answered(params, Asking::Position, [&](const Document& document, int offset) {
-        return completionItems(document, offset, m_judgement, m_settings);
+        // The commands that a script may name, as the judging takes them.
+        Settings settings = m_settings;
+        if (m_rules)
+            settings.commands = commandsOf(*m_rules);
+        return completionItems(document, offset, m_judgement, settings);
     });
 }
 
@@ -416,10 +420,15 @@ JudgedFiles Server::judgedFiles(const FileRules& rules)
     for (const QString& dir : templateDirectories)
         addTemplateDirectory(files, dir);
     if (rules.isEnabled(RuleId::TqrbUnknownCommand))
-        files.commands = m_settings.commands.isEmpty() ? rules.configuredCommands() : m_settings.commands;
+        files.commands = commandsOf(rules);
     for (const Document* document : m_documents.all())
         addOpenDocument(files, *document, rules);
     return files;
+}
+
+QStringList Server::commandsOf(const FileRules& rules) const
+{
+    return m_settings.commands.isEmpty() ? rules.configuredCommands() : m_settings.commands;
 }
 
 void Server::addTemplateDirectory(JudgedFiles& files, const QString& dir)

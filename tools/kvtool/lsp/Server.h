@@ -105,6 +105,8 @@ private:
     // The settings of the initialization options with the configuration json over them.
     void useSettings(const QJsonObject& json);
     JudgedFiles judgedFiles(const FileRules& rules);
+    // The commands the host registers: the settings' over the configurations', as --command over the file's.
+    QStringList commandsOf(const FileRules& rules) const;
     // Says once what makes a configuration unreadable, each time it is another reason.
     void warnOfConfiguration(const FileRules& rules);
     static void addTemplateDirectory(JudgedFiles& files, const QString& dir);
