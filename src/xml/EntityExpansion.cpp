@@ -358,6 +358,15 @@ private:
     DeclarationCursor m_cursor;
 };
 
+// What the reference to name adds to the text when it expands to
+// characters. Never less than nothing: a reference that expands to less than
+// itself (to a predefined entity, to an empty value) is also kept as it is
+// written, in the document type's own text, which the reader hands on whole.
+qint64 growthOf(QStringView name, qint64 characters)
+{
+    return std::max<qint64>(characters - name.size() - 2, 0);
+}
+
 // What a reference expands to, at most.
 struct Expansion
 {
@@ -418,7 +427,7 @@ private:
             if (name.isEmpty())
                 continue;
             const Expansion inner = ofReference(name, depth);
-            expansion.characters = saturatingSum(expansion.characters - name.size() - 2, inner.characters);
+            expansion.characters = saturatingSum(expansion.characters, growthOf(name, inner.characters));
             expansion.tags = saturatingSum(expansion.tags, inner.tags);
             expansion.crowded = expansion.crowded || inner.crowded;
         }
@@ -452,7 +461,7 @@ Reading readingOf(QStringView text, qsizetype crowdedTag)
         if (name.isEmpty() || !types.entities.contains(name))
             continue;
         const Expansion expansion = expansions.ofReference(name);
-        references.push_back({at, expansion.characters - name.size() - 2, expansion.tags, expansion.crowded});
+        references.push_back({at, growthOf(name, expansion.characters), expansion.tags, expansion.crowded});
     }
 
     Reading reading;

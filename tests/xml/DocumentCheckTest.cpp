@@ -1,0 +1,55 @@
+#include "xml/DocumentCheck.h"
+
+#include <QBuffer>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+using namespace Velmora::Tarn::Kv;
+
+namespace {
+
+// The characters that Qt's reader hands on for document: every token's
+// text, names and attributes, the document type's text whole.
+qint64 producedBy(const QByteArray& document)
+{
+    QXmlStreamReader reader(document);
+    qint64 produced = 0;
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::Invalid) {
+        produced += reader.text().size() + reader.qualifiedName().size();
+        for (const QXmlStreamAttribute& attribute : reader.attributes())
+            produced += attribute.qualifiedName().size() + attribute.value().size();
+    }
+    return produced;
+}
+
+// The count of the check is at most what may be read: it must not fall
+// below what the reader hands on, also where references stand that the
+// reader keeps as written.
+TEST(DocumentCheckTest, theCountIsNeverBelowWhatTheReaderHandsOn)
+{
+    const QByteArray longValue(160, 'x');
+    const struct
+    {
+        const char* title;
+        QByteArray document;
+    } cases[] = {
+        {"a predefined entity declared again, referenced in its own value",
+            "<!DOCTYPE r [<!ENTITY amp '&amp;&amp;" + longValue + "'>]><r></r>"},
+        {"an empty entity referenced in another's value",
+            "<!DOCTYPE r [<!ENTITY e ''><!ENTITY v '&e;&e;&e;&e;" + longValue + "'>]><r></r>"},
+        {"references that shrink in the content", "<!DOCTYPE r [<!ENTITY e ''>]><r>&e;&e;&amp;&lt;</r>"},
+        {"an entity that grows", "<!DOCTYPE r [<!ENTITY g '" + longValue + "'>]><r>&g;&g;</r>"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.title);
+        QByteArray bytes = expected.document;
+        QBuffer file(&bytes);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const DocumentCheck check = checkDocument(file);
+        ASSERT_NE(check.verdict, DocumentCheck::Verdict::Refuse);
+        EXPECT_GE(check.characters, producedBy(expected.document));
+    }
+}
+
+} // namespace
