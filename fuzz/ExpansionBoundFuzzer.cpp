@@ -7,6 +7,7 @@
 // up to where it stops, must not produce more than the check counted, nor
 // more than the expansion bound.
 #include "FuzzSupport.h"
+#include "support/ReaderOutput.h"
 
 #include "file/RegularFile.h"
 #include "xml/BoundedXmlInput.h"
@@ -240,18 +241,6 @@ QByteArray encoded(const QString& text, int encoding)
     }
 }
 
-// What a token hands to the reader's user.
-qint64 producedBy(const QXmlStreamReader& reader)
-{
-    qint64 produced = reader.text().size() + reader.qualifiedName().size() + reader.processingInstructionTarget().size()
-                      + reader.processingInstructionData().size();
-    for (const QXmlStreamAttribute& attribute : reader.attributes())
-        produced += attribute.qualifiedName().size() + attribute.value().size();
-    for (const QXmlStreamNamespaceDeclaration& declaration : reader.namespaceDeclarations())
-        produced += declaration.prefix().size() + declaration.namespaceUri().size();
-    return produced;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -278,26 +267,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     BoundedXmlInput input(file);
     qint64 produced = 0;
-    input.read([&produced](QXmlStreamReader& reader) {
-        // The comments and instructions of a type declaration come before it,
-        // and its text holds them again.
-        qint64 beforeDeclaration = 0;
-        while (!reader.atEnd()) {
-            const QXmlStreamReader::TokenType token = reader.readNext();
-            if (token == QXmlStreamReader::Comment || token == QXmlStreamReader::ProcessingInstruction) {
-                beforeDeclaration += producedBy(reader);
-                continue;
-            }
-            // A declaration that the reader refuses comes as the error.
-            if (token == QXmlStreamReader::Invalid)
-                break;
-            if (token != QXmlStreamReader::DTD)
-                produced += beforeDeclaration;
-            beforeDeclaration = 0;
-            produced += producedBy(reader);
-        }
-        produced += beforeDeclaration;
-    });
+    input.read([&produced](QXmlStreamReader& reader) { produced = ReaderOutput::toTheEnd(reader); });
     Fuzz::require(produced <= check.characters, "the reader produces no more than the check counts");
     Fuzz::require(produced <= EntityExpansion::boundFor(document.size()),
         "a document within the expansion bound produces no more than the bound");

@@ -358,10 +358,11 @@ private:
     DeclarationCursor m_cursor;
 };
 
-// What the reference to name adds to the text when it expands to
+// What a reference to name in the document's text adds when it expands to
 // characters. Never less than nothing: a reference that expands to less than
-// itself (to a predefined entity, to an empty value) is also kept as it is
-// written, in the document type's own text, which the reader hands on whole.
+// itself (to a predefined entity, to an empty value) may stand where it is
+// kept as written, in the document type's own text, which the reader hands
+// on whole.
 qint64 growthOf(QStringView name, qint64 characters)
 {
     return std::max<qint64>(characters - name.size() - 2, 0);
@@ -427,7 +428,8 @@ private:
             if (name.isEmpty())
                 continue;
             const Expansion inner = ofReference(name, depth);
-            expansion.characters = saturatingSum(expansion.characters, growthOf(name, inner.characters));
+            // Within a value that is read, a reference is always replaced.
+            expansion.characters = saturatingSum(expansion.characters - name.size() - 2, inner.characters);
             expansion.tags = saturatingSum(expansion.tags, inner.tags);
             expansion.crowded = expansion.crowded || inner.crowded;
         }

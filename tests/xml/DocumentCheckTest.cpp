@@ -1,4 +1,5 @@
 #include "xml/DocumentCheck.h"
+#include "support/ReaderOutput.h"
 
 #include <QBuffer>
 #include <QXmlStreamReader>
@@ -8,20 +9,6 @@
 using namespace Velmora::Tarn::Kv;
 
 namespace {
-
-// The characters that Qt's reader hands on for document: every token's
-// text, names and attributes, the document type's text whole.
-qint64 producedBy(const QByteArray& document)
-{
-    QXmlStreamReader reader(document);
-    qint64 produced = 0;
-    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::Invalid) {
-        produced += reader.text().size() + reader.qualifiedName().size();
-        for (const QXmlStreamAttribute& attribute : reader.attributes())
-            produced += attribute.qualifiedName().size() + attribute.value().size();
-    }
-    return produced;
-}
 
 // The count of the check is at most what may be read: it must not fall
 // below what the reader hands on, also where references stand that the
@@ -48,7 +35,8 @@ TEST(DocumentCheckTest, theCountIsNeverBelowWhatTheReaderHandsOn)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const DocumentCheck check = checkDocument(file);
         ASSERT_NE(check.verdict, DocumentCheck::Verdict::Refuse);
-        EXPECT_GE(check.characters, producedBy(expected.document));
+        QXmlStreamReader reader(expected.document);
+        EXPECT_GE(check.characters, ReaderOutput::toTheEnd(reader));
     }
 }
 

@@ -46,14 +46,6 @@ RelatedPlace noteAt(const QString& file, const Kv::XmlPlace& place, const QStrin
     return {file, place.line, place.column, message};
 }
 
-QStringList knownTypes()
-{
-    QStringList types;
-    for (const QLatin1String& type : KnownTypes)
-        types.append(type);
-    return types;
-}
-
 QString typeText(const QString& type)
 {
     return type.isEmpty() ? QStringLiteral("a plain action (no type)") : QStringLiteral("type ") + quoted(type);
@@ -78,9 +70,9 @@ void checkName(const ScannedAction& action, Findings& findings)
 // ("normal"); a type close to one of the format's is a slip, though.
 void checkType(const ScannedAction& action, Findings& findings)
 {
-    if (action.type.isEmpty() || knownTypes().contains(action.type))
+    if (action.type.isEmpty() || Kv::namesIn(KnownTypes).contains(action.type))
         return;
-    const QString known = closestName(action.type, knownTypes());
+    const QString known = closestName(action.type, Kv::namesIn(KnownTypes));
     if (known.isEmpty())
         return;
     const bool caseOnly = known.compare(action.type, Qt::CaseInsensitive) == 0;

@@ -33,14 +33,6 @@ QStringList typeNames()
     return names;
 }
 
-QStringList parameterAttributes()
-{
-    QStringList names;
-    for (const QLatin1String& name : ParameterAttributes)
-        names.append(name);
-    return names;
-}
-
 // The elements that may stand in parent; parent is empty for the root.
 QStringList childrenOf(const QString& parent)
 {
@@ -166,8 +158,8 @@ QString unexpectedAttribute(const Violation& violation)
 {
     if (violation.element == ParameterElement) {
         return QStringLiteral("unknown attribute %1%2: a parameter takes %3%4")
-            .arg(quotedName(violation.subject), of(violation), listed(parameterAttributes()),
-                didYouMean(violation.subject, parameterAttributes()));
+            .arg(quotedName(violation.subject), of(violation), listed(Kv::namesIn(ParameterAttributes)),
+                didYouMean(violation.subject, Kv::namesIn(ParameterAttributes)));
     }
     const QString owner = violation.element == PropertyElement && violation.parameter == 0
                                   && violation.templateName.isEmpty()
@@ -232,7 +224,7 @@ Token tokenOf(const Violation& violation)
     case Kind::EmptyValue:
         return {Token::Kind::Element, QString(), violation.element, QString()};
     case Kind::UnexpectedAttribute: {
-        const QStringList allowed = violation.element == ParameterElement ? parameterAttributes()
+        const QStringList allowed = violation.element == ParameterElement ? Kv::namesIn(ParameterAttributes)
                                                                           : QStringList{NameAttribute};
         return {
             Token::Kind::Attribute, violation.subject, violation.subject, onlyClosestName(violation.subject, allowed)};

@@ -159,12 +159,10 @@ QList<Item> Completer::templateItems() const
         return templateElementItems();
     case CursorContext::AttributeName: {
         QStringList attributes;
-        if (element == ParameterElement) {
-            for (const QLatin1String& attribute : ParameterAttributes)
-                attributes.append(attribute);
-        } else if (element == TemplateElement || element == PropertyElement) {
+        if (element == ParameterElement)
+            attributes = Kv::namesIn(ParameterAttributes);
+        else if (element == TemplateElement || element == PropertyElement)
             attributes.append(NameAttribute);
-        }
         return attributeItems(attributes, &FormatWords::templateAttributeWords);
     }
     case CursorContext::AttributeValue:
